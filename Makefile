@@ -1,0 +1,32 @@
+# The two commands a user needs: `make run` and `make test`. Both install what is missing first.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: run test bench deps configure build clean format
+
+run: build
+	./$(BUILD)/umlaufkurven $(ARGS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DUMLAUF_BENCH=ON -DUMLAUF_TESTS=OFF
+	cmake --build $(BUILD)-bench --target umlauf_bench -j $(JOBS)
+	./$(BUILD)-bench/bench/umlauf_bench $(BENCH_ARGS)
+
+deps:
+	@sh tools/install-deps.sh
+
+configure: deps
+	@if [ ! -f $(BUILD)/build.ninja ]; then cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS); fi
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-bench

@@ -1,0 +1,30 @@
+// Screen, colours and text primitives every screen of the program is built from. Positions
+// are pixels relative to the current viewport (normally the whole screen); text is code page 437.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "graphics/screen_state.h"
+
+void INITGRAPHIK();
+void ENDEGRAPHIK();
+void CLS();
+void SETAKCOLOR(int FARBE);
+void BLOCK(int XA, int YA, int X, int Y, int FARBE);
+void FARBBLOCK(int XA, int YA, int X, int Y, int FARBE);
+void RECHTECK(int X1, int Y1, int X2, int Y2, int FARBE);
+void TEXTAUSGABE(int XPOS, int YPOS, std::string_view X);
+void TEXTINVERSE(int XPOS, int YPOS, std::string_view X);
+void TEXTGROSSINVERSE(int XPOS, int YPOS, std::string_view X);
+void TEXTKLEINAUSGABE(int XPOS, int YPOS, std::string_view X);
+void ZAHLAUSGABE(int XPOS, int YPOS, double X, int AS, int NS);
+void ZAHLKLEINAUSGABE(int XPOS, int YPOS, double X, int AS, int NS);
+void WARNTON();
+void FENSTER0();
+void FENSTER_();
+void FENSTER(int XU, int YU, int XO, int YO, int EIN);
+
+// The text ZAHLAUSGABE writes: X fixed-point with NS decimals, right-aligned to AS
+// characters, or AS question marks when it does not fit (or is not finite).
+std::string ZAHLTEXT(double X, int AS, int NS);

@@ -1,0 +1,4 @@
+// The help menu of the menu bar with its explanation pages.
+#pragma once
+
+void HILFEMENU();

@@ -1,0 +1,18 @@
+// The input the backends and the script harness feed to the console and the mouse driver.
+// Tests use the same calls to stand in for a user.
+#pragma once
+
+#include <cstdint>
+
+// Queues a plain key (code page 437 code, or a control code such as 13 for Enter).
+void input_push_key(std::uint8_t code);
+// Queues a special key: READKEY then delivers 0 and this scan code.
+void input_push_special(std::uint8_t scan_code);
+// Moves the physical pointer (screen pixels); the driver applies its confinement.
+void input_move_mouse(int x, int y);
+// Sets the physical button bits (1 left, 2 right, 4 middle).
+void input_set_buttons(std::uint16_t buttons);
+// Drops queued keys and releases the buttons; the pointer position stays.
+void input_reset();
+// Number of bytes READKEY could still deliver without waiting.
+int input_pending_keys();

@@ -1,0 +1,37 @@
+// The mouse driver behind the pointer services: a register interface with the functions
+// 0 (reset), 1 (show), 2 (hide), 3 (position and buttons), 4 (set position), 7 and 8
+// (horizontal and vertical range) and 9 (graphics cursor). Unknown functions do nothing.
+#pragma once
+
+#include <cstdint>
+
+struct MouseRegisters {
+  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0;
+  const std::uint16_t* es_dx = nullptr;  // function 9: the 32-word mask block (screen, cursor)
+};
+
+void MOUSE_INTERRUPT(MouseRegisters& regs);
+
+// What the presenter needs to draw the pointer over the visible page.
+struct PointerOverlay {
+  bool visible = false;
+  int x = 0, y = 0;          // hot spot position in screen pixels
+  int hot_x = 0, hot_y = 0;  // hot spot within the 16x16 cell
+  std::uint16_t screen_mask[16] = {};
+  std::uint16_t cursor_mask[16] = {};
+};
+PointerOverlay pointer_overlay();
+
+// Applies the AND/XOR masks of the overlay to a 640x480 image of palette numbers.
+void draw_pointer(const PointerOverlay& p, std::uint8_t* pixels);
+
+// The driver's own state; tests reset it with `mouse_driver = MouseDriverState{}`.
+struct MouseDriverState {
+  int visibility = -1;  // pointer shown only at 0; hide lowers it, show raises it up to 0
+  int x = 320, y = 240;  // pointer position, screen pixels
+  int min_x = 0, max_x = 639, min_y = 0, max_y = 479;  // confinement, inclusive
+  int hot_x = 0, hot_y = 0;
+  std::uint16_t screen_mask[16] = {};
+  std::uint16_t cursor_mask[16] = {};
+};
+extern MouseDriverState mouse_driver;

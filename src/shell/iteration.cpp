@@ -1,0 +1,66 @@
+// The run loop of 3D and 2D orbits and the messages of its two stop conditions.
+#include "shell/iteration.h"
+
+#include "core/auto_nystroem.h"
+#include "core/nystroem.h"
+#include "core/nystroem_fest.h"
+#include "core/sim_state.h"
+#include "graphics/screen.h"
+#include "platform/cp437.h"
+#include "present/plotting.h"
+#include "present/readout.h"
+#include "ui/run_control.h"
+
+namespace {
+
+using StepFn = void (*)();
+
+void step_3d() {
+  switch (sim.SCHRITTART) {
+    case 1: NYSTROEM(sim.DT, sim.GENAUIGKEIT); break;
+    case 2: AUTONYSTROEM(); break;
+    default: NYSTROEMFEST(sim.DT); break;
+  }
+}
+
+void step_2d() {
+  switch (sim.SCHRITTART) {
+    case 1: NYSTROEM2DIM(sim.DT, sim.GENAUIGKEIT); break;
+    case 2: AUTONYSTROEM2DIM(); break;
+    default: NYSTROEM2DIMFEST(sim.DT); break;
+  }
+}
+
+// The tests come before the readout and the step, so a start inside the Sun or beyond the
+// outer limit ends the run right after its start point.
+void run(StepFn step) {
+  PUNKTSAT(sim.X, sim.Y, sim.Z, sim.FARBE1);
+  for (;;) {
+    if (INTERAKTION()) break;
+    if (sim.R <= SONNENRADIUS) break;
+    if (sim.R >= sim.GRENZRADIUS) break;
+    AUSGABE();
+    step();
+    // A step that could not be made (R = 0, body unmoved) has nothing new to draw; the next
+    // test ends the run as a crash into the Sun.
+    if (sim.R == 0.0) continue;
+    LINIESAT(sim.X, sim.Y, sim.Z, sim.FARBE1, sim.ZEICHENART);
+  }
+}
+
+}  // namespace
+
+void ITERATION() { run(step_3d); }
+void ITERATION2DIM() { run(step_2d); }
+
+void ABBRUCHBEDINGUNGEN() {
+  const bool crashed = sim.R <= SONNENRADIUS;
+  if (!crashed && !(sim.R > sim.GRENZRADIUS)) return;
+  FENSTER(240, 60, 436, 75, 1);
+  if (crashed) TEXTINVERSE(2, 2, " Absturz in die Sonne   "_cp);
+  else TEXTINVERSE(2, 2, " Sonnensystem verlassen "_cp);
+  MTASTE();
+  sim.ABBRUCH_ = true;
+  FENSTER(240, 60, 436, 75, 0);
+  sim.KOPFART = 1;
+}

@@ -1,0 +1,61 @@
+// One pass of the menu bar: after a stop condition only the model menu is offered.
+#include "core/sim_state.h"
+#include "dialogs/menus.h"
+#include "graphics/screen.h"
+#include "help/help_menu.h"
+#include "platform/cp437.h"
+#include "present/readout_panel.h"
+#include "shell/menus.h"
+#include "ui/menus.h"
+
+namespace {
+
+TITEL bar_titles() {
+  TITEL t;
+  t[1] = " Modell      "_cp;
+  t[2] = " Simulation  "_cp;
+  t[3] = " Parameter   "_cp;
+  t[4] = " Darstellung "_cp;
+  t[5] = " Einstellen  "_cp;
+  t[6] = " Hilfe      "_cp;
+  return t;
+}
+
+}  // namespace
+
+void KOPFLEISTENMENU() {
+  screen.ENDE = false;
+  screen.MENUENDE = false;
+  if (sim.ABBRUCH_) {
+    // Cancelling the model menu here opens it again: a crashed orbit cannot be continued.
+    do DATEIMENU();
+    while (sim.ABBRUCH_ && !screen.MENUENDE);
+    return;
+  }
+  sim.KOPFART = MKOPFLEISTE(sim.KOPFART, bar_titles());
+  switch (sim.KOPFART) {
+    case 1:
+      DATEIMENU();
+      sim.KOPFART = 2;
+      sim.SIMULATIONSART = 2;
+      break;
+    case 2:
+      SIMULATIONSMENU();
+      break;
+    case 3:
+      EINGABEMENU();
+      INITFENSTER();
+      break;
+    case 4:
+      DARSTELLUNGSMENU();
+      break;
+    case 5:
+      EINSTELLENMENU();
+      break;
+    case 6:
+      HILFEMENU();
+      break;
+    default:
+      break;
+  }
+}

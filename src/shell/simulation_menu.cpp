@@ -1,0 +1,72 @@
+// The simulation menu: start, restart and continue runs, and draw catalogue orbits.
+#include "core/sim_state.h"
+#include "platform/cp437.h"
+#include "present/analytic_orbits.h"
+#include "present/scene.h"
+#include "shell/iteration.h"
+#include "shell/menus.h"
+#include "ui/menus.h"
+
+namespace {
+
+ARTEINGABESTRING simulation_list() {
+  ARTEINGABESTRING l;
+  l[0] = " Simulation     "_cp;
+  l[1] = " Neustart CLS   "_cp;
+  l[2] = " Weiter   CLS   "_cp;
+  l[3] = " Weiter         "_cp;
+  l[4] = " -------------- "_cp;
+  l[5] = " Bahnen einzeln "_cp;
+  l[6] = " -------------- "_cp;
+  l[7] = " Umlaufkurven   "_cp;
+  l[8] = " Planetensystem "_cp;
+  return l;
+}
+
+// A run is two-dimensional exactly when the body starts in the x-y plane without z velocity.
+void run_orbit() {
+  if (sim.Z == 0.0 && sim.VZ == 0.0) ITERATION2DIM();
+  else ITERATION();
+  ABBRUCHBEDINGUNGEN();
+}
+
+}  // namespace
+
+void SIMULATIONSMENU() {
+  const int remembered = sim.SIMULATIONSART;
+  const int choice = MFELDEINGABE_KOPF(2, 8, sim.SIMULATIONSART, simulation_list());
+  sim.SIMULATIONSART = choice;
+  switch (choice) {
+    case 0:
+      sim.SIMULATIONSART = remembered;
+      break;
+    case 1:
+      NEUWELT();
+      GRAPHIKVORBEREITEN();
+      sim.T = 0.0;
+      run_orbit();
+      sim.SIMULATIONSART = 3;
+      break;
+    case 2:
+      NEUWELT();
+      GRAPHIKVORBEREITEN();
+      run_orbit();
+      sim.SIMULATIONSART = 3;
+      break;
+    case 3:
+      run_orbit();
+      sim.SIMULATIONSART = 2;
+      break;
+    case 5:
+      BAHNZEICHNEN();
+      break;
+    case 7:
+      PLANETENZEICHNEN();
+      break;
+    case 8:
+      BAHNENZEICHNEN();
+      break;
+    default:
+      break;  // the separators do nothing but stay preselected
+  }
+}
