@@ -1,0 +1,20 @@
+// The topic list and the other selection lists (drawing kind, step kind, view), and the menu
+// positions the program starts with.
+#pragma once
+
+#include "ui/list_types.h"
+
+// The number of an item is the value stored in the setting it chooses (NR, ZEICHENART,
+// SCHRITTART, ANSICHTSART). Texts are code page 437, exact to the blank.
+struct TopicLists {
+  ARTEINGABESTRING MODELLARTEN{};    // topics 1..16, 17 separator, 18 end of program; 37 chars
+  ARTEINGABESTRING ZEICHENARTEN{};   // drawing kinds 1..5; 12 chars
+  ARTEINGABESTRING SCHRITTARTEN{};   // step kinds 1..3; 16 chars
+  ARTEINGABESTRING ANSICHTSARTEN{};  // views 1..3 and 5..7, 4 the separator; 15 chars
+};
+
+extern TopicLists lists;
+
+// Fills the four lists and sets the menu state of a fresh start: KOPFART, DATEIART, HILFEART,
+// SIMULATIONSART 1, FARBKENNART 16, ABBRUCH_ false, and the sound on (screen.TON_).
+void STARTPARAMETER();
