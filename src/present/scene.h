@@ -1,0 +1,16 @@
+// The diagram of the current view: its world window (frame, grid, axes, labels, title) and
+// the central bodies drawn into the spatial views.
+#pragma once
+
+// Defines and draws the world window of ANSICHTSART, titled with the topic's name. View 4 (the
+// separator of the view list) and unknown views draw nothing and leave both window records.
+void NEUWELT();
+
+// The Sun in the spatial views, then the companion star (topic 9) or Jupiter (topics 12, 16).
+void GRAPHIKVORBEREITEN();
+
+// The Sun in yellow: a 24-chord circle of its true radius when MAX < 0.25 AE, else a thick point.
+void SONNEZEICHNEN();
+// Jupiter and the companion star: a thick point at (−AJUP, 0, 0) in the catalogue colour.
+void JUPITERZEICHNEN();
+void DOPPELSTERNZEICHNEN();

@@ -1,0 +1,217 @@
+// The numeric readout: field texts and positions for each group, and what AUSGABE leaves on
+// the panel drawn by INITFENSTER.
+#include "present/readout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "models/topic_lists.h"
+#include "present/readout_panel.h"
+#include "present_fixture.h"
+
+namespace {
+
+const ReadoutField* find(const std::vector<ReadoutField>& fields, const std::string& name) {
+  for (const ReadoutField& f : fields)
+    if (name == f.name) return &f;
+  return nullptr;
+}
+
+SimState all_on() {
+  SimState s;
+  s.ZEITAUSGABE_ = s.ZEITSCHRITTAUSGABE_ = s.ORTSAUSGABE_ = s.ENERGIEAUSGABE_ =
+      s.DREHIMPULSAUSGABE_ = true;
+  return s;
+}
+
+struct TextCase {
+  const char* label;
+  std::function<void(SimState&)> set;
+  const char* field;
+  const char* text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class ReadoutText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ReadoutText, ShowsTheValueInItsFieldFormat) {
+  const TextCase& c = GetParam();
+  SimState s = all_on();
+  c.set(s);
+  const auto fields = readout_fields(s);
+  const ReadoutField* f = find(fields, c.field);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(readout_text(*f), c.text);
+}
+
+const double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, ReadoutText,
+    ::testing::Values(
+        // 1.5 years: whole years truncated, the 182.63 remaining days rounded.
+        TextCase{"time_years", [](SimState& s) { s.T = 47337229.5; }, "t_a", "           1"},
+        TextCase{"time_days", [](SimState& s) { s.T = 47337229.5; }, "t_d", "183"},
+        TextCase{"time_half_day_rounds_up", [](SimState& s) { s.T = 43200.0; }, "t_d", "  1"},
+        // 90000 s = 1 day and 1 hour; the step truncates days and hours.
+        TextCase{"step_years", [](SimState& s) { s.DT = 90000.0; }, "dt_a", "           0"},
+        TextCase{"step_days", [](SimState& s) { s.DT = 90000.0; }, "dt_d", "  1"},
+        TextCase{"step_hours", [](SimState& s) { s.DT = 90000.0; }, "dt_h", " 1"},
+        TextCase{"step_hours_truncated", [](SimState& s) { s.DT = 86400.0 + 3599.0; }, "dt_h",
+                 " 0"},
+        TextCase{"step_days_truncated", [](SimState& s) { s.DT = 2.99 * 86400.0; }, "dt_d", "  2"},
+        TextCase{"step_two_years", [](SimState& s) { s.DT = 2 * JAHRSEKUNDEN + 86400.0; }, "dt_a",
+                 "           2"},
+        TextCase{"distance_1000", [](SimState& s) { s.R = 1000.0 * AE; }, "r", "      1000.0"},
+        TextCase{"distance_above_1000", [](SimState& s) { s.R = 1000.001 * AE; }, "r",
+                 "        1000"},
+        TextCase{"distance_one", [](SimState& s) { s.R = AE; }, "r", "      1.0000"},
+        TextCase{"distance_not_finite", [](SimState& s) { s.R = kInf; }, "r", "????????????"},
+        TextCase{"speed_slow", [](SimState& s) { s.V = 50.0; }, "v", "     0.05000"},
+        TextCase{"speed_earth", [](SimState& s) { s.V = 29789.0; }, "v", "       29.79"},
+        TextCase{"energy_fits", [](SimState& s) { s.EKIN = 1.5e12; }, "E_kin", "  1500000.000"},
+        TextCase{"energy_too_wide", [](SimState& s) { s.EKIN = 1.5e15; }, "E_kin", "?????????????"},
+        TextCase{"energy_negative", [](SimState& s) { s.EPOT = -887128900.0; }, "E_pot",
+                 "     -887.129"},
+        TextCase{"energy_total", [](SimState& s) { s.EGES = -437.1e6; }, "E_ges", "     -437.100"},
+        TextCase{"energy_not_finite", [](SimState& s) { s.EPOT = -kInf; }, "E_pot",
+                 "?????????????"}));
+
+TEST(ReadoutDecimals, FollowTheSizeOfTheValue) {
+  const struct {
+    double value;
+    int decimals;
+  } cases[] = {{1000.001, 0}, {1000.0, 1},   {100.001, 1}, {100.0, 2}, {10.0, 3},
+               {1.0, 4},      {0.100001, 4}, {0.1, 5},     {0.0, 5},   {1e9, 0}};
+  for (const auto& c : cases) EXPECT_EQ(readout_decimals(c.value), c.decimals) << c.value;
+}
+
+TEST(ArealVelocity, IsRCrossVInAEKmPerSecond) {
+  SimState s = all_on();
+  // In the x–y plane: only cz, equal to x·vy − y·vx.
+  s.X = AE;
+  s.Y = 0.5 * AE;
+  s.VX = -10000.0;
+  s.VY = 30000.0;
+  auto fields = readout_fields(s);
+  EXPECT_EQ(readout_text(*find(fields, "cx")), "   0.000");
+  EXPECT_EQ(readout_text(*find(fields, "cy")), "   0.000");
+  EXPECT_EQ(readout_text(*find(fields, "cz")), "  35.000");
+  EXPECT_EQ(readout_text(*find(fields, "c")), "  35.000");
+
+  // Out of the plane, with every component present: r = (1, 0, 2) AE, v = (0, 3, 4) km/s.
+  s = all_on();
+  s.X = AE;
+  s.Z = 2 * AE;
+  s.VY = 3000.0;
+  s.VZ = 4000.0;
+  fields = readout_fields(s);
+  EXPECT_NEAR(find(fields, "cx")->value, -6.0, 1e-12);  // y·vz − z·vy
+  EXPECT_NEAR(find(fields, "cy")->value, -4.0, 1e-12);  // z·vx − x·vz
+  EXPECT_NEAR(find(fields, "cz")->value, 3.0, 1e-12);   // x·vy − y·vx
+  EXPECT_NEAR(find(fields, "c")->value, std::sqrt(61.0), 1e-12);
+  EXPECT_EQ(readout_text(*find(fields, "cx")), "  -6.000");
+}
+
+TEST(ReadoutFields, ComeInWritingOrderAtTheirPlaces) {
+  const struct {
+    const char* name;
+    int x, y, width, decimals;
+  } expected[] = {
+      {"t_a", 4, 62, 12, 0},    {"t_d", 76, 74, 3, 0},    {"dt_a", 4, 104, 12, 0},
+      {"dt_d", 76, 116, 3, 0},  {"dt_h", 84, 128, 2, 0},  {"r", 4, 179, 12, 5},
+      {"v", 4, 207, 12, 5},     {"E_ges", 4, 332, 13, 3}, {"E_kin", 4, 284, 13, 3},
+      {"E_pot", 4, 308, 13, 3}, {"cx", 35, 362, 8, 3},    {"cy", 35, 374, 8, 3},
+      {"cz", 35, 386, 8, 3},    {"c", 35, 398, 8, 3},
+  };
+  const auto fields = readout_fields(all_on());
+  ASSERT_EQ(fields.size(), std::size(expected));
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_STREQ(fields[i].name, expected[i].name);
+    EXPECT_EQ(fields[i].x, expected[i].x);
+    EXPECT_EQ(fields[i].y, expected[i].y);
+    EXPECT_EQ(fields[i].width, expected[i].width);
+    EXPECT_EQ(fields[i].decimals, expected[i].decimals);
+  }
+}
+
+TEST(ReadoutFields, OnlySwitchedOnGroupsAreWritten) {
+  EXPECT_TRUE(readout_fields(SimState{}).empty());
+  SimState s;
+  s.ENERGIEAUSGABE_ = true;
+  const auto fields = readout_fields(s);
+  ASSERT_EQ(fields.size(), 3u);
+  EXPECT_STREQ(fields[0].name, "E_ges");
+  s = SimState{};
+  s.ZEITSCHRITTAUSGABE_ = true;
+  EXPECT_EQ(readout_fields(s).size(), 3u);
+}
+
+class ReadoutOnPanel : public PresentTest {
+ protected:
+  void SetUp() override {
+    PresentTest::SetUp();
+    lists.SCHRITTARTEN[1] = " fest genau     ";
+    sim.ZEITAUSGABE_ = sim.ZEITSCHRITTAUSGABE_ = sim.ORTSAUSGABE_ = sim.ENERGIEAUSGABE_ =
+        sim.DREHIMPULSAUSGABE_ = true;
+    INITFENSTER();
+  }
+};
+
+TEST_F(ReadoutOnPanel, ArealVelocityKeepsPrefixAndUnitReadable) {
+  const auto panel = page();
+  sim.X = AE;
+  sim.VY = -30000.0;
+  AUSGABE();
+  for (int y : {362, 374, 386, 398}) {
+    SCOPED_TRACE(y);
+    // The prefix (x 4..34) and the unit (x 100 on) are untouched, the number is in between.
+    for (int row = y; row <= y + 10; ++row) {
+      for (int x = 4; x <= 34; ++x) EXPECT_EQ(px(x, row), panel[row * 640 + x]) << x;
+      for (int x = 100; x <= 159; ++x) EXPECT_EQ(px(x, row), panel[row * 640 + x]) << x;
+    }
+    EXPECT_GT(count(15, 35, y, 99, y + 10), 0);
+  }
+}
+
+TEST_F(ReadoutOnPanel, FieldIsClearedBeforeTheNumberIsWritten) {
+  // A stray block in the distance field disappears; the unit "AE" right of it stays.
+  FARBBLOCK(4, 179, 100, 189, 6);
+  const int unit_pixels = count(15, 124, 179, 139, 189);
+  sim.R = 2.5 * AE;
+  AUSGABE();
+  EXPECT_EQ(count(6, 4, 179, 100, 189), 0);
+  EXPECT_GT(count(15, 4, 179, 100, 189), 0);
+  EXPECT_EQ(count(15, 124, 179, 139, 189), unit_pixels);
+  EXPECT_GT(unit_pixels, 0);
+}
+
+TEST_F(ReadoutOnPanel, WritesInTheCurrentDrawingColourAndOnlySwitchedOnGroups) {
+  sim.ZEITAUSGABE_ = sim.ZEITSCHRITTAUSGABE_ = sim.ORTSAUSGABE_ = sim.DREHIMPULSAUSGABE_ = false;
+  const auto before = page();
+  SETAKCOLOR(13);
+  sim.EKIN = 123.0e6;
+  AUSGABE();
+  EXPECT_GT(count(13, 4, 284, 108, 294), 0);
+  // Nothing outside the three energy fields changed.
+  int outside = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      const bool in_field =
+          x >= 4 && x <= 108 &&
+          ((y >= 284 && y <= 294) || (y >= 308 && y <= 318) || (y >= 332 && y <= 342));
+      if (!in_field && px(x, y) != before[y * 640 + x]) ++outside;
+    }
+  EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
