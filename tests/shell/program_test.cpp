@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(AllSixteen, Topics, ::testing::Range(1, 17));
 TEST(Program, TopicFiveRunsInThreeDimensionsAndTopicThreeInTwo) {
   const std::string s5 = temp_path("t5.json"), s3 = temp_path("t3.json");
   const ProgramRun run = run_program(load_topic(5) + kRunPreselected + "polls 50\nkey Esc\nstate " +
-                                     s5 + "\nkey Enter\nkey Up\nkey Enter\nkey Down\nkey Down\n"
-                                     "key Enter\n" + kRunPreselected + "polls 50\nkey Esc\nstate " +
+                                     s5 + "\nkey Left\nkey Enter\nkey Up\nkey Up\nkey Enter\n" +
+                                     kRunPreselected + "polls 50\nkey Esc\nstate " +
                                      s3 + "\n");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   auto five = read_state(s5), three = read_state(s3);

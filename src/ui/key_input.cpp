@@ -1,0 +1,13 @@
+// Key reading shared by the toolkit's controls.
+#include "ui/key_input.h"
+
+#include "platform/console.h"
+
+std::uint8_t read_key_code() {
+  const std::uint8_t c = READKEY();
+  return c == 0 ? READKEY() : c;
+}
+
+bool ends_wait(int character) {
+  return character == key::kEnter || character == key::kEsc || character == key::kSpace;
+}

@@ -1,0 +1,133 @@
+// The menu bar: six heads across the top of the screen, chosen with the pointer or the keys.
+#include <cstdint>
+
+#include "graphics/screen.h"
+#include "platform/console.h"
+#include "platform/raster.h"
+#include "ui/key_input.h"
+#include "ui/menus.h"
+#include "ui/mouse.h"
+
+namespace {
+
+constexpr int kYellow = 14;
+constexpr int kWhite = 15;
+
+int head_or_first(int ni) { return ni >= 1 && ni <= 6 ? ni : 1; }
+
+void write_label(const TITEL& labels, int k, bool highlighted) {
+  const R_INTE& box = screen.KOPFBOX[k];
+  if (highlighted) {
+    TEXTINVERSE(box.X1 + 2, 2, labels[k]);
+    return;
+  }
+  SETCOLOR(kWhite);
+  TEXTAUSGABE(box.X1 + 2, 2, labels[k]);
+  SETCOLOR(screen.AKCOLOR);
+}
+
+void draw_bar(const TITEL& labels, int highlighted) {
+  BLOCK(0, 0, 639, 13, 0);
+  RECHTECK(0, 0, 639, 14, kYellow);
+  SETCOLOR(kYellow);
+  for (int k = 1; k <= 6; ++k) LINE(screen.KOPFBOX[k].X1, 1, screen.KOPFBOX[k].X1, 14);
+  SETCOLOR(screen.AKCOLOR);
+  for (int k = 1; k <= 6; ++k) write_label(labels, k, false);
+  write_label(labels, highlighted, true);
+}
+
+// The pointer rests 40 pixels left of the head's right end, at mid height.
+void place_pointer_on_head(int k) {
+  const R_INTE& box = screen.KOPFBOX[k];
+  SETMOUSEPOSITION(static_cast<std::uint16_t>(box.X2 - 40), static_cast<std::uint16_t>(box.Y1 + 6));
+}
+
+RE_ hit_box(int k) {
+  const R_INTE& box = screen.KOPFBOX[k];
+  RE_ r;
+  r.X1 = static_cast<std::int16_t>(box.X1);
+  r.Y1 = static_cast<std::int16_t>(box.Y1);
+  r.X2 = static_cast<std::int16_t>(box.X2);
+  r.Y2 = static_cast<std::int16_t>(box.Y2);
+  return r;
+}
+
+}  // namespace
+
+int MKOPFLEISTE(int NI, TITEL VERFAHREN) {
+  if (!mouse.MOUSE_INSTALLED) return KOPFLEISTE(NI, VERFAHREN);
+  MOUSEGRAPHICCURSOR(LHAND);
+  HIDEMOUSE();
+  mouse.MOUSE_CLICKED = false;
+  int cur = head_or_first(NI);
+  draw_bar(VERFAHREN, cur);
+  // The pointer stays free: a click anywhere chooses the head highlighted last.
+  place_pointer_on_head(cur);
+  bool enter = false;
+  do {
+    SHOWMOUSE();
+    READMOUSE();
+    const int old = cur;
+    if (KEYPRESSED()) {
+      const std::uint8_t c = read_key_code();
+      switch (c) {
+        case scan::kLeft: cur = old == 1 ? 6 : old - 1; break;
+        case scan::kRight: cur = old == 6 ? 1 : old + 1; break;
+        case scan::kHome:
+        case scan::kPgUp: cur = 1; break;
+        case scan::kEnd:
+        case scan::kPgDn: cur = 6; break;
+        default: break;
+      }
+      enter = c == key::kEnter;
+      place_pointer_on_head(cur);
+    } else {
+      for (int k = 1; k <= 6; ++k)
+        if (MOUSEIN(hit_box(k))) cur = k;
+    }
+    if (cur != old) {
+      HIDEMOUSE();
+      write_label(VERFAHREN, old, false);
+      write_label(VERFAHREN, cur, true);
+      SHOWMOUSE();
+    }
+  } while (!mouse.MOUSE_CLICKED && !enter);
+  HIDEMOUSE();
+  mouse.MOUSE_CLICKED = false;
+  MOUSEGRAPHICCURSOR(STANDARD);
+  return cur;
+}
+
+std::uint8_t KOPFLEISTE(int NI, TITEL ARTEN) {
+  int cur = head_or_first(NI);
+  int old = cur;
+  draw_bar(ARTEN, cur);
+  std::uint8_t c = 0;
+  do {
+    write_label(ARTEN, old, false);
+    write_label(ARTEN, cur, true);
+    c = read_key_code();
+    switch (c) {
+      case scan::kRight:
+      case key::kSpace:
+        old = cur;
+        cur = cur == 6 ? 1 : cur + 1;
+        break;
+      case scan::kLeft:
+        old = cur;
+        cur = cur == 1 ? 6 : cur - 1;
+        break;
+      case scan::kPgDn:
+        old = cur;
+        cur = 6;
+        break;
+      case scan::kPgUp:
+      case scan::kHome:
+        old = cur;
+        cur = 1;
+        break;
+      default: break;
+    }
+  } while (c != key::kEnter && c != scan::kDown);
+  return static_cast<std::uint8_t>(cur);
+}

@@ -1,0 +1,139 @@
+// The force laws against values worked out independently, topic by topic.
+#include "core/force_law.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/sim_state.h"
+
+namespace {
+
+constexpr double kRel = 1e-14;  // a few roundings of the law's own arithmetic
+
+void expect_rel(double actual, double expected, double rel) {
+  EXPECT_NEAR(actual, expected, std::fabs(expected) * rel) << "expected " << expected;
+}
+
+TEST(KRAFTGESETZ, PullsTowardsTheSunAtOneAEAndLeavesEPOT) {
+  sim = SimState{};
+  sim.EPOT = 123.0;
+  KRAFTGESETZ(AE, 0, 0);
+  EXPECT_EQ(sim.R, AE);
+  expect_rel(sim.AX, -5.9301e-3, 1e-4);
+  EXPECT_EQ(sim.AY, 0.0);
+  EXPECT_EQ(sim.AZ, 0.0);
+  EXPECT_EQ(sim.EPOT, 123.0);
+}
+
+TEST(KRAFTGESETZ, IsTheInverseSquarePullOfTheSunWhateverTheTopic) {
+  const double x = 0.7 * AE, y = -0.4 * AE, z = 0.25 * AE;
+  const double r = std::hypot(x, y, z);
+  const double g = -GAMMA / (r * r * r);
+  for (int nr = 1; nr <= 16; ++nr) {
+    sim = SimState{};
+    sim.NR = nr;
+    KRAFTGESETZ(x, y, z);
+    SCOPED_TRACE(nr);
+    expect_rel(sim.R, r, kRel);
+    expect_rel(sim.AX, g * x, kRel);
+    expect_rel(sim.AY, g * y, kRel);
+    expect_rel(sim.AZ, g * z, kRel);
+  }
+}
+
+enum class Law { kSun, kCompanion, kJupiter, kRelativistic };
+
+struct TopicLaw {
+  int nr;
+  Law law;
+};
+
+class KraftGesetz2Dim : public ::testing::TestWithParam<TopicLaw> {};
+
+// A point 0.1 AE from the second mass, where its pull is strong.
+TEST_P(KraftGesetz2Dim, FollowsTheTopicsLawAndLeavesAZ) {
+  const TopicLaw c = GetParam();
+  sim = SimState{};
+  sim.NR = c.nr;
+  sim.AZ = 7.0;
+  const double x = -sim.AJUP + 0.08 * AE, y = 0.06 * AE;
+  KRAFTGESETZ2DIM(x, y);
+
+  const double r = std::hypot(x, y);
+  const double xj = x + sim.AJUP;
+  const double rj = std::hypot(xj, y);
+  const double sun = -GAMMA / (r * r * r);
+  double ax = sun * x, ay = sun * y, epot = -GAMMA / r;
+  switch (c.law) {
+    case Law::kSun:
+      break;
+    case Law::kCompanion: {
+      const double k2 = -0.5 * GAMMA / (rj * rj * rj);
+      ax += k2 * xj;
+      ay += k2 * y;
+      epot += -0.5 * GAMMA / rj;
+      break;
+    }
+    case Law::kJupiter: {
+      const double k2 = -GAMMAJUP / (rj * rj * rj);
+      ax += k2 * xj;
+      ay += k2 * y;  // EPOT keeps the Sun's term alone
+      break;
+    }
+    case Law::kRelativistic: {
+      const double factor = 1 + 5e9 / r;
+      ax *= factor;
+      ay *= factor;
+      epot *= factor;
+      break;
+    }
+  }
+  expect_rel(sim.R, r, kRel);
+  expect_rel(sim.AX, ax, 1e-12);  // the two pulls partly cancel in x
+  expect_rel(sim.AY, ay, kRel);
+  expect_rel(sim.EPOT, epot, kRel);
+  EXPECT_EQ(sim.AZ, 7.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryTopic, KraftGesetz2Dim,
+    ::testing::Values(TopicLaw{1, Law::kSun}, TopicLaw{2, Law::kSun}, TopicLaw{3, Law::kSun},
+                      TopicLaw{4, Law::kSun}, TopicLaw{5, Law::kSun}, TopicLaw{6, Law::kSun},
+                      TopicLaw{7, Law::kSun}, TopicLaw{8, Law::kSun},
+                      TopicLaw{9, Law::kCompanion}, TopicLaw{10, Law::kSun},
+                      TopicLaw{11, Law::kSun}, TopicLaw{12, Law::kJupiter},
+                      TopicLaw{13, Law::kRelativistic}, TopicLaw{14, Law::kSun},
+                      TopicLaw{15, Law::kSun}, TopicLaw{16, Law::kJupiter}),
+    [](const auto& info) { return "NR" + std::to_string(info.param.nr); });
+
+TEST(KRAFTGESETZ2DIM, CompanionPullsABodyAtXZeroTowardsNegativeX) {
+  sim = SimState{};
+  sim.NR = 9;
+  const double y = AE;
+  KRAFTGESETZ2DIM(0, y);
+  const double rj = std::hypot(sim.AJUP, y);
+  // The Sun pulls straight down the y axis, so AX is the companion's pull alone.
+  expect_rel(sim.AX, -0.5 * GAMMA * sim.AJUP / (rj * rj * rj), kRel);
+  EXPECT_LT(sim.AX, 0.0);
+  expect_rel(sim.AY, -GAMMA / (y * y) - 0.5 * GAMMA * y / (rj * rj * rj), kRel);
+}
+
+TEST(KRAFTGESETZ2DIM, RelativisticTermDoublesThePullAt5e9Metres) {
+  sim = SimState{};
+  sim.NR = 13;
+  const double r = 5e9;
+  KRAFTGESETZ2DIM(r, 0);
+  expect_rel(sim.AX, 2 * (-GAMMA / (r * r)), kRel);
+  expect_rel(sim.EPOT, -2 * GAMMA / r, kRel);
+}
+
+TEST(KRAFTGESETZ2DIM, RelativisticFactorIsAbout1_0836AtPoint4AE) {
+  sim = SimState{};
+  sim.NR = 13;
+  const double r = 0.4 * AE;
+  KRAFTGESETZ2DIM(0, r);
+  expect_rel(sim.AY / (-GAMMA / (r * r)), 1.0836, 1e-4);
+}
+
+}  // namespace
