@@ -27,11 +27,21 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+  return operator new(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -100,14 +110,20 @@ double start_orbit(Orbit orbit, Kind kind) {
 template <Kind kind, bool space>
 void step() {
   if constexpr (kind == Kind::kAccurate) {
-    if constexpr (space) NYSTROEM(sim.DT, sim.GENAUIGKEIT);
-    else NYSTROEM2DIM(sim.DT, sim.GENAUIGKEIT);
+    if constexpr (space)
+      NYSTROEM(sim.DT, sim.GENAUIGKEIT);
+    else
+      NYSTROEM2DIM(sim.DT, sim.GENAUIGKEIT);
   } else if constexpr (kind == Kind::kAuto) {
-    if constexpr (space) AUTONYSTROEM();
-    else AUTONYSTROEM2DIM();
+    if constexpr (space)
+      AUTONYSTROEM();
+    else
+      AUTONYSTROEM2DIM();
   } else {
-    if constexpr (space) NYSTROEMFEST(sim.DT);
-    else NYSTROEM2DIMFEST(sim.DT);
+    if constexpr (space)
+      NYSTROEMFEST(sim.DT);
+    else
+      NYSTROEM2DIMFEST(sim.DT);
   }
 }
 
@@ -152,15 +168,15 @@ void BM_Step(benchmark::State& state) {
 
 constexpr double kMinTime = 0.2;  // s per case: the whole run stays in a few seconds
 
-#define STEP_CASES(kind, label)                                                       \
-  BENCHMARK(BM_Step<kind, true, Orbit::kCircular>)->Name(label "/3D/circular")        \
-      ->MinTime(kMinTime);                                                            \
-  BENCHMARK(BM_Step<kind, false, Orbit::kCircular>)->Name(label "/2D/circular")       \
-      ->MinTime(kMinTime);                                                            \
-  BENCHMARK(BM_Step<kind, true, Orbit::kEccentric>)->Name(label "/3D/eccentric")      \
-      ->MinTime(kMinTime);                                                            \
-  BENCHMARK(BM_Step<kind, false, Orbit::kEccentric>)->Name(label "/2D/eccentric")     \
-      ->MinTime(kMinTime)
+#define STEP_CASES(kind, label)                                                                    \
+  BENCHMARK(BM_Step<kind, true, Orbit::kCircular>)->Name(label "/3D/circular")->MinTime(kMinTime); \
+  BENCHMARK(BM_Step<kind, false, Orbit::kCircular>)                                                \
+      ->Name(label "/2D/circular")                                                                 \
+      ->MinTime(kMinTime);                                                                         \
+  BENCHMARK(BM_Step<kind, true, Orbit::kEccentric>)                                                \
+      ->Name(label "/3D/eccentric")                                                                \
+      ->MinTime(kMinTime);                                                                         \
+  BENCHMARK(BM_Step<kind, false, Orbit::kEccentric>)->Name(label "/2D/eccentric")->MinTime(kMinTime)
 
 STEP_CASES(Kind::kFixed, "NYSTROEMFEST");
 STEP_CASES(Kind::kAccurate, "NYSTROEM");

@@ -33,6 +33,10 @@ void adaptive_step() {
 
 }  // namespace
 
-void AUTONYSTROEM() { adaptive_step<NystroemSpace>(); }
+void AUTONYSTROEM() {
+  adaptive_step<NystroemSpace>();
+}
 
-void AUTONYSTROEM2DIM() { adaptive_step<NystroemPlane>(); }
+void AUTONYSTROEM2DIM() {
+  adaptive_step<NystroemPlane>();
+}

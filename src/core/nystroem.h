@@ -4,7 +4,7 @@
 
 // The most halvings of one interval: at most 2^19 substeps, so that one call stays well under
 // 100 ms. An interval whose bound is not met by then is made in 2^19 substeps all the same.
-inline constexpr int kMaxHalvings = 14;
+inline constexpr int kMaxHalvings = 19;
 
 // Advances a 3D run by DT seconds with error bound GENAUIGKEIT on the trial at the start of the
 // interval. Neither global DT nor GENAUIGKEIT is changed; T grows by DT.

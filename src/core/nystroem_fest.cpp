@@ -4,6 +4,10 @@
 
 #include "core/nystroem_step.h"
 
-void NYSTROEMFEST(double DT) { nystroem_step(DT); }
+void NYSTROEMFEST(double DT) {
+  nystroem_step(DT);
+}
 
-void NYSTROEM2DIMFEST(double DT) { nystroem_step_2dim(DT); }
+void NYSTROEM2DIMFEST(double DT) {
+  nystroem_step_2dim(DT);
+}

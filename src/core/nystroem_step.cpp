@@ -1,7 +1,8 @@
 // The shared Nyström trial and apply steps. Operations are grouped exactly as the scheme is
 // written (the build forbids fused multiply-adds), so every step kind gives bit-identical orbits.
-// The full step inlines trial and apply into one body: the increments then stay in registers,
-// and nothing but the state itself passes through memory.
+// The full step inlines trial and apply into one body so that the increments stay in registers:
+// a round trip through the stack on the step's critical path made it up to 40% slower, depending
+// on where the stack happened to lie relative to the state.
 #include "core/nystroem_step.h"
 
 #include <cmath>
@@ -124,8 +125,8 @@ namespace {
   // The accelerations count too: exactly on Jupiter EPOT (the Sun's term) stays finite, the pull
   // does not.
   if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(vx) && std::isfinite(vy) &&
-        std::isfinite(v) && std::isfinite(sim.R) && std::isfinite(eges) &&
-        std::isfinite(sim.AX) && std::isfinite(sim.AY) && std::isfinite(time))) {
+        std::isfinite(v) && std::isfinite(sim.R) && std::isfinite(eges) && std::isfinite(sim.AX) &&
+        std::isfinite(sim.AY) && std::isfinite(time))) {
     sim.R = 0.0;
     sim.EPOT = epot_before;
     sim.AX = sim.AY = 0.0;
@@ -142,13 +143,21 @@ namespace {
 
 }  // namespace
 
-NystroemTrial nystroem_trial(double h) { return trial_space(h); }
+NystroemTrial nystroem_trial(double h) {
+  return trial_space(h);
+}
 
-NystroemTrial nystroem_trial_2dim(double h) { return trial_plane(h); }
+NystroemTrial nystroem_trial_2dim(double h) {
+  return trial_plane(h);
+}
 
-double speed_squared() { return (sim.VX * sim.VX + sim.VY * sim.VY) + sim.VZ * sim.VZ; }
+double speed_squared() {
+  return (sim.VX * sim.VX + sim.VY * sim.VY) + sim.VZ * sim.VZ;
+}
 
-double speed_squared_2dim() { return sim.VX * sim.VX + sim.VY * sim.VY; }
+double speed_squared_2dim() {
+  return sim.VX * sim.VX + sim.VY * sim.VY;
+}
 
 double nystroem_measure(const NystroemTrial& t, double v2) {
   const double p2 = (t.PX * t.PX + t.PY * t.PY) + t.PZ * t.PZ;
@@ -160,10 +169,18 @@ double nystroem_measure_2dim(const NystroemTrial& t, double v2) {
   return ((p2 / t.h) / t.h) / v2;
 }
 
-bool nystroem_apply(const NystroemTrial& t) { return apply_space(t); }
+bool nystroem_apply(const NystroemTrial& t) {
+  return apply_space(t);
+}
 
-bool nystroem_apply_2dim(const NystroemTrial& t) { return apply_plane(t); }
+bool nystroem_apply_2dim(const NystroemTrial& t) {
+  return apply_plane(t);
+}
 
-bool nystroem_step(double h) { return apply_space(trial_space(h)); }
+bool nystroem_step(double h) {
+  return apply_space(trial_space(h));
+}
 
-bool nystroem_step_2dim(double h) { return apply_plane(trial_plane(h)); }
+bool nystroem_step_2dim(double h) {
+  return apply_plane(trial_plane(h));
+}

@@ -20,8 +20,8 @@ void ENERGIESTART() {
 }
 
 bool sim_state_is_finite() {
-  const double values[] = {sim.X,  sim.Y, sim.Z, sim.VX, sim.VY, sim.VZ,   sim.T,    sim.DT,
-                           sim.R,  sim.V, sim.AX, sim.AY, sim.AZ, sim.EKIN, sim.EPOT, sim.EGES};
+  const double values[] = {sim.X, sim.Y, sim.Z,  sim.VX, sim.VY, sim.VZ,   sim.T,    sim.DT,
+                           sim.R, sim.V, sim.AX, sim.AY, sim.AZ, sim.EKIN, sim.EPOT, sim.EGES};
   for (double v : values) {
     if (!std::isfinite(v)) return false;
   }

@@ -3,16 +3,16 @@
 #pragma once
 
 // Physical constants. SI inside the simulation; display units only where named.
-inline constexpr double AE = 149597870000.0;            // m, astronomical unit
-inline constexpr double GAMMA = 1.32712752e20;          // m³/s², G·M of the Sun
-inline constexpr double GAMMAJUP = 1.267e17;            // m³/s², G·M of Jupiter
-inline constexpr double SONNENRADIUS = 696000000.0;     // m, a run ends this close to the Sun
-inline constexpr double JAHRSEKUNDEN = 31558153.0;      // s per year
-inline constexpr double TAGSEKUNDEN = 86400.0;          // s per day
-inline constexpr int STUNDENSEKUNDEN = 3600;            // s per hour
-inline constexpr double MEGA = 1000000.0;               // J/kg per MJ/kg
-inline constexpr double PIHALBE = 1.570796327;          // rad, π/2 as the catalogue uses it
-inline constexpr int ANZAHL_DER_OBJEKTE = 18;           // bodies in the orbit catalogue
+inline constexpr double AE = 149597870000.0;         // m, astronomical unit
+inline constexpr double GAMMA = 1.32712752e20;       // m³/s², G·M of the Sun
+inline constexpr double GAMMAJUP = 1.267e17;         // m³/s², G·M of Jupiter
+inline constexpr double SONNENRADIUS = 696000000.0;  // m, a run ends this close to the Sun
+inline constexpr double JAHRSEKUNDEN = 31558153.0;   // s per year
+inline constexpr double TAGSEKUNDEN = 86400.0;       // s per day
+inline constexpr int STUNDENSEKUNDEN = 3600;         // s per hour
+inline constexpr double MEGA = 1000000.0;            // J/kg per MJ/kg
+inline constexpr double PIHALBE = 1.570796327;       // rad, π/2 as the catalogue uses it
+inline constexpr int ANZAHL_DER_OBJEKTE = 18;        // bodies in the orbit catalogue
 
 // A step that would leave a non-finite number in the body state (a stage point exactly on the
 // Sun or on the second mass, or an overflow from absurd start data or time steps) is not made:
@@ -23,30 +23,30 @@ inline constexpr int ANZAHL_DER_OBJEKTE = 18;           // bodies in the orbit c
 // is not the distance of (X, Y, Z). The state is therefore finite after every step.
 struct SimState {
   // Body state.
-  double X = 0.0;     // m, heliocentric position; x–y is the plane of a 2D run
-  double Y = 0.0;     // m
-  double Z = 0.0;     // m
-  double VX = 0.0;    // m/s, velocity
-  double VY = 0.0;    // m/s
-  double VZ = 0.0;    // m/s
-  double T = 0.0;     // s, simulated time since the last start
+  double X = 0.0;           // m, heliocentric position; x–y is the plane of a 2D run
+  double Y = 0.0;           // m
+  double Z = 0.0;           // m
+  double VX = 0.0;          // m/s, velocity
+  double VY = 0.0;          // m/s
+  double VZ = 0.0;          // m/s
+  double T = 0.0;           // s, simulated time since the last start
   double DT = TAGSEKUNDEN;  // s, output interval (kinds 1, 3) or current adaptive step (kind 2)
-  double R = 0.0;     // m, distance from the Sun (0 after a step that could not be made)
-  double V = 0.0;     // m/s, speed
-  double AX = 0.0;    // m/s², acceleration of the last force-law call; integrator scratch
-  double AY = 0.0;    // m/s²
-  double AZ = 0.0;    // m/s²
-  double EKIN = 0.0;  // J/kg, kinetic energy per unit mass, V²/2
-  double EPOT = 0.0;  // J/kg, potential energy per unit mass of the force law in use
-  double EGES = 0.0;  // J/kg, EKIN + EPOT
+  double R = 0.0;           // m, distance from the Sun (0 after a step that could not be made)
+  double V = 0.0;           // m/s, speed
+  double AX = 0.0;          // m/s², acceleration of the last force-law call; integrator scratch
+  double AY = 0.0;          // m/s²
+  double AZ = 0.0;          // m/s²
+  double EKIN = 0.0;        // J/kg, kinetic energy per unit mass, V²/2
+  double EPOT = 0.0;        // J/kg, potential energy per unit mass of the force law in use
+  double EGES = 0.0;        // J/kg, EKIN + EPOT
 
   // Run settings.
-  int NR = 1;                        // topic 1..16; selects the 2D force law
-  int SCHRITTART = 1;                // step kind: 1 accurate, 2 adaptive, 3 fixed
-  double GENAUIGKEIT = 0.001;        // bound on the error measure of step kind 1
+  int NR = 1;                               // topic 1..16; selects the 2D force law
+  int SCHRITTART = 1;                       // step kind: 1 accurate, 2 adaptive, 3 fixed
+  double GENAUIGKEIT = 0.001;               // bound on the error measure of step kind 1
   double GRENZRADIUS = 8227882850000000.0;  // m, outer limit of a run (55000 AE)
-  double AJUP = 5.20276 * AE;        // m, the second mass sits at (−AJUP, 0)
-  double OMEGA = 0.0;                // rad/s, angular velocity of the Earth in the geocentric topic
+  double AJUP = 5.20276 * AE;               // m, the second mass sits at (−AJUP, 0)
+  double OMEGA = 0.0;  // rad/s, angular velocity of the Earth in the geocentric topic
 
   // Display settings.
   int ANSICHTSART = 1;               // view: 1 side, 2 top, 3 oblique, 5 t–r, 6 t–E, 7 r–E
@@ -79,12 +79,12 @@ struct SimState {
   double EG = 0.0;  // MJ/kg, total energy
 
   // Menu state.
-  int KOPFART = 1;          // menu-bar item highlighted next, 1..6
-  int SIMULATIONSART = 1;   // simulation-menu item preselected next, 1..8
-  int DATEIART = 1;         // topic-list item last chosen
-  int HILFEART = 1;         // help-menu item last chosen
-  int FARBKENNART = 16;     // colour-menu item preselected next
-  bool ABBRUCH_ = false;    // the last run ended by a stop condition
+  int KOPFART = 1;         // menu-bar item highlighted next, 1..6
+  int SIMULATIONSART = 1;  // simulation-menu item preselected next, 1..8
+  int DATEIART = 1;        // topic-list item last chosen
+  int HILFEART = 1;        // help-menu item last chosen
+  int FARBKENNART = 16;    // colour-menu item preselected next
+  bool ABBRUCH_ = false;   // the last run ended by a stop condition
 };
 
 extern SimState sim;

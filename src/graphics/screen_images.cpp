@@ -78,6 +78,8 @@ std::vector<std::uint8_t> image_from_picture(const std::vector<std::string_view>
   return image;
 }
 
-std::vector<std::uint8_t> key_cap_image() { return image_from_picture({kKeyCap.begin(), kKeyCap.end()}); }
+std::vector<std::uint8_t> key_cap_image() {
+  return image_from_picture({kKeyCap.begin(), kKeyCap.end()});
+}
 
 std::vector<std::uint8_t> ball_image() { return image_from_picture({kBall.begin(), kBall.end()}); }

@@ -29,6 +29,10 @@ void confine() {
   mouse_driver.y = std::clamp(mouse_driver.y, mouse_driver.min_y, mouse_driver.max_y);
 }
 
+std::uint16_t word(int v) { return static_cast<std::uint16_t>(v); }
+
+}  // namespace
+
 // Takes over a move of the physical pointer; a window is told when confinement held it back.
 void follow_physical_pointer() {
   if (!input.mouse_moved) return;
@@ -39,10 +43,6 @@ void follow_physical_pointer() {
   if ((mouse_driver.x != input.mouse_x || mouse_driver.y != input.mouse_y) && platform::backend())
     platform::backend()->warp_pointer(mouse_driver.x, mouse_driver.y);
 }
-
-std::uint16_t word(int v) { return static_cast<std::uint16_t>(v); }
-
-}  // namespace
 
 void MOUSE_INTERRUPT(MouseRegisters& r) {
   if (!platform::mouse_present()) {

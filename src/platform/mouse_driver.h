@@ -12,6 +12,9 @@ struct MouseRegisters {
 
 void MOUSE_INTERRUPT(MouseRegisters& regs);
 
+// Takes over a pending move of the physical pointer, within the confinement.
+void follow_physical_pointer();
+
 // What the presenter needs to draw the pointer over the visible page.
 struct PointerOverlay {
   bool visible = false;

@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/input.h"
 #include "platform/input_state.h"
+#include "platform/mouse_driver.h"
 #include "platform/png_writer.h"
 #include "platform/poll.h"
 #include "platform/raster.h"
@@ -127,7 +128,9 @@ void advance_script(PollKind kind) {
         finish_command();
         continue;
       case ScriptCommand::kMouse:
+        // The move belongs to this moment, even if `polls` freeze the pointer right after.
         input_move_mouse(c.x, c.y);
+        follow_physical_pointer();
         finish_command();
         continue;
       case ScriptCommand::kPress:

@@ -45,6 +45,14 @@ class SdlBackend final : public Backend {
       error = SDL_GetError();
       return false;
     }
+    // SDL falls back to an invisible window when there is no display; that is no window to
+    // a user, unless it was asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+      error = "no display found";
+      SDL_Quit();
+      return false;
+    }
     window_ = SDL_CreateWindow("Umlaufkurven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kScreenWidth * options.scale, kScreenHeight * options.scale,
                                SDL_WINDOW_RESIZABLE);
@@ -71,7 +79,6 @@ class SdlBackend final : public Backend {
     }
     SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
     SDL_StartTextInput();
-    open_audio();
     present();
     return true;
   }
@@ -125,7 +132,14 @@ class SdlBackend final : public Backend {
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
   }
 
-  void sound(int hz) override { g_tone_hz.store(hz); }
+  // The speaker is opened at its first tone: most sessions never sound it.
+  void sound(int hz) override {
+    if (!audio_tried_) {
+      audio_tried_ = true;
+      open_audio();
+    }
+    g_tone_hz.store(hz);
+  }
   void nosound() override { g_tone_hz.store(0); }
 
   void warp_pointer(int x, int y) override {
@@ -293,6 +307,7 @@ class SdlBackend final : public Backend {
   SDL_AudioDeviceID audio_ = 0;
   double phase_ = 0.0;
   bool fullscreen_ = false;
+  bool audio_tried_ = false;
   std::uint16_t buttons_ = 0;
   std::uint64_t shown_generation_ = ~0ull;
   PointerOverlay shown_pointer_;

@@ -18,11 +18,20 @@ consteval MASKTYPE drawn(const Picture& rows, int hot_x, int hot_y) {
     for (int c = 0; c < 16; ++c) {
       const std::uint16_t bit = static_cast<std::uint16_t>(0x8000u >> c);
       switch (rows[r][c]) {
-        case '.': m.DEF[0][r] |= bit; break;
-        case '#': break;
-        case 'o': m.DEF[1][r] |= bit; break;
-        case 'x': m.DEF[0][r] |= bit; m.DEF[1][r] |= bit; break;
-        default: throw "unknown pixel in a pointer picture";
+        case '.':
+          m.DEF[0][r] |= bit;
+          break;
+        case '#':
+          break;
+        case 'o':
+          m.DEF[1][r] |= bit;
+          break;
+        case 'x':
+          m.DEF[0][r] |= bit;
+          m.DEF[1][r] |= bit;
+          break;
+        default:
+          throw "unknown pixel in a pointer picture";
       }
     }
   }
@@ -54,6 +63,8 @@ consteval MASKTYPE mirrored(const MASKTYPE& m) {
   return out;
 }
 
+// The pictures keep one row per line.
+// clang-format off
 // The arrow's hot spot lies one pixel above and left of the cell.
 constexpr MASKTYPE kStandard = from_words(
     {0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F, 0x003F, 0x001F, 0x01FF,
@@ -307,10 +318,13 @@ constexpr MASKTYPE kStop = drawn({"....ooooooo.....",
                                   "................"},
                                  7, 7);
 
+// clang-format on
+
+// In the order of the shape numbers, STANDARD = 1 to STOP = 17.
 constexpr std::array<MASKTYPE, MAXMOUSECURSORSHAPE> kShapes = {
-    kStandard,  kLeftHand,     mirrored(kLeftHand), kStopHand, kFace,         kCheckmark,
-    kHuman,     kPencil,       kScrewdriver,        kDisk,     kClock,        kHourglass,
-    kRectLine,  kRectBox,      kTargetCross,        kQuestionMark, kStop};
+    kStandard, kLeftHand, mirrored(kLeftHand), kStopHand,     kFace,  kCheckmark,
+    kHuman,    kPencil,   kScrewdriver,        kDisk,         kClock, kHourglass,
+    kRectLine, kRectBox,  kTargetCross,        kQuestionMark, kStop};
 
 }  // namespace
 

@@ -13,7 +13,9 @@ namespace {
 constexpr int kYellow = 14;
 constexpr int kWhite = 15;
 
-int head_or_first(int ni) { return ni >= 1 && ni <= 6 ? ni : 1; }
+int head_or_first(int ni) {
+  return ni >= 1 && ni <= 6 ? ni : 1;
+}
 
 void write_label(const TITEL& labels, int k, bool highlighted) {
   const R_INTE& box = screen.KOPFBOX[k];
@@ -71,13 +73,22 @@ int MKOPFLEISTE(int NI, TITEL VERFAHREN) {
     if (KEYPRESSED()) {
       const std::uint8_t c = read_key_code();
       switch (c) {
-        case scan::kLeft: cur = old == 1 ? 6 : old - 1; break;
-        case scan::kRight: cur = old == 6 ? 1 : old + 1; break;
+        case scan::kLeft:
+          cur = old == 1 ? 6 : old - 1;
+          break;
+        case scan::kRight:
+          cur = old == 6 ? 1 : old + 1;
+          break;
         case scan::kHome:
-        case scan::kPgUp: cur = 1; break;
+        case scan::kPgUp:
+          cur = 1;
+          break;
         case scan::kEnd:
-        case scan::kPgDn: cur = 6; break;
-        default: break;
+        case scan::kPgDn:
+          cur = 6;
+          break;
+        default:
+          break;
       }
       enter = c == key::kEnter;
       place_pointer_on_head(cur);
@@ -126,7 +137,8 @@ std::uint8_t KOPFLEISTE(int NI, TITEL ARTEN) {
         old = cur;
         cur = 1;
         break;
-      default: break;
+      default:
+        break;
     }
   } while (c != key::kEnter && c != scan::kDown);
   return static_cast<std::uint8_t>(cur);

@@ -20,7 +20,9 @@ void call_driver(std::uint16_t function, std::uint16_t b = 0, std::uint16_t c = 
   MOUSE_INTERRUPT(regs);
 }
 
-std::uint16_t word(int v) { return static_cast<std::uint16_t>(v); }
+std::uint16_t word(int v) {
+  return static_cast<std::uint16_t>(v);
+}
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,12 +21,14 @@ constexpr int kLightGreen = 10;
 constexpr int kYellow = 14;
 constexpr int kWhite = 15;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Characters a cell accepts.
 bool is_field_character(int c) {
-  return c == ' ' || c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 'E' ||
-         c == 'e';
+  return c == ' ' || c == '+' || c == '-' || c == '.' || is_digit(static_cast<char>(c)) ||
+         c == 'E' || c == 'e';
 }
 
 // The field being edited: cells 1..AS (index 0 unused) and its place on the screen.
@@ -57,7 +58,7 @@ struct Field {
 // The comment box beside the field, or below and to the left of it near the right edge.
 struct CommentBox {
   int bx = 0, by = 0;
-  CommentBox(const Field& f) {
+  explicit CommentBox(const Field& f) {
     bx = f.XPOS + 8 * f.AS + 30;
     by = f.YPOS - 3;
     if (bx + 240 >= 640) {
@@ -150,7 +151,6 @@ NumberText read_number_text(std::string_view t) {
   // The syntax is checked, so strtod (C locale) reads exactly this text. A value too large
   // for a double is refused; one too small for it becomes 0 or a subnormal number.
   const std::string text(t);
-  errno = 0;
   const double v = std::strtod(text.c_str(), nullptr);
   if (std::isinf(v)) return fail_at(exponent_letter);
   r.valid = true;

@@ -11,7 +11,9 @@ namespace {
 constexpr int kNoKey = -1;
 
 // Reads one character if one is waiting; a special key's code comes at the next call.
-int key_if_waiting() { return KEYPRESSED() ? READKEY() : kNoKey; }
+int key_if_waiting() {
+  return KEYPRESSED() ? READKEY() : kNoKey;
+}
 
 }  // namespace
 

@@ -11,5 +11,4 @@
 void save_area(int x1, int y1, int x2, int y2, std::vector<std::uint8_t>& image, unsigned& size);
 
 // Puts back what save_area kept for the same rectangle and releases the image.
-void restore_area(int x1, int y1, int x2, int y2, std::vector<std::uint8_t>& image,
-                  unsigned& size);
+void restore_area(int x1, int y1, int x2, int y2, std::vector<std::uint8_t>& image, unsigned& size);

@@ -36,7 +36,9 @@ ListBox list_box(int xl, int yt, int w, int n) {
   return b;
 }
 
-int text_width(const ARTEINGABESTRING& entries) { return static_cast<int>(entries[1].size()); }
+int text_width(const ARTEINGABESTRING& entries) {
+  return static_cast<int>(entries[1].size());
+}
 
 // Entries are white on black; the highlighted one inverse.
 void write_entry(const ListBox& b, const ARTEINGABESTRING& entries, int i, bool highlighted) {
@@ -68,7 +70,8 @@ void close_list(const ListBox& b) {
 
 // Centre height of row i, 40 pixels left of the right end of its hit row.
 void place_pointer_on_row(const ListBox& b, int i) {
-  SETMOUSEPOSITION(static_cast<std::uint16_t>(b.XR - 10), static_cast<std::uint16_t>(b.YT + 12 * i + 6));
+  SETMOUSEPOSITION(static_cast<std::uint16_t>(b.XR - 10),
+                   static_cast<std::uint16_t>(b.YT + 12 * i + 6));
 }
 
 int mouse_list(const ListBox& b, int NI, const ARTEINGABESTRING& entries) {
@@ -96,14 +99,25 @@ int mouse_list(const ListBox& b, int NI, const ARTEINGABESTRING& entries) {
     if (KEYPRESSED()) {
       c = read_key_code();
       switch (c) {
-        case key::kEsc: cur = 0; break;
-        case scan::kUp: cur = old - 1; break;
-        case scan::kDown: cur = old == b.N ? 1 : old + 1; break;
+        case key::kEsc:
+          cur = 0;
+          break;
+        case scan::kUp:
+          cur = old - 1;
+          break;
+        case scan::kDown:
+          cur = old == b.N ? 1 : old + 1;
+          break;
         case scan::kHome:
-        case scan::kPgUp: cur = 1; break;
+        case scan::kPgUp:
+          cur = 1;
+          break;
         case scan::kEnd:
-        case scan::kPgDn: cur = b.N; break;
-        default: break;
+        case scan::kPgDn:
+          cur = b.N;
+          break;
+        default:
+          break;
       }
       if (c != key::kEsc) place_pointer_on_row(b, cur);
     } else {
@@ -151,7 +165,8 @@ std::uint8_t keyboard_list(const ListBox& b, int NI, const ARTEINGABESTRING& ent
         old = cur;
         cur = 1;
         break;
-      default: break;
+      default:
+        break;
     }
     // End chooses like Enter; Home is not used.
   } while (c != key::kEnter && c != key::kEsc && c != scan::kEnd && cur != 0);

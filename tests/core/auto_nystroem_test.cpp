@@ -21,7 +21,9 @@ void start_circular_orbit() {
   force_law_stats = ForceLawStats{};
 }
 
-void auto_step(bool space) { space ? AUTONYSTROEM() : AUTONYSTROEM2DIM(); }
+void auto_step(bool space) {
+  space ? AUTONYSTROEM() : AUTONYSTROEM2DIM();
+}
 
 double measure(double h, bool space) {
   return space ? nystroem_measure(nystroem_trial(h), speed_squared())
@@ -34,8 +36,8 @@ struct Adaptation {
   int trials;
 };
 
-class AutoNystroemOnCircularOrbit
-    : public ::testing::TestWithParam<std::tuple<Adaptation, bool>> {};
+class AutoNystroemOnCircularOrbit : public ::testing::TestWithParam<std::tuple<Adaptation, bool>> {
+};
 
 // At 1 AE the measure is about 7.40e-5 at 86400 s, 1.85e-5 at 43200 s, 0.00118 at 345600 s;
 // steps between about 71000 s and 318000 s are kept.
@@ -61,15 +63,12 @@ TEST_P(AutoNystroemOnCircularOrbit, KeepsDoublesOrHalvesTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, AutoNystroemOnCircularOrbit,
-    ::testing::Combine(::testing::Values(Adaptation{86400.0, 86400.0, 1},
-                                         Adaptation{43200.0, 86400.0, 2},
-                                         Adaptation{345600.0, 172800.0, 2},
-                                         Adaptation{72000.0, 72000.0, 1},
-                                         Adaptation{317000.0, 317000.0, 1},
-                                         Adaptation{70000.0, 140000.0, 2},
-                                         Adaptation{320000.0, 160000.0, 2},
-                                         Adaptation{10800.0, 86400.0, 4}),
-                       ::testing::Bool()),
+    ::testing::Combine(
+        ::testing::Values(Adaptation{86400.0, 86400.0, 1}, Adaptation{43200.0, 86400.0, 2},
+                          Adaptation{345600.0, 172800.0, 2}, Adaptation{72000.0, 72000.0, 1},
+                          Adaptation{317000.0, 317000.0, 1}, Adaptation{70000.0, 140000.0, 2},
+                          Adaptation{320000.0, 160000.0, 2}, Adaptation{10800.0, 86400.0, 4}),
+        ::testing::Bool()),
     [](const auto& info) {
       return std::to_string(static_cast<long>(std::get<0>(info.param).dt_before)) + "s" +
              (std::get<1>(info.param) ? "3D" : "2D");
@@ -112,12 +111,10 @@ TEST_P(AutoNystroemBand, AcceptsAMeasureExactlyOnTheBound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, AutoNystroemBand,
-                         ::testing::Combine(::testing::Values(kAutoUpperMeasure,
-                                                              kAutoLowerMeasure),
+                         ::testing::Combine(::testing::Values(kAutoUpperMeasure, kAutoLowerMeasure),
                                             ::testing::Bool()),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param) > 1e-4 ? "upper"
-                                                                              : "lower") +
+                           return std::string(std::get<0>(info.param) > 1e-4 ? "upper" : "lower") +
                                   (std::get<1>(info.param) ? "3D" : "2D");
                          });
 

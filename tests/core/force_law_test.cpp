@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "core/sim_state.h"
 
@@ -100,12 +102,67 @@ INSTANTIATE_TEST_SUITE_P(
     EveryTopic, KraftGesetz2Dim,
     ::testing::Values(TopicLaw{1, Law::kSun}, TopicLaw{2, Law::kSun}, TopicLaw{3, Law::kSun},
                       TopicLaw{4, Law::kSun}, TopicLaw{5, Law::kSun}, TopicLaw{6, Law::kSun},
-                      TopicLaw{7, Law::kSun}, TopicLaw{8, Law::kSun},
-                      TopicLaw{9, Law::kCompanion}, TopicLaw{10, Law::kSun},
-                      TopicLaw{11, Law::kSun}, TopicLaw{12, Law::kJupiter},
+                      TopicLaw{7, Law::kSun}, TopicLaw{8, Law::kSun}, TopicLaw{9, Law::kCompanion},
+                      TopicLaw{10, Law::kSun}, TopicLaw{11, Law::kSun}, TopicLaw{12, Law::kJupiter},
                       TopicLaw{13, Law::kRelativistic}, TopicLaw{14, Law::kSun},
                       TopicLaw{15, Law::kSun}, TopicLaw{16, Law::kJupiter}),
     [](const auto& info) { return "NR" + std::to_string(info.param.nr); });
+
+// The bits of R, the accelerations and EPOT at 32 points, folded into one number. The expected
+// folds were worked out separately in IEEE double arithmetic with the laws' order of operations;
+// a regrouped sum or a division replaced by a product changes bits at some of the points.
+std::uint64_t fold(std::uint64_t h, double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return ((h << 7) | (h >> 57)) ^ b;
+}
+
+double point_x(int i) {
+  return (-6.0 + 0.37 * i) * AE;
+}
+double point_y(int i) {
+  return (0.05 + 0.11 * i) * AE;
+}
+double point_z(int i) {
+  return (0.3 - 0.07 * i) * AE;
+}
+
+struct Golden {
+  int nr;
+  std::uint64_t folded;
+};
+
+class ForceLawBits : public ::testing::TestWithParam<Golden> {};
+
+TEST_P(ForceLawBits, Match2DLawToTheBit) {
+  const Golden g = GetParam();
+  std::uint64_t h = 0;
+  for (int i = 0; i < 32; ++i) {
+    sim = SimState{};
+    sim.NR = g.nr;
+    sim.AJUP = 5.20276 * AE;
+    KRAFTGESETZ2DIM(point_x(i), point_y(i));
+    for (double v : {sim.R, sim.AX, sim.AY, sim.EPOT}) h = fold(h, v);
+  }
+  EXPECT_EQ(h, g.folded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Laws, ForceLawBits,
+                         ::testing::Values(Golden{1, 0x04e55a3682d22ee1},
+                                           Golden{9, 0x8f1bb77af162205f},
+                                           Golden{12, 0xa28eed38a4e9c43d},
+                                           Golden{13, 0x34adac2419232eea}),
+                         [](const auto& info) { return "NR" + std::to_string(info.param.nr); });
+
+TEST(ForceLawBits, Match3DLawToTheBit) {
+  std::uint64_t h = 0;
+  for (int i = 0; i < 32; ++i) {
+    sim = SimState{};
+    KRAFTGESETZ(point_x(i), point_y(i), point_z(i));
+    for (double v : {sim.R, sim.AX, sim.AY, sim.AZ}) h = fold(h, v);
+  }
+  EXPECT_EQ(h, 0xb58ed15ed8edece8);
+}
 
 TEST(KRAFTGESETZ2DIM, CompanionPullsABodyAtXZeroTowardsNegativeX) {
   sim = SimState{};

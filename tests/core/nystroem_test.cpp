@@ -48,8 +48,8 @@ SimState after_fixed_steps(int n, double h, bool space) {
 }
 
 struct Interval {
-  double dt;      // s
-  int substeps;   // expected split
+  double dt;     // s
+  int substeps;  // expected split
 };
 
 class NystroemOnCircularOrbit : public ::testing::TestWithParam<std::tuple<Interval, bool>> {};
@@ -146,12 +146,14 @@ TEST(NYSTROEM, MakesTheWholeIntervalWhenTheBoundCannotBeMet) {
   EXPECT_NEAR(sim.Y, AE * std::sin(angle), AE * 1e-9);
 }
 
-TEST(NYSTROEM, ZeroIntervalChangesNothing) {
+// A zero interval has a measure of 0/0; it is not halved in vain.
+TEST(NYSTROEM, ZeroIntervalChangesNothingAndCostsNothing) {
   start_circular_orbit();
   const SimState before = sim;
   NYSTROEM(0.0, 0.001);
   NYSTROEM2DIM(0.0, 0.001);
   expect_same_body(sim, before);
+  EXPECT_EQ(force_law_stats.evaluations, 0u);
 }
 
 }  // namespace

@@ -49,20 +49,19 @@ TEST(ENERGIESTART, UsesTheSunAloneAndAllThreeComponentsInEveryTopic) {
 
 TEST(SimStateIsFinite, FailsForAnyNonFiniteNumberOfTheBodyState) {
   double SimState::*const members[] = {
-      &SimState::X,  &SimState::Y,  &SimState::Z,  &SimState::VX,   &SimState::VY,
-      &SimState::VZ, &SimState::T,  &SimState::DT, &SimState::R,    &SimState::V,
-      &SimState::AX, &SimState::AY, &SimState::AZ, &SimState::EKIN, &SimState::EPOT,
-      &SimState::EGES};
+      &SimState::X,  &SimState::Y,    &SimState::Z,    &SimState::VX,  &SimState::VY, &SimState::VZ,
+      &SimState::T,  &SimState::DT,   &SimState::R,    &SimState::V,   &SimState::AX, &SimState::AY,
+      &SimState::AZ, &SimState::EKIN, &SimState::EPOT, &SimState::EGES};
   sim = SimState{};
   EXPECT_TRUE(sim_state_is_finite());
   for (auto member : members) {
-    for (double bad : {std::numeric_limits<double>::quiet_NaN(),
-                       -std::numeric_limits<double>::infinity()}) {
+    for (double bad :
+         {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
       sim = SimState{};
       sim.*member = bad;
-      EXPECT_FALSE(sim_state_is_finite()) << "member at offset "
-                                          << reinterpret_cast<std::size_t>(&(sim.*member)) -
-                                                 reinterpret_cast<std::size_t>(&sim);
+      EXPECT_FALSE(sim_state_is_finite())
+          << "member at offset "
+          << reinterpret_cast<std::size_t>(&(sim.*member)) - reinterpret_cast<std::size_t>(&sim);
     }
   }
 }

@@ -54,7 +54,9 @@ void start_orbit(double v, bool space, int nr = 1) {
   ENERGIESTART();
 }
 
-double circular_speed() { return std::sqrt(GAMMA / AE); }
+double circular_speed() {
+  return std::sqrt(GAMMA / AE);
+}
 
 double angular_momentum() {
   return std::hypot(sim.Y * sim.VZ - sim.Z * sim.VY, sim.Z * sim.VX - sim.X * sim.VZ,
@@ -110,14 +112,14 @@ TEST_P(StepInvariant, HoldsAfterEveryStep) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKindAndForm, StepInvariant,
-    ::testing::Combine(::testing::Values(Kind::kAccurate, Kind::kAuto, Kind::kFixed),
-                       ::testing::ValuesIn(kForms)),
-    [](const auto& info) {
-      return std::string(kind_name(std::get<0>(info.param))) + "_" +
-             form_name(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(EveryKindAndForm, StepInvariant,
+                         ::testing::Combine(::testing::Values(Kind::kAccurate, Kind::kAuto,
+                                                              Kind::kFixed),
+                                            ::testing::ValuesIn(kForms)),
+                         [](const auto& info) {
+                           return std::string(kind_name(std::get<0>(info.param))) + "_" +
+                                  form_name(std::get<1>(info.param));
+                         });
 
 class BodyAtRest : public ::testing::TestWithParam<std::tuple<Kind, bool>> {};
 
@@ -219,56 +221,60 @@ TEST_P(StepThatCannotBeMade, LeavesAFiniteStateMarkedAsACrash) {
   EXPECT_LE(force_law_stats.evaluations, static_cast<std::uint64_t>(3 * kMaxStepChanges + 4));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StepThatCannotBeMade,
-    ::testing::Values(SingularCase{Singular::kAtTheSun, Kind::kAccurate},
-                      SingularCase{Singular::kAtTheSun, Kind::kAuto},
-                      SingularCase{Singular::kAtTheSun, Kind::kFixed},
-                      SingularCase{Singular::kOnTheCompanion, Kind::kAccurate},
-                      SingularCase{Singular::kOnTheCompanion, Kind::kAuto},
-                      SingularCase{Singular::kOnTheCompanion, Kind::kFixed},
-                      SingularCase{Singular::kOnJupiter, Kind::kAccurate},
-                      SingularCase{Singular::kOnJupiter, Kind::kAuto},
-                      SingularCase{Singular::kOnJupiter, Kind::kFixed},
-                      SingularCase{Singular::kOverflowingStep, Kind::kAccurate},
-                      SingularCase{Singular::kOverflowingStep, Kind::kFixed}));
+INSTANTIATE_TEST_SUITE_P(Cases, StepThatCannotBeMade,
+                         ::testing::Values(SingularCase{Singular::kAtTheSun, Kind::kAccurate},
+                                           SingularCase{Singular::kAtTheSun, Kind::kAuto},
+                                           SingularCase{Singular::kAtTheSun, Kind::kFixed},
+                                           SingularCase{Singular::kOnTheCompanion, Kind::kAccurate},
+                                           SingularCase{Singular::kOnTheCompanion, Kind::kAuto},
+                                           SingularCase{Singular::kOnTheCompanion, Kind::kFixed},
+                                           SingularCase{Singular::kOnJupiter, Kind::kAccurate},
+                                           SingularCase{Singular::kOnJupiter, Kind::kAuto},
+                                           SingularCase{Singular::kOnJupiter, Kind::kFixed},
+                                           SingularCase{Singular::kOverflowingStep,
+                                                        Kind::kAccurate},
+                                           SingularCase{Singular::kOverflowingStep, Kind::kFixed}));
 
-// Puts a body at rest on the x axis near Jupiter such that its step of `h` ends exactly on
-// Jupiter, if a start point near the estimate does; the landing point is worked out from the
-// trial as the step would (the velocity is 0, so it is the start plus the increment).
-bool start_falling_onto_jupiter(double h) {
+// Puts a body at rest on the x axis near Jupiter such that its step of h ends exactly on Jupiter,
+// and returns h (0 if none was found). The landing point is worked out from the trial as the step
+// would: with no velocity it is the start plus the increment. It moves by about three units in
+// the last place per start point, so each step length gives about one chance in three.
+double start_falling_onto_jupiter() {
   const double jupiter = -SimState{}.AJUP;
-  auto landing = [h](double x0) {
-    sim = SimState{};
-    sim.NR = 12;
-    sim.X = x0;
-    return (sim.VX * h + sim.X) + nystroem_trial_2dim(h).PX;
-  };
-  // Bisection on the distance from Jupiter: too close overshoots, too far falls short.
-  double near = 1e6, far = 1e9;
-  for (int i = 0; i < 200; ++i) {
-    const double mid = 0.5 * (near + far);
-    (landing(jupiter + mid) < jupiter ? near : far) = mid;
-  }
-  double x0 = jupiter + near;
-  for (int k = 0; k < 200; ++k) x0 = std::nextafter(x0, 0.0);
-  for (int k = 0; k < 400; ++k, x0 = std::nextafter(x0, -1e30)) {
-    if (landing(x0) == jupiter) {
+  for (double h = 1000.0; h < 1100.0; h += 1.0) {
+    auto landing = [h](double x0) {
       sim = SimState{};
       sim.NR = 12;
       sim.X = x0;
-      return true;
+      return (sim.VX * h + sim.X) + nystroem_trial_2dim(h).PX;
+    };
+    // Bisection on the distance from Jupiter: too close overshoots, too far falls short.
+    double near = 3e7, far = 1e9;
+    for (int i = 0; i < 100; ++i) {
+      const double mid = 0.5 * (near + far);
+      (landing(jupiter + mid) < jupiter ? near : far) = mid;
+    }
+    double x0 = jupiter + near;
+    for (int k = 0; k < 20; ++k) x0 = std::nextafter(x0, 0.0);
+    for (int k = 0; k < 40; ++k, x0 = std::nextafter(x0, -1e30)) {
+      if (landing(x0) == jupiter) {
+        sim = SimState{};
+        sim.NR = 12;
+        sim.X = x0;
+        return h;
+      }
     }
   }
-  return false;
+  return 0.0;
 }
 
 // The step ends exactly on Jupiter: the position and EPOT (the Sun's term) are finite there, the
 // pull is not, so the step is not made.
 TEST(StepOntoJupiter, IsNotMadeAndMarkedAsACrash) {
-  ASSERT_TRUE(start_falling_onto_jupiter(1000.0));
+  const double h = start_falling_onto_jupiter();
+  ASSERT_NE(h, 0.0) << "no start point found whose step ends on Jupiter";
   const SimState before = sim;
-  NYSTROEM2DIMFEST(1000.0);
+  NYSTROEM2DIMFEST(h);
   EXPECT_TRUE(sim_state_is_finite());
   EXPECT_EQ(sim.R, 0.0);
   EXPECT_EQ(sim.X, before.X);
@@ -277,9 +283,9 @@ TEST(StepOntoJupiter, IsNotMadeAndMarkedAsACrash) {
 
 struct DriftCase {
   Kind kind;
-  bool eccentric;       // 1 AE with 36 km/s instead of the circular speed
-  double dt;            // s; for step kind 1 0 means a 36th of the period
-  double energy_bound;  // largest relative change of EGES over 100 orbits
+  bool eccentric;         // 1 AE with 36 km/s instead of the circular speed
+  double dt;              // s; for step kind 1 0 means a 36th of the period
+  double energy_bound;    // largest relative change of EGES over 100 orbits
   double momentum_bound;  // the same for |r × v|
 };
 

@@ -189,8 +189,8 @@ TEST_P(Punkt, TruncatesTheColumnAndRoundsTheRow) {
 INSTANTIATE_TEST_SUITE_P(
     World, Punkt,
     ::testing::Values(PointCase{"Corner", 0, 408, 229, 47},
-                      PointCase{"FractionsTruncateAcrossAndRoundDown", 10.7, 408 - 20.6, 239, 68},
-                      PointCase{"RowBelowHalfRoundsUp", 10.2, 408 - 20.4, 239, 67},
+                      PointCase{"ColumnTruncatesRowRoundsUp", 10.7, 408 - 20.6, 239, 68},
+                      PointCase{"RowRoundsDown", 10.2, 408 - 20.4, 239, 67},
                       PointCase{"TowardZeroLeftOfTheWindow", -0.5, 408, 229, 47},
                       PointCase{"RoundsHalfAPixelAboveTheWindowOut", 5, 408.6, -1, -1},
                       PointCase{"RightEdgeIsClipped", 410, 200, -1, -1},
@@ -227,9 +227,10 @@ TEST_P(Shapes, AreCutByThePlotAreaAtItsFirstColumn) {
   const ShapeCase c = GetParam();
   unit_window();
   SETAKCOLOR(15);
-  c.draw(0.3, 200, 12);
+  c.draw(-0.7, 200, 12);  // truncated toward zero: plot column 0
   EXPECT_TRUE(all_in(15, 228, 46, 228, 454));  // the frame keeps its colour
-  EXPECT_EQ(count(12), c.right * (c.up + c.down + 1) + (c.up + c.down + 1));
+  // Columns -1 and below fall on the frame or outside; columns 0 to c + right remain.
+  EXPECT_EQ(count(12), (c.right + 1) * (c.up + c.down + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -278,7 +279,7 @@ TEST_P(PlotPrimitives, WithoutMomentanCopyEvenWhenXorWasLeftOn) {
   SETWRITEMODE(XOR_MODE);
   GetParam().draw();
   EXPECT_EQ(raster.write_mode, COPY_MODE);
-  EXPECT_EQ(px(434, 250), 12);  // every shape covers the plot pixel of (0, 0)
+  EXPECT_EQ(px(434, 251), 12);  // every shape covers the plot pixel of (0, 0)
 }
 
 TEST_P(PlotPrimitives, LeaveTheWholeScreenViewportAndAkcolor) {

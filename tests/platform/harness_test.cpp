@@ -92,7 +92,7 @@ TEST_F(Harness, PressAndReleaseChangeOneButtonEach) {
 }
 
 TEST_F(Harness, MouseFollowsTheDriversConfinement) {
-  start("polls 1\nmouse 600 400\nkey x\n");
+  start("polls 1\nmouse 600 400\npolls 1\n");
   MouseRegisters r;
   r.ax = 7;
   r.cx = 10;

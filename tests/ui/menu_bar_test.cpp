@@ -8,10 +8,17 @@
 
 namespace {
 
+using ui_test::PrintTo;
+
 TITEL make_titles() {
   TITEL t;
-  const char* names[] = {"", " Modell     ", " Simulation ", " Parameter  ", " Darstellung",
-                         " Einstellen ", " Hilfe      "};
+  const char* names[] = {"",
+                         " Modell     ",
+                         " Simulation ",
+                         " Parameter  ",
+                         " Darstellung",
+                         " Einstellen ",
+                         " Hilfe      "};
   for (int k = 1; k <= 6; ++k) t[static_cast<std::size_t>(k)] = names[k];
   return t;
 }
@@ -23,7 +30,9 @@ struct BarCase {
   int expected;
 };
 
-std::string case_name(const ::testing::TestParamInfo<BarCase>& info) { return info.param.name; }
+std::string case_name(const ::testing::TestParamInfo<BarCase>& info) {
+  return info.param.name;
+}
 
 using MenuBar = UiTest;
 
@@ -55,9 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
 class MouseBarKeys : public UiTest, public ::testing::WithParamInterface<BarCase> {};
 
 TEST_P(MouseBarKeys, ChooseAHeadAndLeaveThePointerHidden) {
-  start_user(true);
-  push_keys(GetParam().keys);
+  ScriptedUser& user = start_user(true);
+  // Polls without a key between the keys: the pointer, placed by each key, must keep the
+  // highlight where the key put it.
+  for (const Key& k : GetParam().keys) {
+    user.wait(10);
+    k.special ? user.special(k.code) : user.key(k.code);
+  }
   EXPECT_EQ(MKOPFLEISTE(GetParam().ni, make_titles()), GetParam().expected);
+  EXPECT_TRUE(user.done());
   EXPECT_EQ(input_pending_keys(), 0);
   EXPECT_LT(mouse_driver.visibility, 0);
   EXPECT_EQ(mouse_driver.hot_x, -1) << "shape STANDARD";

@@ -1,11 +1,14 @@
 // Mouse services: the driver reset, click detection by edges, the inclusive and unsigned hit
 // test, confinement, positioning and the clamping of pointer shape numbers.
+#include "ui/mouse.h"
+
 #include <tuple>
 
-#include "ui/mouse.h"
 #include "ui_fixture.h"
 
 namespace {
+
+using ui_test::PrintTo;
 
 using Mouse = UiTest;
 
@@ -155,8 +158,8 @@ TEST_P(ShapeNumbers, AreClampedIntoTheTable) {
 INSTANTIATE_TEST_SUITE_P(Mouse, ShapeNumbers,
                          ::testing::Values(std::tuple{0, STANDARD}, std::tuple{-3, STANDARD},
                                            std::tuple{STANDARD, STANDARD},
-                                           std::tuple{CHECKMARK, CHECKMARK},
-                                           std::tuple{STOP, STOP}, std::tuple{40, STOP}));
+                                           std::tuple{CHECKMARK, CHECKMARK}, std::tuple{STOP, STOP},
+                                           std::tuple{40, STOP}));
 
 TEST_F(Mouse, StandardShapeHotSpotReachesTheDriverAsMinusOne) {
   use_mouse(true);

@@ -1,14 +1,17 @@
 // The number field: what it offers, the editing keys, acceptance by key or click, the reading
 // of the text with the blanking of invalid text, and the comment box.
+#include "ui/number_entry.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "ui/number_entry.h"
 #include "ui_fixture.h"
 
 namespace {
+
+using ui_test::PrintTo;
 
 constexpr int kX = 100, kY = 200;  // the field's corner in most tests
 
@@ -37,6 +40,10 @@ struct TextCase {
   double value;      // when valid
   int bad_position;  // when not
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
 
 class NumberTextReading : public ::testing::TestWithParam<TextCase> {};
 
@@ -107,20 +114,35 @@ INSTANTIATE_TEST_SUITE_P(
     NumberField, Editing,
     ::testing::Values(
         EditCase{"TypingReplacesFromTheCursor", 1.5, 9, 4, keys_of("2e3\r"), 2000},
-        EditCase{"BlanksInsideAreDropped", 1.5, 9, 4, keys_of("12") + std::vector{kRightKey} + keys_of("5\r"), 125},
+        EditCase{"BlanksInsideAreDropped", 1.5, 9, 4,
+                 keys_of("12") + std::vector{kRightKey} + keys_of("5\r"), 125},
         EditCase{"EnterAtOnceGivesTheShownValue", 1.23456, 9, 4, {kEnterKey}, 1.2346},
         EditCase{"CtrlNAccepts", 1.5, 9, 4, {kCtrlNKey}, 1.5},
         EditCase{"DelOnCellOneBlanksIt", 12.5, 5, 2, {kDelKey, kEnterKey}, 2.5},
         EditCase{"BackspaceOnCellOneDoesNothing", 12.5, 5, 2, {kBackspaceKey, kEnterKey}, 12.5},
-        EditCase{"BackspaceBlanksTheCursorCellAndMovesLeft", 12.5, 5, 2,
-                 {kRightKey, kBackspaceKey, typed('7'), kEnterKey}, 7},
-        EditCase{"BackspaceLeavesTheCellToItsLeft", 12.5, 5, 2, {kRightKey, kBackspaceKey, kEnterKey}, 1.5},
+        EditCase{"BackspaceBlanksTheCursorCellAndMovesLeft",
+                 12.5,
+                 5,
+                 2,
+                 {kRightKey, kBackspaceKey, typed('7'), kEnterKey},
+                 7},
+        EditCase{"BackspaceLeavesTheCellToItsLeft",
+                 12.5,
+                 5,
+                 2,
+                 {kRightKey, kBackspaceKey, kEnterKey},
+                 1.5},
         EditCase{"CapitalsKSMActAsLeftDelRight", 12.5, 5, 2, keys_of("MMKS\r"), 1.5},
         EditCase{"LeftStopsAtCellOne", 12.5, 5, 2, {kLeftKey, typed('3'), kEnterKey}, 3},
         EditCase{"RightStopsAtTheLastCell", 12.5, 5, 2,
                  std::vector<Key>(6, kRightKey) + keys_of("7\r"), 12.57},
         EditCase{"TypingOnTheLastCellReplacesIt", 1.5, 3, 0, keys_of("1234\r"), 124},
-        EditCase{"EscAndOtherKeysAreIgnored", 1.5, 9, 4, {kEscKey, typed('x'), kUpKey, typed('4'), kEnterKey}, 4},
+        EditCase{"EscAndOtherKeysAreIgnored",
+                 1.5,
+                 9,
+                 4,
+                 {kEscKey, typed('x'), kUpKey, typed('4'), kEnterKey},
+                 4},
         EditCase{"CapitalEIsAnExponent", 1.5, 9, 4, keys_of("-2E2\r"), -200},
         EditCase{"EmptyFieldIsEditedAgain", 1.5, 9, 4, keys_of(" \r7\r"), 7},
         EditCase{"InvalidTextIsBlankedFromTheBadCharacter", 1.5, 9, 4, keys_of("1.2.3\r\r"), 1.2},
@@ -172,15 +194,15 @@ TEST_P(InvalidText, IsBlankedFromTheBadPositionAndEditedAgainFromCellOne) {
   EXPECT_EQ(v.cursor, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NumberField, InvalidText,
-    ::testing::Values(RetryCase{"SecondPoint", "1.2.3", "1.2      "},
-                      RetryCase{"Empty", " ", "         "},
-                      // T = "12.3.4" goes wrong at its 5th character, the point in cell 6;
-                      // the cells are blanked from cell 5.
-                      RetryCase{"PositionCountsTheTextNotTheCells", "1 2.3.4", "1 2.     "},
-                      RetryCase{"TooLarge", "1e999", "1        "}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NumberField, InvalidText,
+                         ::testing::Values(RetryCase{"SecondPoint", "1.2.3", "1.2      "},
+                                           RetryCase{"Empty", " ", "         "},
+                                           // T = "12.3.4" goes wrong at its 5th character, the
+                                           // point in cell 6; the cells are blanked from cell 5.
+                                           RetryCase{"PositionCountsTheTextNotTheCells", "1 2.3.4",
+                                                     "1 2.     "},
+                                           RetryCase{"TooLarge", "1e999", "1        "}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NumberField, AcceptedValueIsWrittenAsNormalTextAndTheColourLeftWhite) {
   use_mouse(false);
@@ -207,9 +229,9 @@ TEST_F(NumberField, AClickAnywhereAcceptsAndThePointerIsShownAfterwards) {
 
 struct CommentCase {
   const char* name;
-  int x;         // field corner (y = kY)
-  int bx, by;    // where the box goes
-  int right;     // where its saved area ends: bx + 240, or the screen's edge
+  int x;       // field corner (y = kY)
+  int bx, by;  // where the box goes
+  int right;   // where its saved area ends: bx + 240, or the screen's edge
 };
 
 class CommentBox : public NumberField, public ::testing::WithParamInterface<CommentCase> {};
@@ -228,7 +250,9 @@ TEST_P(CommentBox, IsShownBesideTheFieldAndTheScreenRestored) {
   // An invalid text closes the box and the new pass opens it again.
   user.key('.').key(key::kEnter).then([&] { retry = page(); }).type("5").key(key::kEnter);
   EXPECT_DOUBLE_EQ(MZAHLTEXTEINGABE(c.x, kY, 1.5, 9, 4, "Masse in kg"), 5);
-  auto at = [&](const std::vector<std::uint8_t>& pg, int x, int y) { return pg[y * kScreenWidth + x]; };
+  auto at = [&](const std::vector<std::uint8_t>& pg, int x, int y) {
+    return pg[y * kScreenWidth + x];
+  };
   EXPECT_EQ(at(shot, c.bx, c.by), 10);
   EXPECT_EQ(at(shot, c.bx, c.by + 16), 10);
   EXPECT_EQ(at(shot, c.bx + 1, c.by + 1), 0);
@@ -250,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(NumberField, CommentBox,
                          ::testing::Values(CommentCase{"Beside", kX, kX + 72 + 30, kY - 3, 442},
                                            // 400 + 72 + 30 + 240 passes the screen's width.
                                            CommentCase{"BelowLeft", 400, 340, kY + 13, 580},
-                                           CommentCase{"CutAtTheRightEdge", 560, 500, kY + 13, 639}),
+                                           CommentCase{"CutAtTheRightEdge", 560, 500, kY + 13,
+                                                       639}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

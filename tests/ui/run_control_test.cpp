@@ -1,12 +1,15 @@
 // Run control and waits: the interruption poll with and without a mouse, the key and click
 // waits, and the busy pointer.
+#include "ui/run_control.h"
+
 #include <string>
 #include <vector>
 
-#include "ui/run_control.h"
 #include "ui_fixture.h"
 
 namespace {
+
+using ui_test::PrintTo;
 
 struct PollCase {
   const char* name;

@@ -9,6 +9,8 @@
 
 namespace {
 
+using ui_test::PrintTo;
+
 // Entries padded to 15 characters: the list is 15 characters wide.
 ARTEINGABESTRING make_list(int n, int width = 15) {
   ARTEINGABESTRING l;
@@ -24,7 +26,9 @@ ARTEINGABESTRING make_list(int n, int width = 15) {
 // The positioned list most tests use: three entries at (100, 100), so XR = 224, the hit rows
 // start at y = 100, 112, 124, 136 (title, entries 1..3) and the pointer may go down to 148.
 constexpr int kX = 100, kY = 100, kN = 3;
-int row_y(int i) { return kY + 12 * i + 5; }  // a y inside hit row i
+int row_y(int i) {
+  return kY + 12 * i + 5;
+}  // a y inside hit row i
 // More polls than one pass of the mouse list's loop makes (one for the pointer, one for the
 // keyboard, one per hit row), so that a pass sees a move before the next step.
 constexpr int kPass = 10;
@@ -54,16 +58,24 @@ struct KeyCase {
   int expected;
 };
 
-std::string case_name(const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; }
+std::string case_name(const ::testing::TestParamInfo<KeyCase>& info) {
+  return info.param.name;
+}
 
 class MouseListKeys : public SelectionList, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(MouseListKeys, ChooseAndRestoreTheScreen) {
   fill_pattern();
   const auto before = page();
-  start_user(true);
-  push_keys(GetParam().keys);
+  ScriptedUser& user = start_user(true);
+  // Passes without a key between the keys: the pointer, placed by each key, must keep the
+  // highlight where the key put it.
+  for (const Key& k : GetParam().keys) {
+    user.wait(kPass);
+    k.special ? user.special(k.code) : user.key(k.code);
+  }
   EXPECT_EQ(MFELDEINGABE(kX, kY, kN, GetParam().ni, make_list(kN)), GetParam().expected);
+  EXPECT_TRUE(user.done());
   EXPECT_EQ(input_pending_keys(), 0);
   EXPECT_EQ(differences(before, page()), 0);
   EXPECT_TRUE(popup.MENUP_.empty());

@@ -1,12 +1,15 @@
 // The text window: its page, the wait with and without a mouse, and the screen restored,
 // also when the page is cut at the bottom or right edge of the screen.
+#include "ui/text_window.h"
+
 #include <string>
 #include <vector>
 
-#include "ui/text_window.h"
 #include "ui_fixture.h"
 
 namespace {
+
+using ui_test::PrintTo;
 
 ARTEINGABESTRING make_page(int lines, int width) {
   ARTEINGABESTRING p;

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,9 @@ class ScriptedUser final : public platform::Backend {
  public:
   static constexpr long kPollsAfterLastStep = 5000;
 
-  ScriptedUser& key(std::uint8_t c) { return then([c] { input_push_key(c); }); }
+  ScriptedUser& key(std::uint8_t c) {
+    return then([c] { input_push_key(c); });
+  }
   ScriptedUser& special(std::uint8_t scan_code) {
     return then([scan_code] { input_push_special(scan_code); });
   }
@@ -39,8 +42,12 @@ class ScriptedUser final : public platform::Backend {
     for (char c : text) key(static_cast<std::uint8_t>(c));
     return *this;
   }
-  ScriptedUser& move(int x, int y) { return then([x, y] { input_move_mouse(x, y); }); }
-  ScriptedUser& buttons(std::uint16_t b) { return then([b] { input_set_buttons(b); }); }
+  ScriptedUser& move(int x, int y) {
+    return then([x, y] { input_move_mouse(x, y); });
+  }
+  ScriptedUser& buttons(std::uint16_t b) {
+    return then([b] { input_set_buttons(b); });
+  }
   // The next step waits this many more polls.
   ScriptedUser& wait(int polls) {
     pending_wait_ += polls;
@@ -86,6 +93,18 @@ class ScriptedUser final : public platform::Backend {
   unsigned long long clock_ms_ = 0;
 };
 
+namespace ui_test {
+// Table cases with a name print as that name in failure messages (test files bring this in
+// with `using ui_test::PrintTo;`).
+template <typename Case>
+requires requires(const Case& c) {
+  std::string(c.name);
+}
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+}  // namespace ui_test
+
 // A key as the keyboard delivers it: a plain code, or a special key (0 and the scan code).
 struct Key {
   std::uint8_t code = 0;
@@ -96,7 +115,9 @@ inline const Key kEnterKey{key::kEnter}, kEscKey{key::kEsc}, kSpaceKey{key::kSpa
     kDownKey{scan::kDown, true}, kLeftKey{scan::kLeft, true}, kRightKey{scan::kRight, true},
     kHomeKey{scan::kHome, true}, kEndKey{scan::kEnd, true}, kPgUpKey{scan::kPgUp, true},
     kPgDnKey{scan::kPgDn, true}, kDelKey{scan::kDel, true};
-inline Key typed(char c) { return Key{static_cast<std::uint8_t>(c)}; }
+inline Key typed(char c) {
+  return Key{static_cast<std::uint8_t>(c)};
+}
 
 inline void push_keys(const std::vector<Key>& keys) {
   for (const Key& k : keys) k.special ? input_push_special(k.code) : input_push_key(k.code);
@@ -130,9 +151,8 @@ class UiTest : public ::testing::Test {
   // Starts the platform with a stand-in user and resets the mouse driver. `pace` is the
   // number of paced polls per second (0: unlimited).
   static ScriptedUser& start_user(bool with_mouse, int pace = 0) {
-    platform::register_window_backend([]() -> std::unique_ptr<platform::Backend> {
-      return std::make_unique<ScriptedUser>();
-    });
+    platform::register_window_backend(
+        []() -> std::unique_ptr<platform::Backend> { return std::make_unique<ScriptedUser>(); });
     platform::Options o;
     o.no_mouse = !with_mouse;
     o.speed = pace;
@@ -166,7 +186,8 @@ class UiTest : public ::testing::Test {
     int n = 0;
     for (int y = 0; y < kScreenHeight; ++y)
       for (int x = 0; x < kScreenWidth; ++x)
-        if ((x < x1 || x > x2 || y < y1 || y > y2) && a[y * kScreenWidth + x] != b[y * kScreenWidth + x])
+        if ((x < x1 || x > x2 || y < y1 || y > y2) &&
+            a[y * kScreenWidth + x] != b[y * kScreenWidth + x])
           ++n;
     return n;
   }
