@@ -62,23 +62,13 @@ inline void divsd_chain(double& x) {
   if (x < 1e-200) x = kDividendStart;
 }
 
-// ns per instruction of a chain: the best of a few runs of 10^6 instructions.
+// ns per instruction of a chain of 10^5 instructions; x carries the chain on between calls.
 template <typename Chain>
-double chain_ns(Chain chain, double x) {
-  double best = 1e9;
-  for (int run = 0; run < 5; ++run) {
-    const auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < 10000; ++i) chain(x);
-    const auto end = std::chrono::steady_clock::now();
-    best = std::min(best, std::chrono::duration<double, std::nano>(end - begin).count() / 1e6);
-  }
-  return best;
-}
-
-// The latency bound of a fixed 3D step: each of the three force evaluations waits for a square
-// root and three divisions in turn, and the new distance for one more square root.
-double fixed_step_bound_ns() {
-  return 4 * chain_ns(sqrtsd_chain, 1.0) + 9 * chain_ns(divsd_chain, kDividendStart);
+double chain_ns(Chain chain, double& x) {
+  const auto begin = std::chrono::steady_clock::now();
+  for (int i = 0; i < 1000; ++i) chain(x);
+  const auto end = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::nano>(end - begin).count() / 1e5;
 }
 
 enum class Orbit { kCircular, kEccentric };
@@ -142,25 +132,36 @@ void BM_Step(benchmark::State& state) {
   period = start_orbit(orbit, kind);
   const std::uint64_t evals0 = force_law_stats.evaluations;
   const double t0 = sim.T;
-  const auto begin = std::chrono::steady_clock::now();
   for (auto _ : state) {
     step<kind, space>();
     benchmark::DoNotOptimize(sim);
-  }
-  const auto end = std::chrono::steady_clock::now();
-  if constexpr (kind == Kind::kFixed && space) {
-    // Measured here, not taken from the latency cases, so that a change of clock between cases
-    // cannot skew the ratio.
-    const double step_ns = std::chrono::duration<double, std::nano>(end - begin).count() /
-                           static_cast<double>(state.iterations());
-    const double bound_ns = fixed_step_bound_ns();
-    state.counters["bound_ns"] = bound_ns;
-    state.counters["x_bound"] = step_ns / bound_ns;
   }
   const double evals = static_cast<double>(force_law_stats.evaluations - evals0);
   state.counters["evals/step"] = benchmark::Counter(evals, benchmark::Counter::kAvgIterations);
   state.counters["evals/orbit"] = evals * period / (sim.T - t0);
   state.counters["allocs/step"] = allocs / static_cast<double>(orbit_steps);
+
+  if constexpr (kind == Kind::kFixed && space) {
+    // The latency bound of the step: each of the three force evaluations waits for a square root
+    // and three divisions in turn, and the new distance for one more square root. Steps and
+    // instruction chains are timed in alternation and the best of each is kept, so that neither
+    // a change of clock nor a busy neighbour on the machine skews the ratio.
+    double best_step_ns = 1e9, best_sqrt_ns = 1e9, best_div_ns = 1e9;
+    double sqrt_x = 1.0, div_x = kDividendStart;
+    for (int round = 0; round < 20; ++round) {
+      const auto begin = std::chrono::steady_clock::now();
+      for (int i = 0; i < 20000; ++i) step<kind, space>();
+      const auto end = std::chrono::steady_clock::now();
+      const double step_ns = std::chrono::duration<double, std::nano>(end - begin).count() / 2e4;
+      best_step_ns = std::min(best_step_ns, step_ns);
+      best_sqrt_ns = std::min(best_sqrt_ns, chain_ns(sqrtsd_chain, sqrt_x));
+      best_div_ns = std::min(best_div_ns, chain_ns(divsd_chain, div_x));
+    }
+    const double bound_ns = 4 * best_sqrt_ns + 9 * best_div_ns;
+    state.counters["best_ns"] = best_step_ns;
+    state.counters["bound_ns"] = bound_ns;
+    state.counters["x_bound"] = best_step_ns / bound_ns;
+  }
   if (!sim_state_is_finite() || sim.R <= SONNENRADIUS) {
     state.SkipWithError("the orbit left the finite range");
   }

@@ -8,6 +8,7 @@ namespace {
 
 template <typename Form>
 void adaptive_step() {
+  if (sim.DT == 0.0) return;  // a zero step can be neither halved nor doubled into the band
   const double dt_before = sim.DT;
   NystroemTrial trial = Form::trial(sim.DT);
   // A body at rest has no measure: it falls for one step of the current DT, after which it

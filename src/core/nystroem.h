@@ -7,7 +7,8 @@
 inline constexpr int kMaxHalvings = 19;
 
 // Advances a 3D run by DT seconds with error bound GENAUIGKEIT on the trial at the start of the
-// interval. Neither global DT nor GENAUIGKEIT is changed; T grows by DT.
+// interval. Neither global DT nor GENAUIGKEIT is changed; T grows by DT (by less only when a
+// substep cannot be made, see sim_state.h).
 void NYSTROEM(double DT, double GENAUIGKEIT);
 
 // The same for a 2D run.

@@ -1,8 +1,7 @@
 // The shared Nyström trial and apply steps. Operations are grouped exactly as the scheme is
 // written (the build forbids fused multiply-adds), so every step kind gives bit-identical orbits.
-// The full step inlines trial and apply into one body so that the increments stay in registers:
-// a round trip through the stack on the step's critical path made it up to 40% slower, depending
-// on where the stack happened to lie relative to the state.
+// The full step inlines trial, force law and apply into one body so that the increments stay in
+// registers rather than making round trips through the stack.
 #include "core/nystroem_step.h"
 
 #include <cmath>

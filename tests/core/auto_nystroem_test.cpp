@@ -139,4 +139,18 @@ INSTANTIATE_TEST_SUITE_P(Steps, AutoNystroemFarOff,
                          ::testing::Combine(::testing::Values(1e12, 1e300, 1e-3),
                                             ::testing::Bool()));
 
+// Doubling cannot bring a zero step into the band; the call does nothing, at no cost.
+TEST(AUTONYSTROEM, ZeroStepChangesNothingAndCostsNothing) {
+  start_circular_orbit();
+  sim.DT = 0.0;
+  const SimState before = sim;
+  AUTONYSTROEM();
+  AUTONYSTROEM2DIM();
+  EXPECT_EQ(sim.X, before.X);
+  EXPECT_EQ(sim.VY, before.VY);
+  EXPECT_EQ(sim.T, before.T);
+  EXPECT_EQ(sim.DT, 0.0);
+  EXPECT_EQ(force_law_stats.evaluations, 0u);
+}
+
 }  // namespace

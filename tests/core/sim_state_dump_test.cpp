@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/sim_state.h"
 #include "platform/state_writer.h"
@@ -25,69 +27,24 @@ std::string value_of(const std::string& json, const std::string& name) {
 }
 
 TEST(DumpSimState, WritesEveryVariableOnceUnderItsName) {
-  const char* const names[] = {"X",
-                               "Y",
-                               "Z",
-                               "VX",
-                               "VY",
-                               "VZ",
-                               "T",
-                               "DT",
-                               "R",
-                               "V",
-                               "AX",
-                               "AY",
-                               "AZ",
-                               "EKIN",
-                               "EPOT",
-                               "EGES",
-                               "NR",
-                               "SCHRITTART",
-                               "GENAUIGKEIT",
-                               "GRENZRADIUS",
-                               "AJUP",
-                               "OMEGA",
-                               "ANSICHTSART",
-                               "ZEICHENART",
-                               "MAX",
-                               "MAY",
-                               "MAZ",
-                               "TE",
-                               "MAR",
-                               "MAE",
-                               "FARBE1",
-                               "FARBE2",
-                               "FARBE3",
-                               "FARBE4",
-                               "FARBE5",
-                               "ZEITAUSGABE_",
-                               "ZEITSCHRITTAUSGABE_",
-                               "ORTSAUSGABE_",
-                               "ENERGIEAUSGABE_",
-                               "DREHIMPULSAUSGABE_",
-                               "XQ",
-                               "YQ",
-                               "ZQ",
-                               "TA",
-                               "RA",
-                               "EK",
-                               "EP",
-                               "EG",
-                               "KOPFART",
-                               "SIMULATIONSART",
-                               "DATEIART",
-                               "HILFEART",
-                               "FARBKENNART",
-                               "ABBRUCH_"};
+  // Every member of the state, in declaration order.
+  const std::string all_names =
+      "X Y Z VX VY VZ T DT R V AX AY AZ EKIN EPOT EGES NR SCHRITTART GENAUIGKEIT GRENZRADIUS "
+      "AJUP OMEGA ANSICHTSART ZEICHENART MAX MAY MAZ TE MAR MAE FARBE1 FARBE2 FARBE3 FARBE4 "
+      "FARBE5 ZEITAUSGABE_ ZEITSCHRITTAUSGABE_ ORTSAUSGABE_ ENERGIEAUSGABE_ DREHIMPULSAUSGABE_ "
+      "XQ YQ ZQ TA RA EK EP EG KOPFART SIMULATIONSART DATEIART HILFEART FARBKENNART ABBRUCH_";
+  std::vector<std::string> names;
+  std::istringstream in(all_names);
+  for (std::string name; in >> name;) names.push_back(name);
   sim = SimState{};
   StateWriter w;
   dump_sim_state(w);
   const std::string json = w.json();
-  for (const char* name : names) EXPECT_EQ(entries(json, name), 1) << name;
+  for (const std::string& name : names) EXPECT_EQ(entries(json, name), 1) << name;
   int total = 0;
   for (auto pos = json.find("\n  \""); pos != std::string::npos; pos = json.find("\n  \"", pos + 1))
     ++total;
-  EXPECT_EQ(total, static_cast<int>(std::size(names))) << "no entry beyond the state";
+  EXPECT_EQ(total, static_cast<int>(names.size())) << "no entry beyond the state";
 }
 
 TEST(DumpSimState, WritesNumbersIntegersAndSwitchesAsSuch) {
