@@ -18,7 +18,9 @@ constexpr int kYellow = 14;
 constexpr int kScreenRight = kScreenWidth - 1;
 constexpr int kScreenBottom = kScreenHeight - 1;
 
-int length(std::string_view s) { return static_cast<int>(s.size()); }
+int length(std::string_view s) {
+  return static_cast<int>(s.size());
+}
 
 // Fills the rectangle solid in `color`, or with the background when `color` is 0, and leaves
 // the fill style empty again, as every primitive expects to find it.
@@ -82,9 +84,13 @@ void INITGRAPHIK() {
   screen.FENSTERSIZE_ = 0;
 }
 
-void ENDEGRAPHIK() { CLOSEGRAPH(); }
+void ENDEGRAPHIK() {
+  CLOSEGRAPH();
+}
 
-void CLS() { CLEARVIEWPORT(); }
+void CLS() {
+  CLEARVIEWPORT();
+}
 
 void SETAKCOLOR(int FARBE) {
   screen.AKCOLOR = FARBE;
@@ -97,7 +103,9 @@ void BLOCK(int XA, int YA, int X, int Y, int FARBE) {
   fill(XA, YA, X, Y, FARBE == 0 ? 0 : screen.AKCOLOR);
 }
 
-void FARBBLOCK(int XA, int YA, int X, int Y, int FARBE) { fill(XA, YA, X, Y, FARBE); }
+void FARBBLOCK(int XA, int YA, int X, int Y, int FARBE) {
+  fill(XA, YA, X, Y, FARBE);
+}
 
 void RECHTECK(int X1, int Y1, int X2, int Y2, int FARBE) {
   SETCOLOR(FARBE);
@@ -162,7 +170,9 @@ void WARNTON() {
   ++screen.warntone_count;
 }
 
-void FENSTER0() { SETVIEWPORT(0, 0, kScreenRight, kScreenBottom, true); }
+void FENSTER0() {
+  SETVIEWPORT(0, 0, kScreenRight, kScreenBottom, true);
+}
 
 void FENSTER_() {
   const R_INTE& k = screen.KOOR;

@@ -31,12 +31,7 @@ constexpr std::array<std::string_view, 18> kKeyCap = {
 // A light blue globe with a light green continent, a white highlight and a blue shadow. The
 // intro puts it with XOR, so the black corners leave the picture under it alone.
 constexpr std::array<std::string_view, 6> kBall = {
-    "..99..",
-    ".9f9a.",
-    "99aa99",
-    "9aa991",
-    ".9991.",
-    "..11..",
+    "..99..", ".9f9a.", "99aa99", "9aa991", ".9991.", "..11..",
 };
 
 template <std::size_t H>
@@ -82,4 +77,6 @@ std::vector<std::uint8_t> key_cap_image() {
   return image_from_picture({kKeyCap.begin(), kKeyCap.end()});
 }
 
-std::vector<std::uint8_t> ball_image() { return image_from_picture({kBall.begin(), kBall.end()}); }
+std::vector<std::uint8_t> ball_image() {
+  return image_from_picture({kBall.begin(), kBall.end()});
+}

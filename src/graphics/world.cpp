@@ -20,11 +20,17 @@ namespace {
 constexpr std::size_t kNameMax = 42;
 constexpr std::size_t kAxisTextMax = 12;
 
-std::string first(std::string_view s, std::size_t n) { return std::string(s.substr(0, n)); }
+std::string first(std::string_view s, std::size_t n) {
+  return std::string(s.substr(0, n));
+}
 
 // Plot-area pixel of a world point, before truncation.
-double column_of(double x) { return (x - WELT.X1) * WELT.MX; }
-double row_of(double y) { return (WELT.Y2 - y) * WELT.MY; }
+double column_of(double x) {
+  return (x - WELT.X1) * WELT.MX;
+}
+double row_of(double y) {
+  return (WELT.Y2 - y) * WELT.MY;
+}
 
 // A screen position computed from the window, as an integer; positions far off the screen
 // are held at the box edge, where they stay invisible.
@@ -70,8 +76,8 @@ void axes() {
 
 }  // namespace
 
-void WELTDEF(std::string_view NAME, double XU, double XO, double YU, double YO,
-             std::string_view XE, std::string_view YE) {
+void WELTDEF(std::string_view NAME, double XU, double XO, double YU, double YO, std::string_view XE,
+             std::string_view YE) {
   const R_INTE& k = screen.KOOR;
   WELT.X1 = XU;
   WELT.Y1 = YU;
@@ -89,8 +95,7 @@ void WELTDEF(std::string_view NAME, double XU, double XO, double YU, double YO,
   ZAHLKLEINAUSGABE(k.X1 - 32, k.Y2 + 2, WELT.X1, 10, 2);
   ZAHLKLEINAUSGABE(k.X2 - 62, k.Y2 + 2, WELT.X2, 10, 2);
   TEXTKLEINAUSGABE(k.X1 + 190, k.Y2 + 2, WELT.X_TEXT);
-  TEXTKLEINAUSGABE(k.X1 - 6 * static_cast<int>(WELT.Y_TEXT.size()) - 2, k.Y1 + 200,
-                   WELT.Y_TEXT);
+  TEXTKLEINAUSGABE(k.X1 - 6 * static_cast<int>(WELT.Y_TEXT.size()) - 2, k.Y1 + 200, WELT.Y_TEXT);
   UEBERSCHRIFTSETZEN();
   ZAHLKLEINAUSGABE(k.X1 - 62, k.Y1, WELT.Y2, 10, 2);
   ZAHLKLEINAUSGABE(k.X1 - 62, k.Y2 - 9, WELT.Y1, 10, 2);

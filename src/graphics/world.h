@@ -21,8 +21,8 @@ struct R_REAL {
 extern R_REAL WELT;
 
 // Defines the window and draws it. Both x limits come first, then both y limits.
-void WELTDEF(std::string_view NAME, double XU, double XO, double YU, double YO,
-             std::string_view XE, std::string_view YE);
+void WELTDEF(std::string_view NAME, double XU, double XO, double YU, double YO, std::string_view XE,
+             std::string_view YE);
 // Outline of KOOR in the current colour, the inside cleared.
 void WELTRAHMEN();
 // WELT.NAME as the title bar above the frame, in UECOLOR.

@@ -35,8 +35,12 @@ Offset project(double x, double y, double z) {
 }
 
 // The plot-area pixel of an offset, rounded halves away from zero.
-int column(double u) { return WELT3D.X0 + static_cast<int>(std::round(u)); }
-int row(double v) { return WELT3D.Y0 - static_cast<int>(std::round(v)); }
+int column(double u) {
+  return WELT3D.X0 + static_cast<int>(std::round(u));
+}
+int row(double v) {
+  return WELT3D.Y0 - static_cast<int>(std::round(v));
+}
 
 bool projected_pixel(double x, double y, double z, int& c, int& r) {
   const Offset o = project(x, y, z);

@@ -7,14 +7,14 @@
 
 // The oblique view. Until the first WELTDEF3D the ranges are 0 and nothing is plotted.
 struct R3D_REAL {
-  int X0 = 0;          // plot-area column of the world origin, 205
-  int Y0 = 0;          // plot-area row of the world origin, 206
-  double F1 = 0.0;     // pixels across per unit of normalised coordinate, 220 * cos 30 degrees
-  double F2 = 0.0;     // pixels down per unit of normalised coordinate, 211
-  double MX = 0.0;     // full x range X2 - X1, world units
-  double MY = 0.0;     // full y range Y2 - Y1
-  double MZ = 0.0;     // full z range Z2 - Z1
-  std::string NAME;    // title, up to 42 characters
+  int X0 = 0;        // plot-area column of the world origin, 205
+  int Y0 = 0;        // plot-area row of the world origin, 206
+  double F1 = 0.0;   // pixels across per unit of normalised coordinate, 220 * cos 30 degrees
+  double F2 = 0.0;   // pixels down per unit of normalised coordinate, 211
+  double MX = 0.0;   // full x range X2 - X1, world units
+  double MY = 0.0;   // full y range Y2 - Y1
+  double MZ = 0.0;   // full z range Z2 - Z1
+  std::string NAME;  // title, up to 42 characters
 };
 extern R3D_REAL WELT3D;
 

@@ -25,11 +25,15 @@ void input_move_mouse(int x, int y) {
   input.mouse_moved = true;
 }
 
-void input_set_buttons(std::uint16_t buttons) { input.buttons = buttons & 7; }
+void input_set_buttons(std::uint16_t buttons) {
+  input.buttons = buttons & 7;
+}
 
 void input_reset() {
   input.keys.clear();
   input.buttons = 0;
 }
 
-int input_pending_keys() { return static_cast<int>(input.keys.size()); }
+int input_pending_keys() {
+  return static_cast<int>(input.keys.size());
+}

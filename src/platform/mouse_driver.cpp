@@ -29,7 +29,9 @@ void confine() {
   mouse_driver.y = std::clamp(mouse_driver.y, mouse_driver.min_y, mouse_driver.max_y);
 }
 
-std::uint16_t word(int v) { return static_cast<std::uint16_t>(v); }
+std::uint16_t word(int v) {
+  return static_cast<std::uint16_t>(v);
+}
 
 }  // namespace
 
@@ -86,7 +88,8 @@ void MOUSE_INTERRUPT(MouseRegisters& r) {
       break;
     }
     case 9:
-      if (r.es_dx) set_shape(static_cast<std::int16_t>(r.bx), static_cast<std::int16_t>(r.cx), r.es_dx);
+      if (r.es_dx)
+        set_shape(static_cast<std::int16_t>(r.bx), static_cast<std::int16_t>(r.cx), r.es_dx);
       break;
     default:
       break;
@@ -100,8 +103,10 @@ PointerOverlay pointer_overlay() {
   p.y = mouse_driver.y;
   p.hot_x = mouse_driver.hot_x;
   p.hot_y = mouse_driver.hot_y;
-  std::copy(std::begin(mouse_driver.screen_mask), std::end(mouse_driver.screen_mask), p.screen_mask);
-  std::copy(std::begin(mouse_driver.cursor_mask), std::end(mouse_driver.cursor_mask), p.cursor_mask);
+  std::copy(std::begin(mouse_driver.screen_mask), std::end(mouse_driver.screen_mask),
+            p.screen_mask);
+  std::copy(std::begin(mouse_driver.cursor_mask), std::end(mouse_driver.cursor_mask),
+            p.cursor_mask);
   return p;
 }
 

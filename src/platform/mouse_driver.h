@@ -30,7 +30,7 @@ void draw_pointer(const PointerOverlay& p, std::uint8_t* pixels);
 
 // The driver's own state; tests reset it with `mouse_driver = MouseDriverState{}`.
 struct MouseDriverState {
-  int visibility = -1;  // pointer shown only at 0; hide lowers it, show raises it up to 0
+  int visibility = -1;   // pointer shown only at 0; hide lowers it, show raises it up to 0
   int x = 320, y = 240;  // pointer position, screen pixels
   int min_x = 0, max_x = 639, min_y = 0, max_y = 479;  // confinement, inclusive
   int hot_x = 0, hot_y = 0;

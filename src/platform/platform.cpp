@@ -40,11 +40,11 @@ struct Core {
   // The script and where it stands.
   std::vector<ScriptCommand> script;
   std::size_t next = 0;
-  bool started = false;            // the current command has begun
+  bool started = false;               // the current command has begun
   unsigned long long key_target = 0;  // kKey: keys_read value at which it is used up
-  long polls_left = 0;             // kPolls
-  int click_phase = 0;             // kClick: 1 pressed, 2 released
-  bool mouse_polled = false;       // a mouse poll has read the buttons since the click's last phase
+  long polls_left = 0;                // kPolls
+  int click_phase = 0;                // kClick: 1 pressed, 2 released
+  bool mouse_polled = false;  // a mouse poll has read the buttons since the click's last phase
   bool have_script = false;
 };
 Core core;
@@ -285,21 +285,33 @@ void stop() {
   core.backend.reset();
 }
 
-Backend* backend() { return core.backend.get(); }
+Backend* backend() {
+  return core.backend.get();
+}
 
-void register_window_backend(BackendFactory factory) { core.window_factory = factory; }
+void register_window_backend(BackendFactory factory) {
+  core.window_factory = factory;
+}
 
-int pace() { return core.pace; }
+int pace() {
+  return core.pace;
+}
 
 void set_pace(int polls_per_second) {
   core.pace = polls_per_second < 0 ? 0 : polls_per_second;
   if (core.backend) core.backend->pace_changed(core.pace);
 }
 
-unsigned long long now_ms() { return core.backend ? core.backend->now_ms() : 0; }
+unsigned long long now_ms() {
+  return core.backend ? core.backend->now_ms() : 0;
+}
 
-bool mouse_present() { return core.mouse_present; }
-void set_mouse_present(bool present) { core.mouse_present = present; }
+bool mouse_present() {
+  return core.mouse_present;
+}
+void set_mouse_present(bool present) {
+  core.mouse_present = present;
+}
 
 bool polls_hold_input() {
   return core.next < core.script.size() && core.started &&
@@ -341,7 +353,9 @@ PacedPoll::PacedPoll() {
   if (slot_ms == 0) core.next_paced_ms = now;
 }
 
-PacedPoll::~PacedPoll() { --core.paced_depth; }
+PacedPoll::~PacedPoll() {
+  --core.paced_depth;
+}
 
 bool write_screenshot(const std::string& path, std::string& error) {
   std::vector<std::uint8_t> pixels(raster.pages[raster.visual_page]);

@@ -17,7 +17,8 @@ std::uint32_t get32(const std::uint8_t* p) {
   return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
-void chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
+void chunk(std::vector<std::uint8_t>& out, const char* type,
+           const std::vector<std::uint8_t>& data) {
   put32(out, static_cast<std::uint32_t>(data.size()));
   const std::size_t start = out.size();
   out.insert(out.end(), type, type + 4);
@@ -51,7 +52,8 @@ bool write_indexed_png(const std::string& path, int width, int height,
   }
   uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
   std::vector<std::uint8_t> packed(packed_size);
-  if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) {
+  if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 6) !=
+      Z_OK) {
     error = "compression failed";
     return false;
   }
@@ -91,7 +93,8 @@ bool read_indexed_png(const std::string& path, int& width, int& height,
       indexed8 = data[8] == 8 && data[9] == 3 && data[12] == 0;
     } else if (type == "PLTE") {
       for (std::uint32_t i = 0; i + 2 < len; i += 3)
-        palette.push_back(std::uint32_t(data[i]) << 16 | std::uint32_t(data[i + 1]) << 8 | data[i + 2]);
+        palette.push_back(std::uint32_t(data[i]) << 16 | std::uint32_t(data[i + 1]) << 8 |
+                          data[i + 2]);
     } else if (type == "IDAT") {
       packed.insert(packed.end(), data, data + len);
     }

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kCoordLimit = 1 << 20;
 
-std::uint8_t* active() { return raster.pages[raster.active_page].data(); }
+std::uint8_t* active() {
+  return raster.pages[raster.active_page].data();
+}
 
 // Writes one pixel given in viewport coordinates, clipped to the viewport (when clipping is
 // on) and always to the screen.
@@ -37,10 +39,16 @@ void horizontal(int x1, int x2, int y, int color, int mode) {
 
 }  // namespace
 
-int REGISTERGRAPHDRIVER() { return 0; }
-int REGISTERGRAPHFONT(int) { return 0; }
+int REGISTERGRAPHDRIVER() {
+  return 0;
+}
+int REGISTERGRAPHFONT(int) {
+  return 0;
+}
 
-void INITGRAPH(int, int, std::string_view) { raster = RasterState{}; }
+void INITGRAPH(int, int, std::string_view) {
+  raster = RasterState{};
+}
 void SETGRAPHMODE(int) {
   for (auto& page : raster.pages) std::fill(page.begin(), page.end(), 0);
   raster.view = Viewport{};
@@ -49,27 +57,41 @@ void SETGRAPHMODE(int) {
 }
 void CLOSEGRAPH() {}
 
-void SETCOLOR(int color) { raster.color = color & 15; }
-int GETCOLOR() { return raster.color; }
-void SETBKCOLOR(int color) { raster.bk_color = color & 15; }
+void SETCOLOR(int color) {
+  raster.color = color & 15;
+}
+int GETCOLOR() {
+  return raster.color;
+}
+void SETBKCOLOR(int color) {
+  raster.bk_color = color & 15;
+}
 void SETLINESTYLE(int, int, int) {}  // every line is solid and one pixel wide
 void SETFILLSTYLE(int style, int color) {
   raster.fill_style = style;
   raster.fill_color = color & 15;
 }
-void SETWRITEMODE(int mode) { raster.write_mode = mode == XOR_MODE ? XOR_MODE : COPY_MODE; }
+void SETWRITEMODE(int mode) {
+  raster.write_mode = mode == XOR_MODE ? XOR_MODE : COPY_MODE;
+}
 void SETTEXTSTYLE(int font, int, int size) {
   raster.font = font;
   raster.font_size = std::clamp(size, 1, 10);
 }
-void SETVIEWPORT(int x1, int y1, int x2, int y2, bool clip) { raster.view = {x1, y1, x2, y2, clip}; }
-void SETACTIVEPAGE(int page) { raster.active_page = page & 1; }
+void SETVIEWPORT(int x1, int y1, int x2, int y2, bool clip) {
+  raster.view = {x1, y1, x2, y2, clip};
+}
+void SETACTIVEPAGE(int page) {
+  raster.active_page = page & 1;
+}
 void SETVISUALPAGE(int page) {
   raster.visual_page = page & 1;
   ++raster.generation;
 }
 
-void PUTPIXEL(int x, int y, int color) { plot(x, y, color, COPY_MODE); }
+void PUTPIXEL(int x, int y, int color) {
+  plot(x, y, color, COPY_MODE);
+}
 
 int GETPIXEL(int x, int y) {
   const int sx = x + raster.view.x1, sy = y + raster.view.y1;

@@ -23,20 +23,20 @@ struct Viewport {
 
 // Everything the raster keeps between calls; tests reset it with `raster = RasterState{}`.
 struct RasterState {
-  std::vector<std::uint8_t> pages[2] = {
-      std::vector<std::uint8_t>(kScreenWidth * kScreenHeight, 0),
-      std::vector<std::uint8_t>(kScreenWidth * kScreenHeight, 0)};
+  std::vector<std::uint8_t> pages[2] = {std::vector<std::uint8_t>(kScreenWidth * kScreenHeight, 0),
+                                        std::vector<std::uint8_t>(kScreenWidth* kScreenHeight, 0)};
   int active_page = 0;  // page that drawing and GETIMAGE work on
   int visual_page = 0;  // page shown on the screen
   Viewport view;
-  int color = 15;          // drawing colour of lines, rectangles and text
-  int bk_color = 0;        // background colour: empty fill and CLEARVIEWPORT
+  int color = 15;    // drawing colour of lines, rectangles and text
+  int bk_color = 0;  // background colour: empty fill and CLEARVIEWPORT
   int write_mode = COPY_MODE;
   int fill_style = FILL_EMPTY;
   int fill_color = 0;
   int font = FONT_8X8;
   int font_size = 1;
-  std::uint64_t generation = 0;  // grows with every change to a page; lets the window skip idle frames
+  std::uint64_t generation =
+      0;  // grows with every change to a page; lets the window skip idle frames
 };
 extern RasterState raster;
 

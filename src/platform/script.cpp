@@ -18,14 +18,12 @@ struct NamedKey {
 
 const std::vector<NamedKey>& named_keys() {
   static const std::vector<NamedKey> keys = {
-      {"Enter", {key::kEnter}},        {"Esc", {key::kEsc}},
-      {"Space", {key::kSpace}},        {"Backspace", {key::kBackspace}},
-      {"Tab", {key::kTab}},            {"Ctrl+N", {key::kCtrlN}},
-      {"Up", {0, scan::kUp}},          {"Down", {0, scan::kDown}},
-      {"Left", {0, scan::kLeft}},      {"Right", {0, scan::kRight}},
-      {"Home", {0, scan::kHome}},      {"End", {0, scan::kEnd}},
-      {"PgUp", {0, scan::kPgUp}},      {"PgDn", {0, scan::kPgDn}},
-      {"Ins", {0, scan::kIns}},        {"Del", {0, scan::kDel}},
+      {"Enter", {key::kEnter}},         {"Esc", {key::kEsc}},       {"Space", {key::kSpace}},
+      {"Backspace", {key::kBackspace}}, {"Tab", {key::kTab}},       {"Ctrl+N", {key::kCtrlN}},
+      {"Up", {0, scan::kUp}},           {"Down", {0, scan::kDown}}, {"Left", {0, scan::kLeft}},
+      {"Right", {0, scan::kRight}},     {"Home", {0, scan::kHome}}, {"End", {0, scan::kEnd}},
+      {"PgUp", {0, scan::kPgUp}},       {"PgDn", {0, scan::kPgDn}}, {"Ins", {0, scan::kIns}},
+      {"Del", {0, scan::kDel}},
   };
   return keys;
 }
@@ -38,10 +36,14 @@ bool parse_long(const std::string& s, long& value) {
 }
 
 bool parse_button(const std::string& s, std::uint16_t& button) {
-  if (s == "left") button = 1;
-  else if (s == "right") button = 2;
-  else if (s == "middle") button = 4;
-  else return false;
+  if (s == "left")
+    button = 1;
+  else if (s == "right")
+    button = 2;
+  else if (s == "middle")
+    button = 4;
+  else
+    return false;
   return true;
 }
 
@@ -64,7 +66,8 @@ std::vector<std::uint8_t> script_key_bytes(const std::string& name) {
   return {static_cast<std::uint8_t>(b)};
 }
 
-bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error) {
+bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
+                  std::string& error) {
   std::istringstream in(text);
   std::string raw;
   int line_no = 0;
@@ -81,7 +84,8 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
     const std::string word = line.substr(0, space);
     const std::string rest = space == std::string::npos ? "" : trim(line.substr(space + 1));
     // `type` keeps the rest of the line as written, blanks included (one separator dropped).
-    const std::string typed = space == std::string::npos ? "" : raw.substr(raw.find(word) + word.size() + 1);
+    const std::string typed =
+        space == std::string::npos ? "" : raw.substr(raw.find(word) + word.size() + 1);
     std::istringstream args(rest);
     std::vector<std::string> a;
     for (std::string w; args >> w;) a.push_back(w);
@@ -114,13 +118,12 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
       c.y = static_cast<int>(y);
       commands.push_back(c);
     } else if (word == "click" || word == "press" || word == "release") {
-      c.kind = word == "click" ? ScriptCommand::kClick
+      c.kind = word == "click"   ? ScriptCommand::kClick
                : word == "press" ? ScriptCommand::kPress
                                  : ScriptCommand::kRelease;
       if (a.size() > 1 || (word != "click" && a.size() != 1))
         return fail(word + " needs a button (left, right or middle)");
-      if (!a.empty() && !parse_button(a[0], c.button))
-        return fail("unknown button '" + a[0] + "'");
+      if (!a.empty() && !parse_button(a[0], c.button)) return fail("unknown button '" + a[0] + "'");
       commands.push_back(c);
     } else if (word == "polls") {
       if (a.size() != 1 || !parse_long(a[0], c.count) || c.count < 0)

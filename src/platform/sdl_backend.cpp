@@ -61,7 +61,8 @@ class SdlBackend final : public Backend {
       SDL_Quit();
       return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
       error = SDL_GetError();
@@ -178,7 +179,8 @@ class SdlBackend final : public Backend {
     if (!p.visible) return true;
     if (p.x != q.x || p.y != q.y || p.hot_x != q.hot_x || p.hot_y != q.hot_y) return false;
     for (int i = 0; i < 16; ++i)
-      if (p.screen_mask[i] != q.screen_mask[i] || p.cursor_mask[i] != q.cursor_mask[i]) return false;
+      if (p.screen_mask[i] != q.screen_mask[i] || p.cursor_mask[i] != q.cursor_mask[i])
+        return false;
     return true;
   }
 
@@ -206,13 +208,13 @@ class SdlBackend final : public Backend {
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
-        const std::uint16_t bit = e.button.button == SDL_BUTTON_LEFT    ? 1
+        const std::uint16_t bit = e.button.button == SDL_BUTTON_LEFT     ? 1
                                   : e.button.button == SDL_BUTTON_RIGHT  ? 2
                                   : e.button.button == SDL_BUTTON_MIDDLE ? 4
                                                                          : 0;
         if (!bit) break;
         buttons_ = static_cast<std::uint16_t>(e.type == SDL_MOUSEBUTTONDOWN ? buttons_ | bit
-                                                                             : buttons_ & ~bit);
+                                                                            : buttons_ & ~bit);
         input_set_buttons(buttons_);
         break;
       }
@@ -265,31 +267,53 @@ class SdlBackend final : public Backend {
   static std::uint8_t special_scan(const SDL_Keysym& k) {
     const bool numlock = (k.mod & KMOD_NUM) != 0;
     switch (k.sym) {
-      case SDLK_UP: return scan::kUp;
-      case SDLK_DOWN: return scan::kDown;
-      case SDLK_LEFT: return scan::kLeft;
-      case SDLK_RIGHT: return scan::kRight;
-      case SDLK_HOME: return scan::kHome;
-      case SDLK_END: return scan::kEnd;
-      case SDLK_PAGEUP: return scan::kPgUp;
-      case SDLK_PAGEDOWN: return scan::kPgDn;
-      case SDLK_INSERT: return scan::kIns;
-      case SDLK_DELETE: return scan::kDel;
-      default: break;
+      case SDLK_UP:
+        return scan::kUp;
+      case SDLK_DOWN:
+        return scan::kDown;
+      case SDLK_LEFT:
+        return scan::kLeft;
+      case SDLK_RIGHT:
+        return scan::kRight;
+      case SDLK_HOME:
+        return scan::kHome;
+      case SDLK_END:
+        return scan::kEnd;
+      case SDLK_PAGEUP:
+        return scan::kPgUp;
+      case SDLK_PAGEDOWN:
+        return scan::kPgDn;
+      case SDLK_INSERT:
+        return scan::kIns;
+      case SDLK_DELETE:
+        return scan::kDel;
+      default:
+        break;
     }
     if (numlock) return 0;
     switch (k.sym) {
-      case SDLK_KP_8: return scan::kUp;
-      case SDLK_KP_2: return scan::kDown;
-      case SDLK_KP_4: return scan::kLeft;
-      case SDLK_KP_6: return scan::kRight;
-      case SDLK_KP_7: return scan::kHome;
-      case SDLK_KP_1: return scan::kEnd;
-      case SDLK_KP_9: return scan::kPgUp;
-      case SDLK_KP_3: return scan::kPgDn;
-      case SDLK_KP_0: return scan::kIns;
-      case SDLK_KP_PERIOD: return scan::kDel;
-      default: return 0;
+      case SDLK_KP_8:
+        return scan::kUp;
+      case SDLK_KP_2:
+        return scan::kDown;
+      case SDLK_KP_4:
+        return scan::kLeft;
+      case SDLK_KP_6:
+        return scan::kRight;
+      case SDLK_KP_7:
+        return scan::kHome;
+      case SDLK_KP_1:
+        return scan::kEnd;
+      case SDLK_KP_9:
+        return scan::kPgUp;
+      case SDLK_KP_3:
+        return scan::kPgDn;
+      case SDLK_KP_0:
+        return scan::kIns;
+      case SDLK_KP_PERIOD:
+        return scan::kDel;
+      default:
+        return 0;
     }
   }
 
@@ -316,6 +340,8 @@ class SdlBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> make_sdl_backend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> make_sdl_backend() {
+  return std::make_unique<SdlBackend>();
+}
 
 }  // namespace platform

@@ -27,8 +27,12 @@ void append_json_string(std::string& out, std::string_view utf8) {
 }
 }  // namespace
 
-void set_state_dumper(StateDumper dumper) { g_dumper = dumper; }
-StateDumper state_dumper() { return g_dumper; }
+void set_state_dumper(StateDumper dumper) {
+  g_dumper = dumper;
+}
+StateDumper state_dumper() {
+  return g_dumper;
+}
 
 void StateWriter::begin(std::string_view name) {
   if (!out_.empty()) out_ += ',';

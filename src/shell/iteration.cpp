@@ -17,17 +17,29 @@ using StepFn = void (*)();
 
 void step_3d() {
   switch (sim.SCHRITTART) {
-    case 1: NYSTROEM(sim.DT, sim.GENAUIGKEIT); break;
-    case 2: AUTONYSTROEM(); break;
-    default: NYSTROEMFEST(sim.DT); break;
+    case 1:
+      NYSTROEM(sim.DT, sim.GENAUIGKEIT);
+      break;
+    case 2:
+      AUTONYSTROEM();
+      break;
+    default:
+      NYSTROEMFEST(sim.DT);
+      break;
   }
 }
 
 void step_2d() {
   switch (sim.SCHRITTART) {
-    case 1: NYSTROEM2DIM(sim.DT, sim.GENAUIGKEIT); break;
-    case 2: AUTONYSTROEM2DIM(); break;
-    default: NYSTROEM2DIMFEST(sim.DT); break;
+    case 1:
+      NYSTROEM2DIM(sim.DT, sim.GENAUIGKEIT);
+      break;
+    case 2:
+      AUTONYSTROEM2DIM();
+      break;
+    default:
+      NYSTROEM2DIMFEST(sim.DT);
+      break;
   }
 }
 
@@ -50,15 +62,21 @@ void run(StepFn step) {
 
 }  // namespace
 
-void ITERATION() { run(step_3d); }
-void ITERATION2DIM() { run(step_2d); }
+void ITERATION() {
+  run(step_3d);
+}
+void ITERATION2DIM() {
+  run(step_2d);
+}
 
 void ABBRUCHBEDINGUNGEN() {
   const bool crashed = sim.R <= SONNENRADIUS;
   if (!crashed && !(sim.R > sim.GRENZRADIUS)) return;
   FENSTER(240, 60, 436, 75, 1);
-  if (crashed) TEXTINVERSE(2, 2, " Absturz in die Sonne   "_cp);
-  else TEXTINVERSE(2, 2, " Sonnensystem verlassen "_cp);
+  if (crashed)
+    TEXTINVERSE(2, 2, " Absturz in die Sonne   "_cp);
+  else
+    TEXTINVERSE(2, 2, " Sonnensystem verlassen "_cp);
   MTASTE();
   sim.ABBRUCH_ = true;
   FENSTER(240, 60, 436, 75, 0);

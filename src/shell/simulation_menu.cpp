@@ -25,8 +25,10 @@ ARTEINGABESTRING simulation_list() {
 
 // A run is two-dimensional exactly when the body starts in the x-y plane without z velocity.
 void run_orbit() {
-  if (sim.Z == 0.0 && sim.VZ == 0.0) ITERATION2DIM();
-  else ITERATION();
+  if (sim.Z == 0.0 && sim.VZ == 0.0)
+    ITERATION2DIM();
+  else
+    ITERATION();
   ABBRUCHBEDINGUNGEN();
 }
 

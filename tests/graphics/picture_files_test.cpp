@@ -3,7 +3,6 @@
 #include "graphics/picture_files.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdint>
@@ -191,11 +190,19 @@ Bytes image_8x4(std::uint8_t fill, std::size_t bytes = 20) {
   for (std::size_t i = 0; i < 4 && i < bytes; ++i) image[i] = words[i];
   return image;
 }
-Bytes good_image() { return image_8x4(kGood * 0x11); }
-Bytes damaged_image(std::size_t bytes) { return image_8x4(kDamaged * 0x11, bytes); }
+Bytes good_image() {
+  return image_8x4(kGood * 0x11);
+}
+Bytes damaged_image(std::size_t bytes) {
+  return image_8x4(kDamaged * 0x11, bytes);
+}
 // A good 8 x 4 block at row y, and pieces to damage the file with.
-Bytes good_block_at(int y) { return cat(header(y, 20), good_image()); }
-Bytes good_block() { return good_block_at(0); }
+Bytes good_block_at(int y) {
+  return cat(header(y, 20), good_image());
+}
+Bytes good_block() {
+  return good_block_at(0);
+}
 
 class DamagedPicture : public PictureFiles, public ::testing::WithParamInterface<DamagedCase> {};
 
@@ -212,21 +219,24 @@ INSTANTIATE_TEST_SUITE_P(
     PictureFiles, DamagedPicture,
     ::testing::Values(
         DamagedCase{"EndsInsideTheRowWord", [] { return cat(good_block(), {50}); }, 32},
-        DamagedCase{"EndsInsideTheSizeWord", [] { return cat(good_block(), {50, 0, 20}); }, 32},
+        DamagedCase{"EndsInsideTheSizeWord",
+                    [] {
+                      return cat(good_block(), {50, 0, 20});
+                    },
+                    32},
         DamagedCase{"EndsInsideTheImage",
                     [] { return cat(cat(good_block(), header(50, 20)), damaged_image(10)); }, 32},
         DamagedCase{"BlockLargerThanTheBuffer",
-                    [] {
-                      return cat(cat(good_block(), header(50, 65521)), damaged_image(65521));
-                    },
+                    [] { return cat(cat(good_block(), header(50, 65521)), damaged_image(65521)); },
                     32},
         DamagedCase{"ImageLargerThanItsBlockIsSkipped",
-                    [] {
-                      return cat(cat(header(50, 12), damaged_image(12)), good_block_at(100));
-                    },
+                    [] { return cat(cat(header(50, 12), damaged_image(12)), good_block_at(100)); },
                     32},
         DamagedCase{"BlockWithoutAnImageHeaderIsSkipped",
-                    [] { return cat(cat(header(50, 2), {0x99, 0x99}), good_block_at(100)); }, 32}),
+                    [] {
+                      return cat(cat(header(50, 2), {0x99, 0x99}), good_block_at(100));
+                    },
+                    32}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PictureFiles, ExtraBytesInABlockStillShowItsImage) {
@@ -252,13 +262,20 @@ TEST_P(DamagedSprite, IsNotDrawnUnlessItHoldsItsWholeImage) {
 
 INSTANTIATE_TEST_SUITE_P(
     PictureFiles, DamagedSprite,
-    ::testing::Values(
-        DamagedCase{"Whole", good_image, 32},
-        DamagedCase{"WithSpareBytesAtTheEnd", [] { return cat(good_image(), {9, 9}); }, 32},
-        DamagedCase{"Truncated", [] { return damaged_image(10); }, 0},
-        DamagedCase{"ShorterThanItsHeader", [] { return Bytes{7, 0, 3}; }, 0},
-        DamagedCase{"EmptyFile", [] { return Bytes{}; }, 0},
-        DamagedCase{"LongerThanTheBuffer", [] { return damaged_image(65521); }, 0}),
+    ::testing::Values(DamagedCase{"Whole", good_image, 32},
+                      DamagedCase{"WithSpareBytesAtTheEnd",
+                                  [] {
+                                    return cat(good_image(), {9, 9});
+                                  },
+                                  32},
+                      DamagedCase{"Truncated", [] { return damaged_image(10); }, 0},
+                      DamagedCase{"ShorterThanItsHeader",
+                                  [] {
+                                    return Bytes{7, 0, 3};
+                                  },
+                                  0},
+                      DamagedCase{"EmptyFile", [] { return Bytes{}; }, 0},
+                      DamagedCase{"LongerThanTheBuffer", [] { return damaged_image(65521); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

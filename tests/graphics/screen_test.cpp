@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics_fixture.h"
 #include "graphics/screen_state_dump.h"
+#include "graphics_fixture.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/state_writer.h"
@@ -256,22 +256,18 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     Screen, NumberText,
     ::testing::Values(NumberCase{3.14159, 10, 2, "      3.14"},
-                      NumberCase{123456789.0, 10, 2, "??????????"},
-                      NumberCase{-0.5, 5, 1, " -0.5"},
+                      NumberCase{123456789.0, 10, 2, "??????????"}, NumberCase{-0.5, 5, 1, " -0.5"},
                       NumberCase{99999.99, 8, 2, "99999.99"},
                       NumberCase{100000.0, 8, 2, "????????"},
                       NumberCase{99999.996, 8, 2, "????????"},  // rounds up out of the field
                       NumberCase{-5.0, 10, 2, "     -5.00"},
-                      NumberCase{2.0, 3, 0, "  2"},             // no decimal point
-                      NumberCase{0.5, 3, 0, "  1"},             // halves away from zero
-                      NumberCase{-2.5, 4, 0, "  -3"},
-                      NumberCase{0.125, 6, 2, "  0.13"},
+                      NumberCase{2.0, 3, 0, "  2"},  // no decimal point
+                      NumberCase{0.5, 3, 0, "  1"},  // halves away from zero
+                      NumberCase{-2.5, 4, 0, "  -3"}, NumberCase{0.125, 6, 2, "  0.13"},
                       NumberCase{0.124999, 6, 2, "  0.12"},
-                      NumberCase{9.995, 6, 2, "  9.99"},        // 9.99499... in binary
-                      NumberCase{-0.0, 4, 1, " 0.0"},
-                      NumberCase{1e300, 10, 2, "??????????"},
-                      NumberCase{kNaN, 6, 1, "??????"},
-                      NumberCase{kInf, 4, 0, "????"},
+                      NumberCase{9.995, 6, 2, "  9.99"},  // 9.99499... in binary
+                      NumberCase{-0.0, 4, 1, " 0.0"}, NumberCase{1e300, 10, 2, "??????????"},
+                      NumberCase{kNaN, 6, 1, "??????"}, NumberCase{kInf, 4, 0, "????"},
                       NumberCase{-kInf, 8, 2, "????????"},
                       // The field holds 20 characters at most.
                       NumberCase{3.14, 25, 2, "                3.14"},
@@ -340,8 +336,8 @@ TEST_P(PopupWindow, OpenDrawCloseLeavesTheScreenAsBefore) {
   EXPECT_EQ(raster.view.y1, c.yu);
   EXPECT_EQ(GETCOLOR(), 9);
   // Cleared inside, a yellow frame on the window's own edge.
-  EXPECT_TRUE(all_in(0, c.saved_x1 + 1, c.saved_y1 + 1, std::min(c.xo - 1, 639),
-                     std::min(c.yo - 1, 479)));
+  EXPECT_TRUE(
+      all_in(0, c.saved_x1 + 1, c.saved_y1 + 1, std::min(c.xo - 1, 639), std::min(c.yo - 1, 479)));
   if (c.xu >= 0 && c.yu >= 0) {
     EXPECT_EQ(px(c.xu, c.yu), 14);
   }
@@ -405,9 +401,8 @@ class WarningSound : public GraphicsTest {
   void SetUp() override {
     GraphicsTest::SetUp();
     SoundRecorder::log = &log_;
-    platform::register_window_backend([]() -> std::unique_ptr<platform::Backend> {
-      return std::make_unique<SoundRecorder>();
-    });
+    platform::register_window_backend(
+        []() -> std::unique_ptr<platform::Backend> { return std::make_unique<SoundRecorder>(); });
     platform::Options options;
     options.speed = 0;
     int status = 0;

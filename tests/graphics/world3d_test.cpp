@@ -94,8 +94,8 @@ TEST_F(World3D, EachAxisIsNormalisedByItsOwnRange) {
 
 struct GridCase {
   const char* name;
-  double limit;      // x and y from -limit to limit
-  bool upper_edge;   // whether the sum of ten steps stays within the upper limit
+  double limit;     // x and y from -limit to limit
+  bool upper_edge;  // whether the sum of ten steps stays within the upper limit
 };
 
 class DotGrid : public World3D, public ::testing::WithParamInterface<GridCase> {};
@@ -110,11 +110,12 @@ TEST_P(DotGrid, HasItsUpperRowAndColumnOnlyWhenTheSumReachesTheLimit) {
   EXPECT_EQ(px(625, 253) == kYellow, c.upper_edge);  // (X1, Y2)
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    World3D, DotGrid,
-    ::testing::Values(GridCase{"Five", 5, true}, GridCase{"PointThree", 0.3, true},
-                      GridCase{"PointOne", 0.1, false}, GridCase{"PointFour", 0.4, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(World3D, DotGrid,
+                         ::testing::Values(GridCase{"Five", 5, true},
+                                           GridCase{"PointThree", 0.3, true},
+                                           GridCase{"PointOne", 0.1, false},
+                                           GridCase{"PointFour", 0.4, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(World3D, TitleBarFrameAndLabelsShowTheXAndZRanges) {
   SETAKCOLOR(15);

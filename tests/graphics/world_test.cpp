@@ -143,13 +143,13 @@ TEST_P(Labels, RangeValuesAndAxisTextsStandAroundTheFrame) {
   EXPECT_EQ(differences(drawn, outside_frame_and_title()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    World, Labels,
-    ::testing::Values(LabelCase{"Symmetric", -5, 5, -5, 5, "     -5.00", "      5.00",
-                                "      5.00", "     -5.00"},
-                      LabelCase{"LimitsThatDoNotFitShowQuestionMarks", -1e9, 2, 0, 12345678,
-                                "??????????", "      2.00", "??????????", "      0.00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(World, Labels,
+                         ::testing::Values(LabelCase{"Symmetric", -5, 5, -5, 5, "     -5.00",
+                                                     "      5.00", "      5.00", "     -5.00"},
+                                           LabelCase{"LimitsThatDoNotFitShowQuestionMarks", -1e9, 2,
+                                                     0, 12345678, "??????????", "      2.00",
+                                                     "??????????", "      0.00"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(World, TitleBarIsInUecolorAndAkcolorIsKept) {
   SETAKCOLOR(10);
@@ -227,17 +227,16 @@ TEST_P(Shapes, AreCutByThePlotAreaAtItsFirstColumn) {
   const ShapeCase c = GetParam();
   unit_window();
   SETAKCOLOR(15);
-  c.draw(-0.7, 200, 12);  // truncated toward zero: plot column 0
+  c.draw(-0.7, 200, 12);                       // truncated toward zero: plot column 0
   EXPECT_TRUE(all_in(15, 228, 46, 228, 454));  // the frame keeps its colour
   // Columns -1 and below fall on the frame or outside; columns 0 to c + right remain.
   EXPECT_EQ(count(12), (c.right + 1) * (c.up + c.down + 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    World, Shapes,
-    ::testing::Values(ShapeCase{"Dickpunkt", DICKPUNKT, 1, 1, 1, 1},
-                      ShapeCase{"Dpunkt", DPUNKT, 1, 2, 2, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(World, Shapes,
+                         ::testing::Values(ShapeCase{"Dickpunkt", DICKPUNKT, 1, 1, 1, 1},
+                                           ShapeCase{"Dpunkt", DPUNKT, 1, 2, 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(World, LinieJoinsTheTruncatedPixelsOfItsEnds) {
   unit_window();
@@ -290,12 +289,11 @@ TEST_P(PlotPrimitives, LeaveTheWholeScreenViewportAndAkcolor) {
   EXPECT_EQ(GETCOLOR(), 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    World, PlotPrimitives,
-    ::testing::Values(PlotCall{"Dickpunkt", [] { DICKPUNKT(0, 0, 12); }},
-                      PlotCall{"Dpunkt", [] { DPUNKT(0, 0, 12); }},
-                      PlotCall{"Linie", [] { LINIE(0, 0, 3, 0.01, 12); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(World, PlotPrimitives,
+                         ::testing::Values(PlotCall{"Dickpunkt", [] { DICKPUNKT(0, 0, 12); }},
+                                           PlotCall{"Dpunkt", [] { DPUNKT(0, 0, 12); }},
+                                           PlotCall{"Linie", [] { LINIE(0, 0, 3, 0.01, 12); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(World, PunktCopiesEvenWithMomentanAndLeavesTheViewport) {
   WELTDEF("", -5, 5, -5, 5, "x", "y");

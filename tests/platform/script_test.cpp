@@ -47,12 +47,11 @@ TEST(ScriptParse, NamedKeysGiveTheirCodes) {
   const struct {
     const char* name;
     std::vector<std::uint8_t> bytes;
-  } cases[] = {{"Enter", {13}},          {"Esc", {27}},          {"Space", {32}},
-               {"Backspace", {8}},       {"Tab", {9}},           {"Ctrl+N", {14}},
-               {"Down", {0, 80}},        {"Left", {0, 75}},      {"Right", {0, 77}},
-               {"Home", {0, 71}},        {"End", {0, 79}},       {"PgUp", {0, 73}},
-               {"PgDn", {0, 81}},        {"Ins", {0, 82}},       {"Del", {0, 83}},
-               {"P", {'P'}},             {"\xC3\x9F", {0xE1}}};
+  } cases[] = {{"Enter", {13}},     {"Esc", {27}},     {"Space", {32}},   {"Backspace", {8}},
+               {"Tab", {9}},        {"Ctrl+N", {14}},  {"Down", {0, 80}}, {"Left", {0, 75}},
+               {"Right", {0, 77}},  {"Home", {0, 71}}, {"End", {0, 79}},  {"PgUp", {0, 73}},
+               {"PgDn", {0, 81}},   {"Ins", {0, 82}},  {"Del", {0, 83}},  {"P", {'P'}},
+               {"\xC3\x9F", {0xE1}}};
   for (const auto& k : cases) EXPECT_EQ(script_key_bytes(k.name), k.bytes) << k.name;
 }
 

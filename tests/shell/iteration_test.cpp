@@ -102,9 +102,8 @@ TEST_F(Iteration, AfterAStopOnlyTheModelMenuIsOfferedUntilATopicIsLoaded) {
   bool list_reopened = false;
   // Esc leaves the topic list with no choice; it opens again at once (its title line on the
   // bar's first head), and Enter there loads the highlighted topic.
-  user.key(key::kEsc).wait(2).then([&] {
-    list_reopened = read_text(4, 4, 18, screen.BKCOLOR) == " Themenschwerpunkt";
-  });
+  user.key(key::kEsc).wait(2).then(
+      [&] { list_reopened = read_text(4, 4, 18, screen.BKCOLOR) == " Themenschwerpunkt"; });
   user.key(key::kEnter);
   KOPFLEISTENMENU();
   EXPECT_TRUE(list_reopened);
