@@ -165,6 +165,9 @@ void advance_script(PollKind kind) {
           core.mouse_polled = kind == PollKind::kMouse;
           return;
         }
+        // The program acts on a click before it looks at the keyboard again; the next
+        // command waits for that, so a `state` or `shot` shows what the click did.
+        if (kind == PollKind::kMouse) return;
         finish_command();
         continue;
       case ScriptCommand::kShot:

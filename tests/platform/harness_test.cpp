@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/console.h"
+#include "platform/input.h"
 #include "platform/mouse_driver.h"
 #include "platform/platform.h"
 #include "platform/png_writer.h"
@@ -80,6 +81,8 @@ TEST_F(Harness, ClickIsSeenPressedByOneMousePollAndReleasedByTheNext) {
   EXPECT_EQ(r.bx, 2);
   EXPECT_FALSE(KEYPRESSED());  // a key poll in between does not count for the click
   EXPECT_EQ(mouse_poll().bx, 0);
+  EXPECT_EQ(mouse_poll().bx, 0);
+  EXPECT_EQ(input_pending_keys(), 0) << "the key comes only after the program looked at the keys";
   EXPECT_TRUE(KEYPRESSED());
   EXPECT_EQ(READKEY(), 13);
 }
