@@ -5,8 +5,9 @@ CMAKE_FLAGS ?=
 
 .PHONY: run test bench deps configure build clean format
 
+# The program finds the pictures of its intro in the folder it starts in.
 run: build
-	./$(BUILD)/umlaufkurven $(ARGS)
+	cd $(BUILD) && ./umlaufkurven $(ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

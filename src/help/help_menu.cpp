@@ -1,4 +1,76 @@
-// The help pages are not built yet: the head returns at once.
+// The help list under the last head of the menu bar, and the explanation pages it opens.
 #include "help/help_menu.h"
 
-void HILFEMENU() {}
+#include "core/sim_state.h"
+#include "help/explanation_texts.h"
+#include "help/help_state.h"
+#include "platform/cp437.h"
+#include "ui/menus.h"
+#include "ui/text_window.h"
+
+namespace {
+
+constexpr int kPageX = 1, kPageY = 150, kPageLastLine = 15;
+
+ARTEINGABESTRING help_list() {
+  ARTEINGABESTRING l;
+  l[0] = " Hilfen          "_cp;
+  l[1] = " Aktuelles Thema "_cp;
+  l[2] = " Rechengrößen    "_cp;
+  l[3] = " Planetendaten   "_cp;
+  l[4] = " Kometendaten    "_cp;
+  l[5] = " Rechentechnik   "_cp;
+  l[6] = " Energiegraphik  "_cp;
+  l[7] = " Allgemein       "_cp;
+  l[8] = " Information     "_cp;
+  return l;
+}
+
+}  // namespace
+
+void HILFEMENU() {
+  const int previous = sim.HILFEART;
+  // The list always opens on its first item; the stored choice only records the last one.
+  sim.HILFEART = MFELDEINGABE(498, 1, 8, 1, help_list());
+  switch (sim.HILFEART) {
+    case 1:
+      ERKLAERUNG(sim.NR);
+      break;
+    case 2:
+      ERKLAERUNG16();
+      break;
+    case 3:
+      ERKLAERUNG17();
+      break;
+    case 4:
+      ERKLAERUNG18();
+      break;
+    case 5:
+      ERKLAERUNG(17);
+      break;
+    case 6:
+      ERKLAERUNG19();
+      break;
+    case 7:
+      ERKLAERUNG(0);
+      break;
+    case 8:
+      ERKLAERUNG(18);
+      break;
+    default:
+      sim.HILFEART = previous;
+      break;
+  }
+}
+
+void ERKLAERUNG(int NR) {
+  const ExplanationText& text = explanation_text(NR);
+  ARTEINGABESTRING& z = help.ZEILE;
+  for (int i = 0; i <= kPageLastLine; ++i)
+    z[i] = i < static_cast<int>(text.lines.size()) ? text.lines[i] : " ";
+  // The window takes its width from line 1: both it and the title reach the longest line.
+  const auto width = static_cast<std::size_t>(text.width);
+  if (z[0].size() < width) z[0].resize(width, ' ');
+  if (z[1].size() < width) z[1].resize(width, ' ');
+  MTEXTFENSTER(kPageX, kPageY, kPageLastLine, z);
+}

@@ -25,8 +25,9 @@ TEST_P(Topics, LoadsItsPresetAndRunsSomeHundredStepsWithoutStop) {
   const int nr = GetParam();
   const std::string loaded = temp_path("loaded.json"), ran = temp_path("ran.json"),
                     shot = temp_path("run.png");
-  const std::string script = load_topic(nr) + "state " + loaded + "\n" + kRunPreselected +
-                             "polls 300\nkey Esc\nstate " + ran + "\nshot " + shot + "\n";
+  const std::string script = pass_title() + load_topic(nr) + "state " + loaded + "\n" +
+                             kRunPreselected + "polls 300\nkey Esc\nstate " + ran + "\nshot " +
+                             shot + "\n";
   const ProgramRun run = run_program(script);
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   auto before = read_state(loaded), after = read_state(ran);
@@ -52,10 +53,10 @@ INSTANTIATE_TEST_SUITE_P(AllSixteen, Topics, ::testing::Range(1, 17));
 
 TEST(Program, TopicFiveRunsInThreeDimensionsAndTopicThreeInTwo) {
   const std::string s5 = temp_path("t5.json"), s3 = temp_path("t3.json");
-  const ProgramRun run = run_program(load_topic(5) + kRunPreselected + "polls 50\nkey Esc\nstate " +
-                                     s5 + "\nkey Left\nkey Enter\nkey Up\nkey Up\nkey Enter\n" +
-                                     kRunPreselected + "polls 50\nkey Esc\nstate " +
-                                     s3 + "\n");
+  const ProgramRun run =
+      run_program(pass_title() + load_topic(5) + kRunPreselected + "polls 50\nkey Esc\nstate " +
+                  s5 + "\nkey Left\nkey Enter\nkey Up\nkey Up\nkey Enter\n" + kRunPreselected +
+                  "polls 50\nkey Esc\nstate " + s3 + "\n");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   auto five = read_state(s5), three = read_state(s3);
   EXPECT_NE(five["Z"], -0.17931 * 149597870000.0) << "the 3D body moved out of its start";
@@ -69,9 +70,9 @@ TEST(Program, RestartClearsTheClockButKeepsPositionAndVelocity) {
   const std::string a = temp_path("a.json"), b = temp_path("b.json");
   // After a run the bar is on head 2 and the simulation menu preselects " Weiter         ";
   // two steps up is " Neustart CLS   ". The state is taken at the restarted run's first poll.
-  const ProgramRun run = run_program(load_topic(3) + kRunPreselected + "polls 40\nkey Esc\nstate " +
-                                     a + "\nkey Enter\nkey Up\nkey Up\nkey Enter\nstate " + b +
-                                     "\nkey Esc\n");
+  const ProgramRun run =
+      run_program(pass_title() + load_topic(3) + kRunPreselected + "polls 40\nkey Esc\nstate " + a +
+                  "\nkey Enter\nkey Up\nkey Up\nkey Enter\nstate " + b + "\nkey Esc\n");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   auto before = read_state(a), after = read_state(b);
   EXPECT_GT(before["T"], 0.0);
@@ -83,12 +84,12 @@ TEST(Program, SimulationMenuPreselectsTheNextSensibleItem) {
   const std::string s1 = temp_path("1.json"), s2 = temp_path("2.json"), s3 = temp_path("3.json"),
                     s4 = temp_path("4.json");
   const ProgramRun run = run_program(
-      load_topic(2) + "state " + s1 + "\n" + kRunPreselected + "polls 5\nkey Esc\nstate " + s2 +
-      "\n" + kRunPreselected + "polls 5\nkey Esc\nstate " + s3 + "\n" +
-      "key Enter\nkey Down\nkey Down\nkey Enter\nstate " + s4 + "\n");
+      pass_title() + load_topic(2) + "state " + s1 + "\n" + kRunPreselected +
+      "polls 5\nkey Esc\nstate " + s2 + "\n" + kRunPreselected + "polls 5\nkey Esc\nstate " + s3 +
+      "\n" + "key Enter\nkey Down\nkey Down\nkey Enter\nstate " + s4 + "\n");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   EXPECT_EQ(read_state(s1)["SIMULATIONSART"], 2);  // after loading: " Weiter   CLS   "
-  EXPECT_EQ(read_state(s2)["SIMULATIONSART"], 3);  // after a run on a cleared screen: " Weiter         "
+  EXPECT_EQ(read_state(s2)["SIMULATIONSART"], 3);  // after a run on a cleared screen: " Weiter "
   EXPECT_EQ(read_state(s3)["SIMULATIONSART"], 2);  // after " Weiter         "
   EXPECT_EQ(read_state(s4)["SIMULATIONSART"], 4);  // a separator does nothing but stays preselected
 }
@@ -97,7 +98,7 @@ TEST(Program, EscInTheEndQuestionKeepsTheProgramRunning) {
   const std::string s = temp_path("s.json");
   // End of the topic list is " Programm beenden                    ".
   const ProgramRun run =
-      run_program("key Enter\nkey End\nkey Enter\nkey Esc\nstate " + s + "\n");
+      run_program(pass_title() + "key Enter\nkey End\nkey Enter\nkey Esc\nstate " + s + "\n");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   auto state = read_state(s);
   EXPECT_EQ(state["MENUENDE"], 0);
@@ -108,16 +109,17 @@ TEST(Program, EndQuestionEndsTheProgramWithStatusZero) {
   // Nothing after the confirmation: were the program still running, the harness would end it
   // at its next poll anyway, so the state file proves that no further poll happened.
   const std::string s = temp_path("never.json");
-  const ProgramRun run = run_program("key Enter\nkey End\nkey Enter\nkey Down\nkey Enter\nstate " + s + "\n");
+  const ProgramRun run = run_program(
+      pass_title() + "key Enter\nkey End\nkey Enter\nkey Down\nkey Enter\nstate " + s + "\n");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   EXPECT_TRUE(read_state(s).empty());
 }
 
 TEST(Program, RestartFromTheEndQuestionResetsEverythingToTopicOne) {
   const std::string s = temp_path("s.json");
-  const ProgramRun run = run_program(load_topic(13) + kRunPreselected + "polls 20\nkey Esc\n" +
-                                     "key Left\nkey Enter\nkey End\nkey Enter\nkey Enter\nstate " +
-                                     s + "\n");
+  const ProgramRun run = run_program(
+      pass_title() + load_topic(13) + kRunPreselected + "polls 20\nkey Esc\n" +
+      "key Left\nkey Enter\nkey End\nkey Enter\nkey Enter\n" + pass_title() + "state " + s + "\n");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   auto state = read_state(s);
   EXPECT_EQ(state["NR"], 1);
@@ -131,13 +133,35 @@ TEST(Program, RestartFromTheEndQuestionResetsEverythingToTopicOne) {
 TEST(Program, WorksWithoutAMouse) {
   const std::string s = temp_path("s.json");
   // Without a mouse any key interrupts a run and stays for the menu bar, where X does nothing.
-  const ProgramRun run = run_program(load_topic(4) + kRunPreselected + "polls 30\nkey X\nstate " +
-                                     s + "\n", "--no-mouse");
+  const ProgramRun run = run_program(
+      pass_title() + load_topic(4) + kRunPreselected + "polls 30\nkey X\nstate " + s + "\n",
+      "--no-mouse");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   auto state = read_state(s);
   EXPECT_EQ(state["NR"], 4);
   EXPECT_EQ(state["MOUSE_INSTALLED"], 0);
   EXPECT_GT(state["T"], 0.0);
+}
+
+TEST(Program, OpensWithTheIntroAndShowsTheHelpPageOfTheCurrentTopic) {
+  const std::string intro = temp_path("intro.png"), help = temp_path("help.png"),
+                    title = temp_path("title.json"), s = temp_path("s.json");
+  // The first poll is the galaxy stage's, after one blink cycle: the spot is grey.
+  const ProgramRun run =
+      run_program("shot " + intro + "\n" + pass_title() + "state " + title +
+                  "\nkey End\nkey Enter\nkey Enter\nshot " + help + "\nkey Esc\nstate " + s + "\n");
+  ASSERT_EQ(run.status, 0) << run.stderr_text;
+  const auto first = read_shot(intro);
+  ASSERT_EQ(first.size(), 640u * 480u);
+  EXPECT_EQ(first[270 * 640 + 170], 7);
+  EXPECT_EQ(first[300 * 640 + 300], 0) << "no galaxy picture: the screen was cleared";
+  // No picture files beside the tests: galax2, pk1, pk2, sonne1, then pk1 and pk2 again.
+  EXPECT_EQ(read_state(title)["warntone_count"], 6);
+  const auto page = read_shot(help);
+  ASSERT_EQ(page.size(), 640u * 480u);
+  EXPECT_EQ(page[150 * 640 + 1], 14);
+  EXPECT_EQ(page[346 * 640 + 633], 14);
+  EXPECT_EQ(read_state(s)["HILFEART"], 1);
 }
 
 TEST(Program, BadScriptsAndArgumentsEndWithStatusTwo) {

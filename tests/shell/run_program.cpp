@@ -12,6 +12,10 @@
 
 #include "platform/png_writer.h"
 
+std::string pass_title() {
+  return "key Esc\nkey Esc\nkey Esc\nkey Esc\n";
+}
+
 std::string temp_path(const std::string& name) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string test = std::string(info->test_suite_name()) + "_" + info->name();
@@ -24,8 +28,8 @@ ProgramRun run_program(const std::string& script, const std::string& extra_args)
   const std::string script_path = temp_path("script.txt");
   const std::string err_path = temp_path("stderr.txt");
   std::ofstream(script_path) << script;
-  const std::string cmd = std::string("'") + UMLAUF_BINARY + "' --headless --script '" + script_path +
-                          "' " + extra_args + " 2>'" + err_path + "' >/dev/null";
+  const std::string cmd = std::string("'") + UMLAUF_BINARY + "' --headless --script '" +
+                          script_path + "' " + extra_args + " 2>'" + err_path + "' >/dev/null";
   ProgramRun run;
   const int raw = std::system(cmd.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -43,7 +47,8 @@ std::map<std::string, double> read_state(const std::string& path) {
   const std::string s = text.str();
   std::map<std::string, double> values;
   static const std::regex entry(R"re("([^"]+)": (\[[^\]]*\]|[-+0-9.eE]+|true|false|null))re");
-  for (auto it = std::sregex_iterator(s.begin(), s.end(), entry); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(s.begin(), s.end(), entry); it != std::sregex_iterator();
+       ++it) {
     const std::string name = (*it)[1], value = (*it)[2];
     if (value == "true" || value == "false") {
       values[name] = value == "true";

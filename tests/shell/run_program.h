@@ -7,12 +7,20 @@
 #include <vector>
 
 struct ProgramRun {
-  int status = -1;     // exit status
+  int status = -1;  // exit status
   std::string stderr_text;
 };
 
 // Writes `script` to a file in the test's temp folder and runs the program on it.
 ProgramRun run_program(const std::string& script, const std::string& extra_args = "");
+
+// Script lines that take a fresh start (or a restart) through the intro and the title screen
+// to the menu bar, with or without a mouse, with or without the picture files: four Esc.
+// With a mouse each of the three waiting intro stages and the title screen takes one; without
+// one the first Esc ends every stage (it stays in the keyboard buffer) and the title's
+// continue prompt reads it, or, when the frame sheet was there, the menu bar, which ignores
+// Esc like the other three.
+std::string pass_title();
 
 // A file in the test's temp folder, named after the running test.
 std::string temp_path(const std::string& name);

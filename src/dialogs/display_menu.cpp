@@ -1,0 +1,119 @@
+// The display menu under head 4 and its list dialogs: view, drawing kind, readout switches.
+#include <cstddef>
+
+#include "core/sim_state.h"
+#include "dialogs/display_dialogs.h"
+#include "dialogs/input_dialogs.h"
+#include "dialogs/menus.h"
+#include "models/topic_lists.h"
+#include "platform/cp437.h"
+#include "present/analytic_orbits.h"
+#include "present/readout_panel.h"
+#include "present/scene.h"
+#include "ui/menus.h"
+
+namespace {
+
+constexpr int kKopf = 4;
+constexpr int kAnsichten = 7;
+constexpr int kTrennlinie = 4;  // " ------------- " in the view list, never a view
+constexpr int kZeichenarten = 5;
+constexpr int kKepler = 3;
+constexpr int kSchalter = 5;
+
+ARTEINGABESTRING display_list() {
+  ARTEINGABESTRING l;
+  l[0] = " Darstellung     "_cp;
+  l[1] = " Darstellungsart "_cp;
+  l[2] = " Maßstabseingabe "_cp;
+  l[3] = " Zeichenart      "_cp;
+  l[4] = " Ausgabearten    "_cp;
+  l[5] = " Feste Bahnen    "_cp;
+  return l;
+}
+
+// The switch behind readout entry k (1..5).
+bool& readout_switch(int k) {
+  switch (k) {
+    case 1:
+      return sim.ZEITAUSGABE_;
+    case 2:
+      return sim.ZEITSCHRITTAUSGABE_;
+    case 3:
+      return sim.ORTSAUSGABE_;
+    case 4:
+      return sim.ENERGIEAUSGABE_;
+    default:
+      return sim.DREHIMPULSAUSGABE_;
+  }
+}
+
+// Each entry shows its switch's state by a check mark in the last but one column.
+ARTEINGABESTRING readout_list() {
+  constexpr std::size_t kMarke = 13;
+  ARTEINGABESTRING l;
+  l[0] = " Ausgabearten "_cp;
+  l[1] = " Zeitausgabe   "_cp;
+  l[2] = " Zeitschritt   "_cp;
+  l[3] = " Ortsausgabe   "_cp;
+  l[4] = " Energie       "_cp;
+  l[5] = " Drehimpuls    "_cp;
+  for (int k = 1; k <= kSchalter; ++k)
+    if (readout_switch(k)) l[k][kMarke] = "√"_cp.view()[0];
+  return l;
+}
+
+}  // namespace
+
+void DARSTELLUNGSMENU() {
+  switch (MFELDEINGABE_KOPF(kKopf, 5, 3, display_list())) {
+    case 1:
+      SICHTARTEINGABE();
+      break;
+    case 2:
+      MASSTABEINGABE();
+      break;
+    case 3:
+      ZEICHENARTEINGABE();
+      break;
+    case 4:
+      AUSGABEARTEINGABE();
+      break;
+    case 5:
+      BAHNZEICHNEN();
+      break;
+    default:
+      break;
+  }
+}
+
+void SICHTARTEINGABE() {
+  const int alt = sim.ANSICHTSART;
+  sim.ANSICHTSART = MFELDEINGABE_KOPF(kKopf, kAnsichten, sim.ANSICHTSART, lists.ANSICHTSARTEN);
+  if (sim.ANSICHTSART == 0 || sim.ANSICHTSART == kTrennlinie) sim.ANSICHTSART = alt;
+  if (sim.ANSICHTSART != alt) {
+    NEUWELT();
+    GRAPHIKVORBEREITEN();
+  }
+}
+
+void ZEICHENARTEINGABE() {
+  const int alt = sim.ZEICHENART;
+  sim.ZEICHENART = MFELDEINGABE_KOPF(kKopf, kZeichenarten, sim.ZEICHENART, lists.ZEICHENARTEN);
+  if (sim.ZEICHENART == 0) {
+    sim.ZEICHENART = alt;
+    return;
+  }
+  // Also when the kind was " Kepler " already: the state may have changed since.
+  if (sim.ZEICHENART == kKepler) set_kepler_time_step();
+}
+
+void AUSGABEARTEINGABE() {
+  int wahl = 0;
+  do {
+    // Always opens on the first entry, whatever was toggled last.
+    wahl = MFELDEINGABE_KOPF(kKopf, kSchalter, 1, readout_list());
+    if (wahl >= 1 && wahl <= kSchalter) readout_switch(wahl) = !readout_switch(wahl);
+    INITFENSTER();
+  } while (wahl != 0);
+}

@@ -1,0 +1,47 @@
+// The input menu under head 3. It keeps no position of its own: it always opens on
+// " akt. Daten ", the entry used most.
+#include "core/sim_state.h"
+#include "dialogs/input_dialogs.h"
+#include "dialogs/menus.h"
+#include "models/presets.h"
+#include "platform/cp437.h"
+#include "ui/menus.h"
+
+namespace {
+
+constexpr int kKopf = 3;
+constexpr int kEintraege = 4;
+constexpr int kAktuelleDaten = 2;
+
+ARTEINGABESTRING input_list() {
+  ARTEINGABESTRING l;
+  l[0] = " Eingabe       "_cp;
+  l[1] = " Startdaten    "_cp;
+  l[2] = " akt. Daten    "_cp;
+  l[3] = " Zeitschritt   "_cp;
+  l[4] = " Raketenschub  "_cp;
+  return l;
+}
+
+}  // namespace
+
+void EINGABEMENU() {
+  switch (MFELDEINGABE_KOPF(kKopf, kEintraege, kAktuelleDaten, input_list())) {
+    case 1:
+      // T := 0 and the topic's start state; every setting the user made stays.
+      BAHNVORBELEGUNG();
+      BAHNDATENEINGABE();
+      break;
+    case 2:
+      BAHNDATENEINGABE();
+      break;
+    case 3:
+      ZEITSCHRITTEINGABE();
+      break;
+    case 4:
+      RAKETENSCHUB();
+      break;
+    default:
+      break;
+  }
+}

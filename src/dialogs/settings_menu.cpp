@@ -1,0 +1,43 @@
+// The settings menu under head 5 and the step-kind list.
+#include "core/sim_state.h"
+#include "dialogs/menus.h"
+#include "dialogs/settings_dialogs.h"
+#include "models/topic_lists.h"
+#include "platform/cp437.h"
+#include "present/readout_panel.h"
+#include "ui/menus.h"
+
+namespace {
+
+constexpr int kKopf = 5;
+constexpr int kSchrittarten = 3;
+
+ARTEINGABESTRING settings_list() {
+  ARTEINGABESTRING l;
+  l[0] = " Einstellung   "_cp;
+  l[1] = " Iterationsart "_cp;
+  l[2] = " Farbwahl      "_cp;
+  return l;
+}
+
+}  // namespace
+
+void EINSTELLENMENU() {
+  switch (MFELDEINGABE_KOPF(kKopf, 2, 1, settings_list())) {
+    case 1:
+      ITERATIONSARTEINGABE();
+      break;
+    case 2:
+      FARBENMENU();
+      break;
+    default:
+      break;
+  }
+}
+
+void ITERATIONSARTEINGABE() {
+  const int alt = sim.SCHRITTART;
+  sim.SCHRITTART = MFELDEINGABE_KOPF(kKopf, kSchrittarten, sim.SCHRITTART, lists.SCHRITTARTEN);
+  if (sim.SCHRITTART == 0) sim.SCHRITTART = alt;
+  ITERATIONSARTAUSGABE();
+}

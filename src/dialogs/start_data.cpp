@@ -1,0 +1,78 @@
+// The start data dialog: time, position and velocity of the body, in years, AE and km/s.
+#include <cmath>
+
+#include "core/sim_state.h"
+#include "dialogs/input_dialogs.h"
+#include "graphics/screen.h"
+#include "platform/cp437.h"
+#include "ui/number_entry.h"
+
+namespace {
+
+// Window (232, 50)-(430, 154); labels at x = 2, fields at x = 45, one line every 12 pixels.
+constexpr int kXU = 232, kYU = 50, kXO = 430, kYO = 154;
+constexpr int kLabelX = 2;
+constexpr int kFeldX = 45;
+constexpr int kStellen = 9;
+constexpr int kNachkomma = 4;
+constexpr int kZeileT = 14, kZeileX = 26, kZeileY = 38, kZeileZ = 50;
+constexpr int kZeileVX = 62, kZeileVY = 74, kZeileVZ = 86;
+
+// A little above the Sun's radius (6.96e8 m): a start inside the Sun is refused.
+constexpr double kKleinsterAbstand = 7e8;  // m
+constexpr double kGroessteGeschw = 1.1e6;  // m/s, 1100 km/s; the speed must stay below it
+
+double feld(int y, double wert) {
+  return MZAHLEINGABE(kFeldX, y, wert, kStellen, kNachkomma);
+}
+
+void position_group() {
+  do {
+    double t = sim.T / JAHRSEKUNDEN;
+    double x = sim.X / AE, y = sim.Y / AE, z = sim.Z / AE;
+    t = feld(kZeileT, t);
+    x = feld(kZeileX, x);
+    y = feld(kZeileY, y);
+    z = feld(kZeileZ, z);
+    sim.X = x * AE;
+    sim.Y = y * AE;
+    sim.Z = z * AE;
+    sim.R = std::sqrt(sim.X * sim.X + sim.Y * sim.Y + sim.Z * sim.Z);
+    sim.T = t * JAHRSEKUNDEN;
+  } while (!(sim.R >= kKleinsterAbstand && sim.R < sim.GRENZRADIUS));
+}
+
+void velocity_group() {
+  do {
+    double vx = sim.VX / 1000, vy = sim.VY / 1000, vz = sim.VZ / 1000;
+    vx = feld(kZeileVX, vx);
+    vy = feld(kZeileVY, vy);
+    vz = feld(kZeileVZ, vz);
+    sim.VX = vx * 1000;
+    sim.VY = vy * 1000;
+    sim.VZ = vz * 1000;
+    sim.V = std::sqrt(sim.VX * sim.VX + sim.VY * sim.VY + sim.VZ * sim.VZ);
+  } while (!(sim.V < kGroessteGeschw));
+}
+
+}  // namespace
+
+void BAHNDATENEINGABE() {
+  FENSTER(kXU, kYU, kXO, kYO, 1);
+  TEXTINVERSE(2, 2, "   Bahndateneingabe     "_cp);
+  TEXTAUSGABE(kLabelX, kZeileT, "t =                a    "_cp);
+  TEXTAUSGABE(kLabelX, kZeileX, "x =                AE   "_cp);
+  TEXTAUSGABE(kLabelX, kZeileY, "y =                AE   "_cp);
+  TEXTAUSGABE(kLabelX, kZeileZ, "z =                AE   "_cp);
+  TEXTAUSGABE(kLabelX, kZeileVX, "vx=                km/s "_cp);
+  TEXTAUSGABE(kLabelX, kZeileVY, "vy=                km/s "_cp);
+  TEXTAUSGABE(kLabelX, kZeileVZ, "vz=                km/s "_cp);
+
+  position_group();
+  velocity_group();
+
+  sim.EKIN = sim.V * sim.V / 2;
+  sim.EPOT = -GAMMA / sim.R;
+  sim.EGES = sim.EKIN + sim.EPOT;
+  FENSTER(kXU, kYU, kXO, kYO, 0);
+}

@@ -1,0 +1,44 @@
+// The time step dialog, in days, and the Kepler step that drawing kind 3 (" Kepler ") uses.
+#include <cmath>
+
+#include "core/sim_state.h"
+#include "dialogs/input_dialogs.h"
+#include "graphics/screen.h"
+#include "platform/cp437.h"
+#include "ui/number_entry.h"
+
+namespace {
+
+constexpr int kXU = 232, kYU = 50, kXO = 380, kYO = 68;
+constexpr int kKepler = 3;  // ZEICHENART " Kepler "
+
+// 2π·GAMMA/36 in m³/s², written out with the digits the topic presets use.
+constexpr double kUmlauf36tel = 2.316274481783e19;
+
+}  // namespace
+
+std::optional<double> kepler_time_step(double r_m, double v_m_s) {
+  // R / (2·GAMMA − R·V²) is the semi-major axis over GAMMA (vis-viva); it is positive
+  // exactly for a bound state.
+  const double nenner = 2 * GAMMA - r_m * (v_m_s * v_m_s);
+  if (!(r_m > 0) || !(nenner > 0)) return std::nullopt;
+  const double dt = std::exp(1.5 * std::log(r_m / nenner)) * kUmlauf36tel;
+  if (!std::isfinite(dt) || !(dt > 0)) return std::nullopt;
+  return dt;
+}
+
+void set_kepler_time_step() {
+  if (const auto dt = kepler_time_step(sim.R, sim.V)) sim.DT = *dt;
+}
+
+void ZEITSCHRITTEINGABE() {
+  if (sim.ZEICHENART == kKepler) set_kepler_time_step();
+  FENSTER(kXU, kYU, kXO, kYO, 1);
+  do {
+    sim.DT = sim.DT / TAGSEKUNDEN;
+    TEXTAUSGABE(2, 2, " dt=         d"_cp);
+    sim.DT = MZAHLEINGABE(42, 2, sim.DT, 6, 3);
+    sim.DT = sim.DT * TAGSEKUNDEN;
+  } while (!(sim.DT > 0));
+  FENSTER(kXU, kYU, kXO, kYO, 0);
+}
