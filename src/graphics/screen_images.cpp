@@ -34,17 +34,9 @@ constexpr std::array<std::string_view, 6> kBall = {
     "..99..", ".9f9a.", "99aa99", "9aa991", ".9991.", "..11..",
 };
 
-template <std::size_t H>
-consteval bool rectangular(const std::array<std::string_view, H>& rows, std::size_t width) {
-  for (std::string_view row : rows) {
-    if (row.size() != width) return false;
-    for (char c : row)
-      if (c != '.' && !(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'f')) return false;
-  }
-  return true;
-}
-static_assert(rectangular(kKeyCap, 58), "the key cap is 58 pixels wide, in palette digits");
-static_assert(rectangular(kBall, 6), "the ball is 6 pixels wide, in palette digits");
+static_assert(picture_is_rectangular(kKeyCap, 58),
+              "the key cap is 58 pixels wide, in palette digits");
+static_assert(picture_is_rectangular(kBall, 6), "the ball is 6 pixels wide, in palette digits");
 
 std::uint8_t palette_number(char c) {
   if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');

@@ -138,18 +138,9 @@ constexpr std::array<std::string_view, 33> kRightShield = {
     "..................7..................",
 };
 
-template <std::size_t H>
-consteval bool rectangular(const std::array<std::string_view, H>& rows, std::size_t width) {
-  for (std::string_view row : rows) {
-    if (row.size() != width) return false;
-    for (char c : row)
-      if (c != '.' && !(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'f')) return false;
-  }
-  return true;
-}
-static_assert(rectangular(kLogo, 71), "the logo is 71 pixels wide, in palette digits");
-static_assert(rectangular(kLeftShield, 39), "the left shield is 39 pixels wide");
-static_assert(rectangular(kRightShield, 37), "the right shield is 37 pixels wide");
+static_assert(picture_is_rectangular(kLogo, 71), "the logo is 71 pixels wide, in palette digits");
+static_assert(picture_is_rectangular(kLeftShield, 39), "the left shield is 39 pixels wide");
+static_assert(picture_is_rectangular(kRightShield, 37), "the right shield is 37 pixels wide");
 
 template <std::size_t H>
 std::vector<std::uint8_t> image_of(const std::array<std::string_view, H>& rows) {
