@@ -154,7 +154,7 @@ class SdlBackend final : public Backend {
   void pace_changed(int polls_per_second) override {
     const std::string pace = polls_per_second > 0 ? std::to_string(polls_per_second) + " Schritte/s"
                                                   : std::string("unbegrenzt");
-    SDL_SetWindowTitle(window_, ("Umlaufkurven \xE2\x80\x93 Tempo " + pace + " (F5/F6)").c_str());
+    SDL_SetWindowTitle(window_, ("Umlaufkurven - Tempo " + pace + " (F5/F6)").c_str());
   }
 
   bool headless() const override { return false; }
