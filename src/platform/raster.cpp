@@ -152,8 +152,14 @@ void BAR(int x1, int y1, int x2, int y2) {
   }
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  for (int y = std::max(y1, lo_y); y <= std::min(y2, hi_y); ++y)
-    for (int x = std::max(x1, lo_x); x <= std::min(x2, hi_x); ++x) plot(x, y, color, COPY_MODE);
+  const int ax = std::max(x1, lo_x), bx = std::min(x2, hi_x);
+  if (ax > bx) return;
+  // Row by row in screen coordinates: the limits above already keep it on the screen.
+  for (int y = std::max(y1, lo_y); y <= std::min(y2, hi_y); ++y) {
+    std::uint8_t* row = active() + (y + v.y1) * kScreenWidth + v.x1;
+    std::fill(row + ax, row + bx + 1, static_cast<std::uint8_t>(color));
+  }
+  ++raster.generation;
 }
 
 void CLEARVIEWPORT() {
