@@ -24,15 +24,15 @@ void ERKLAERUNG16() {
   e[2] = " Erdbahnhalbachse    1 AE   = 149.59787  Millionen km         "_cp;
   e[3] = std::string(kWidth, ' ');
   e[4] = " Sonnenmasse         ms     = 1.994      e 30   kg            "_cp;
-  e[5] = "  ";
+  e[5] = std::string(2, ' ');
   e[6] = " Jupitermasse        mj     = 1.901      e 27   kg            "_cp;
-  e[7] = "  ";
+  e[7] = std::string(2, ' ');
   e[8] = " Grav.Konstante*ms          = 1.32712752 e 20   m*m*m/s/s     "_cp;
-  e[9] = "  ";
+  e[9] = std::string(2, ' ');
   e[10] = " Grav.Konstante*mj          = 1.267      e 17   m*m*m/s/s     "_cp;
-  e[11] = " ";
+  e[11] = std::string(1, ' ');
   e[12] = " Sonstige Daten siehe Bahndatentabelle                        "_cp;
-  e[13] = " ";
+  e[13] = std::string(1, ' ');
   MTEXTFENSTER(kX, kY, kLastLine, e);
 }
 
@@ -49,8 +49,8 @@ void ERKLAERUNG19() {
   e[8] = padded(" Auch die übrigen Themen sind unter dem Gesichtspunkt der"_cp);
   e[9] = padded(" Energie sehenswert; die Maßstäbe sind dann anzupassen"_cp);
   e[10] = padded(" (Menü Darstellung, Maßstabseingabe)."_cp);
-  e[11] = " ";
+  e[11] = std::string(1, ' ');
   e[12] = padded(" Das Thema ist eher für Leistungskurse und Hochschule gedacht."_cp);
-  e[13] = " ";
+  e[13] = std::string(1, ' ');
   MTEXTFENSTER(kX, kY, kLastLine, e);
 }
