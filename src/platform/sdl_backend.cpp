@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "platform/mouse_driver.h"
 #include "platform/raster.h"
+#include "platform/window_frame.h"
 
 namespace platform {
 namespace {
@@ -53,29 +54,17 @@ class SdlBackend final : public Backend {
       SDL_Quit();
       return false;
     }
+    // On X11 the window's image goes out through the plain framebuffer, which copies just the
+    // rectangles that changed; through GL the whole window is redrawn every frame. Other
+    // systems keep SDL's choice (Wayland, for one, has no plain framebuffer).
+    if (driver == "x11" && !SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION"))
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow("Umlaufkurven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kScreenWidth * options.scale, kScreenHeight * options.scale,
                                SDL_WINDOW_RESIZABLE);
     if (!window_) {
       error = SDL_GetError();
       SDL_Quit();
-      return false;
-    }
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-      error = SDL_GetError();
-      close();
-      return false;
-    }
-    SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 kScreenWidth, kScreenHeight);
-    if (!texture_) {
-      error = SDL_GetError();
-      close();
       return false;
     }
     SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
@@ -86,12 +75,10 @@ class SdlBackend final : public Backend {
 
   void close() override {
     if (audio_) SDL_CloseAudioDevice(audio_);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (shadow_) SDL_FreeSurface(shadow_);
     if (window_) SDL_DestroyWindow(window_);
     audio_ = 0;
-    texture_ = nullptr;
-    renderer_ = nullptr;
+    shadow_ = nullptr;
     window_ = nullptr;
     SDL_Quit();
   }
@@ -105,26 +92,38 @@ class SdlBackend final : public Backend {
     }
   }
 
+  // The frame goes into a 32-bit image of the window's size, and only the rectangles that
+  // changed are copied to the window; an idle or slowly animated screen costs almost nothing.
   void present() override {
     const PointerOverlay pointer = pointer_overlay();
     if (raster.generation == shown_generation_ && same_pointer(pointer)) return;
+    SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
+    if (!window_surface) return;  // minimised or being resized; the next frame tries again
+    if (!shadow_ || shadow_->w != window_surface->w || shadow_->h != window_surface->h) {
+      if (shadow_) SDL_FreeSurface(shadow_);
+      shadow_ = SDL_CreateRGBSurfaceWithFormat(0, window_surface->w, window_surface->h, 32,
+                                               SDL_PIXELFORMAT_ARGB8888);
+      if (!shadow_) return;
+      frame_view_.invalidate();
+    }
     shown_generation_ = raster.generation;
     shown_pointer_ = pointer;
     frame_.assign(raster.pages[raster.visual_page].begin(), raster.pages[raster.visual_page].end());
     draw_pointer(pointer, frame_.data());
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-    for (int y = 0; y < kScreenHeight; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-      for (int x = 0; x < kScreenWidth; ++x)
-        row[x] = 0xFF000000u | kVgaPalette[frame_[y * kScreenWidth + x] & 15];
+    if (SDL_LockSurface(shadow_) != 0) return;
+    const auto rects =
+        frame_view_.update(frame_.data(), static_cast<std::uint32_t*>(shadow_->pixels),
+                           shadow_->pitch / 4, shadow_->w, shadow_->h);
+    SDL_UnlockSurface(shadow_);
+    if (rects.empty()) return;
+    std::vector<SDL_Rect> changed;
+    changed.reserve(rects.size());
+    for (const PixelRect& r : rects) {
+      SDL_Rect sr{r.x, r.y, r.w, r.h};
+      SDL_BlitSurface(shadow_, &sr, window_surface, &sr);
+      changed.push_back(sr);
     }
-    SDL_UnlockTexture(texture_);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
   }
 
   unsigned long long now_ms() override { return SDL_GetTicks64(); }
@@ -145,9 +144,9 @@ class SdlBackend final : public Backend {
 
   void warp_pointer(int x, int y) override {
     int wx = 0, wy = 0;
-    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
-                              &wx, &wy);
-    SDL_WarpMouseInWindow(window_, wx, wy);
+    frame_view_.to_window(x, y, wx, wy);
+    const double f = pixels_per_point();
+    SDL_WarpMouseInWindow(window_, static_cast<int>(wx / f), static_cast<int>(wy / f));
     // The warp comes back as a motion event to the same place; nothing else to do.
   }
 
@@ -190,6 +189,7 @@ class SdlBackend final : public Backend {
         throw ExitRequest{0};
       case SDL_WINDOWEVENT:
         shown_generation_ = ~0ull;  // exposed or resized: draw again
+        frame_view_.invalidate();
         break;
       case SDL_KEYDOWN:
         key_down(e.key.keysym);
@@ -203,9 +203,15 @@ class SdlBackend final : public Backend {
         }
         break;
       }
-      case SDL_MOUSEMOTION:
-        input_move_mouse(e.motion.x, e.motion.y);
+      case SDL_MOUSEMOTION: {
+        // Events count in window points; the image may have more pixels per point.
+        const double f = pixels_per_point();
+        int x = 0, y = 0;
+        frame_view_.to_screen(static_cast<int>(e.motion.x * f), static_cast<int>(e.motion.y * f), x,
+                              y);
+        input_move_mouse(x, y);
         break;
+      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         const std::uint16_t bit = e.button.button == SDL_BUTTON_LEFT     ? 1
@@ -262,6 +268,12 @@ class SdlBackend final : public Backend {
     // Control with a letter gives its control code (Ctrl+N = 14); text input does not see it.
     if (ctrl && k.sym >= SDLK_a && k.sym <= SDLK_z)
       input_push_key(static_cast<std::uint8_t>(k.sym - SDLK_a + 1));
+  }
+
+  double pixels_per_point() const {
+    int points = 0, h = 0;
+    SDL_GetWindowSize(window_, &points, &h);
+    return points > 0 && shadow_ ? static_cast<double>(shadow_->w) / points : 1.0;
   }
 
   static std::uint8_t special_scan(const SDL_Keysym& k) {
@@ -326,8 +338,8 @@ class SdlBackend final : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* shadow_ = nullptr;  // the window's image before it is copied to the window
+  WindowFrame frame_view_;
   SDL_AudioDeviceID audio_ = 0;
   double phase_ = 0.0;
   bool fullscreen_ = false;
