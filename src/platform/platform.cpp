@@ -2,9 +2,8 @@
 // through, the script harness and the pace of the run and animation polls.
 #include "platform/platform.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -20,7 +19,7 @@
 #include "platform/state_writer.h"
 
 #ifndef UMLAUF_VERSION
-#define UMLAUF_VERSION "0.1.0"
+#define UMLAUF_VERSION "unknown"
 #endif
 
 namespace platform {
@@ -36,7 +35,6 @@ struct Core {
   unsigned long long next_paced_ms = 0;
   int paced_depth = 0;
   unsigned long long last_present_ms = 0;
-  std::uint64_t presented_generation = ~0ull;
   // The script and where it stands.
   std::vector<ScriptCommand> script;
   std::size_t next = 0;
