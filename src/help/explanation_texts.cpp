@@ -151,26 +151,10 @@ std::array<ExplanationText, 19> make_pages() {
               " "_cp,
           }};
 
-  // Page 6 without the pointer to topic 7, which this is, and with the note on 2D.
-  p[7] = {78,
-          {
-              " Flucht aus dem Sonnensystem:"_cp,
-              " Ein antriebsloser Raumflugkörper startet von der Erdbahn aus auf einer"_cp,
-              " fast parabolischen Bahn. Er verläßt das Schwerefeld der Sonne beinahe"_cp,
-              " und kehrt erst nach vielen Jahren zurück."_cp,
-              " Die Startgeschwindigkeit schrittweise erhöhen: von etwa 41 km/s über"_cp,
-              " 42 km/s bis 42.125 km/s (Menü Parameter, Startdaten)."_cp,
-              " Für Leistungskurse die Energie betrachten: eine gebundene Bahn hat eine"_cp,
-              " negative Gesamtenergie."_cp,
-              " Wegen der Geschwindigkeit wird hier zweidimensional gerechnet und gezeichnet."_cp,
-              " Die Fluchtgeschwindigkeit hängt vom Startniveau ab (Abstand r zur Sonne)."_cp,
-              " Energiebilanz zwischen Start und Unendlich (dort Ekin = Epot = 0):"_cp,
-              "      1/2 m v*v  -  G m M / r  =  0"_cp,
-              " Daraus die Fluchtgeschwindigkeit für r = 1 AE:"_cp,
-              "      v = sqrt(2GM/r) = 42.15 km/s"_cp,
-              " "_cp,
-              " "_cp,
-          }};
+  // Page 6 without the pointer to topic 7, which this is, and with the note on 2D instead.
+  p[7] = p[6];
+  p[7].lines[8] =
+      " Wegen der Geschwindigkeit wird hier zweidimensional gerechnet und gezeichnet."_cp;
 
   p[8] = {76,
           {
