@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "hershey_font.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
 #include "psf_font.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// The simulation's shared variables and physical constants: the one test body, the run and
-// display settings, the last plotted point and the remembered menu positions.
+// The simulation's shared variables and physical constants: the one test body, the run
+// settings and the last plotted point.
 #pragma once
 
 // Physical constants. SI inside the simulation; display units only where named.
@@ -48,26 +48,6 @@ struct SimState {
   double AJUP = 5.20276 * AE;               // m, the second mass sits at (−AJUP, 0)
   double OMEGA = 0.0;  // rad/s, angular velocity of the Earth in the geocentric topic
 
-  // Display settings.
-  int ANSICHTSART = 1;               // view: 1 side, 2 top, 3 oblique, 5 t–r, 6 t–E, 7 r–E
-  int ZEICHENART = 1;                // drawing kind of the path, 1..5
-  double MAX = 1.0;                  // AE, half extent of the x axis
-  double MAY = 1.0;                  // AE, half extent of the y axis
-  double MAZ = 1.0;                  // AE, half extent of the z axis
-  double TE = 4.0;                   // years, extent of the time axis
-  double MAR = 2.0;                  // AE, extent of the radius axis
-  double MAE = 2500.0;               // MJ/kg, half extent of the energy axis
-  int FARBE1 = 15;                   // colour of the path
-  int FARBE2 = 12;                   // colour of the sector lines
-  int FARBE3 = 10;                   // colour of the radius and potential-energy curves
-  int FARBE4 = 11;                   // colour of the kinetic-energy curve
-  int FARBE5 = 12;                   // colour of the total-energy curve
-  bool ZEITAUSGABE_ = false;         // readout shows the time
-  bool ZEITSCHRITTAUSGABE_ = false;  // readout shows the time step
-  bool ORTSAUSGABE_ = false;         // readout shows distance and speed
-  bool ENERGIEAUSGABE_ = false;      // readout shows the energies
-  bool DREHIMPULSAUSGABE_ = false;   // readout shows the areal velocity
-
   // Last plotted point, in display units.
   double XQ = 0.0;  // AE, position
   double YQ = 0.0;  // AE
@@ -78,13 +58,7 @@ struct SimState {
   double EP = 0.0;  // MJ/kg, potential energy
   double EG = 0.0;  // MJ/kg, total energy
 
-  // Menu state.
-  int KOPFART = 1;         // menu-bar item highlighted next, 1..6
-  int SIMULATIONSART = 1;  // simulation-menu item preselected next, 1..8
-  int DATEIART = 1;        // topic-list item last chosen
-  int HILFEART = 1;        // help-menu item last chosen
-  int FARBKENNART = 16;    // colour-menu item preselected next
-  bool ABBRUCH_ = false;   // the last run ended by a stop condition
+  bool operator==(const SimState&) const = default;
 };
 
 extern SimState sim;

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/sim_state.h"
+#include "dialogs/dialog_state.h"
 #include "dialogs/settings_dialogs.h"
+#include "machine/cp437.h"
 #include "models/catalogue.h"
-#include "platform/cp437.h"
+#include "present/display_state.h"
 #include "ui/menus.h"
 
 namespace {
@@ -29,7 +31,7 @@ ARTEINGABESTRING colour_menu_list() {
 
 // The title of the colour list: the item of the colour menu chosen last.
 std::string colour_list_title() {
-  const int k = sim.FARBKENNART;
+  const int k = dialog.FARBKENNART;
   if (k >= 1 && k <= kKoerper) return " " + catalogue.OBJEKT[k] + " ";
   switch (k) {
     case 16:
@@ -49,26 +51,26 @@ std::string colour_list_title() {
 int& curve_colour(int k) {
   switch (k) {
     case 16:
-      return sim.FARBE1;
+      return display.FARBE1;
     case 17:
-      return sim.FARBE2;
+      return display.FARBE2;
     case 18:
-      return sim.FARBE3;
+      return display.FARBE3;
     case 19:
-      return sim.FARBE4;
+      return display.FARBE4;
     default:
-      return sim.FARBE5;
+      return display.FARBE5;
   }
 }
 
 }  // namespace
 
 void FARBENMENU() {
-  const int alt = sim.FARBKENNART;
-  sim.FARBKENNART = MFELDEINGABE_KOPF(kKopf, kPunkte, sim.FARBKENNART, colour_menu_list());
-  const int k = sim.FARBKENNART;
+  const int alt = dialog.FARBKENNART;
+  dialog.FARBKENNART = MFELDEINGABE_KOPF(kKopf, kPunkte, dialog.FARBKENNART, colour_menu_list());
+  const int k = dialog.FARBKENNART;
   if (k == 0) {
-    sim.FARBKENNART = alt;
+    dialog.FARBKENNART = alt;
   } else if (k <= kKoerper) {
     catalogue.OBFARBE[k] = FARBEINGABE(catalogue.OBFARBE[k]);
   } else {

@@ -5,9 +5,10 @@
 #include "dialogs/display_dialogs.h"
 #include "dialogs/input_dialogs.h"
 #include "dialogs/menus.h"
+#include "machine/cp437.h"
 #include "models/topic_lists.h"
-#include "platform/cp437.h"
 #include "present/analytic_orbits.h"
+#include "present/display_state.h"
 #include "present/readout_panel.h"
 #include "present/scene.h"
 #include "ui/menus.h"
@@ -36,15 +37,15 @@ ARTEINGABESTRING display_list() {
 bool& readout_switch(int k) {
   switch (k) {
     case 1:
-      return sim.ZEITAUSGABE_;
+      return display.ZEITAUSGABE_;
     case 2:
-      return sim.ZEITSCHRITTAUSGABE_;
+      return display.ZEITSCHRITTAUSGABE_;
     case 3:
-      return sim.ORTSAUSGABE_;
+      return display.ORTSAUSGABE_;
     case 4:
-      return sim.ENERGIEAUSGABE_;
+      return display.ENERGIEAUSGABE_;
     default:
-      return sim.DREHIMPULSAUSGABE_;
+      return display.DREHIMPULSAUSGABE_;
   }
 }
 
@@ -88,24 +89,26 @@ void DARSTELLUNGSMENU() {
 }
 
 void SICHTARTEINGABE() {
-  const int alt = sim.ANSICHTSART;
-  sim.ANSICHTSART = MFELDEINGABE_KOPF(kKopf, kAnsichten, sim.ANSICHTSART, lists.ANSICHTSARTEN);
-  if (sim.ANSICHTSART == 0 || sim.ANSICHTSART == kTrennlinie) sim.ANSICHTSART = alt;
-  if (sim.ANSICHTSART != alt) {
+  const int alt = display.ANSICHTSART;
+  display.ANSICHTSART =
+      MFELDEINGABE_KOPF(kKopf, kAnsichten, display.ANSICHTSART, lists.ANSICHTSARTEN);
+  if (display.ANSICHTSART == 0 || display.ANSICHTSART == kTrennlinie) display.ANSICHTSART = alt;
+  if (display.ANSICHTSART != alt) {
     NEUWELT();
     GRAPHIKVORBEREITEN();
   }
 }
 
 void ZEICHENARTEINGABE() {
-  const int alt = sim.ZEICHENART;
-  sim.ZEICHENART = MFELDEINGABE_KOPF(kKopf, kZeichenarten, sim.ZEICHENART, lists.ZEICHENARTEN);
-  if (sim.ZEICHENART == 0) {
-    sim.ZEICHENART = alt;
+  const int alt = display.ZEICHENART;
+  display.ZEICHENART =
+      MFELDEINGABE_KOPF(kKopf, kZeichenarten, display.ZEICHENART, lists.ZEICHENARTEN);
+  if (display.ZEICHENART == 0) {
+    display.ZEICHENART = alt;
     return;
   }
   // Also when the kind was " Kepler " already: the state may have changed since.
-  if (sim.ZEICHENART == kKepler) set_kepler_time_step();
+  if (display.ZEICHENART == kKepler) set_kepler_time_step();
 }
 
 void AUSGABEARTEINGABE() {

@@ -4,7 +4,7 @@
 #include "dialogs/input_dialogs.h"
 #include "dialogs/menus.h"
 #include "models/presets.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
 #include "ui/menus.h"
 
 namespace {

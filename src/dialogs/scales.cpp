@@ -2,7 +2,8 @@
 #include "core/sim_state.h"
 #include "dialogs/display_dialogs.h"
 #include "graphics/screen.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
+#include "present/display_state.h"
 #include "present/scene.h"
 #include "ui/number_entry.h"
 
@@ -25,8 +26,8 @@ double scale_field(int y, double wert) {
 }  // namespace
 
 void MASSTABEINGABE() {
-  const double max_alt = sim.MAX, may_alt = sim.MAY, maz_alt = sim.MAZ, mar_alt = sim.MAR,
-               mae_alt = sim.MAE;
+  const double max_alt = display.MAX, may_alt = display.MAY, maz_alt = display.MAZ,
+               mar_alt = display.MAR, mae_alt = display.MAE;
 
   FENSTER(kXU, kYU, kXO, kYO, 1);
   TEXTINVERSE(2, 2, " Eingabe der Größe der Darstellung                "_cp);
@@ -37,18 +38,18 @@ void MASSTABEINGABE() {
   TEXTAUSGABE(kLabelX, 62, " Masstab Energie      =                      MJ/kg"_cp);
   TEXTAUSGABE(kLabelX, 74, " Masstab Zeit         =                        a  "_cp);
 
-  sim.MAX = scale_field(14, sim.MAX);
+  display.MAX = scale_field(14, display.MAX);
   // y and z start from the x scale: confirming them unchanged gives the axes equal scales.
-  sim.MAY = scale_field(26, sim.MAX);
-  sim.MAZ = scale_field(38, sim.MAX);
-  sim.MAR = scale_field(50, sim.MAR);
-  sim.MAE = scale_field(62, sim.MAE);
-  sim.TE = scale_field(74, sim.TE);
+  display.MAY = scale_field(26, display.MAX);
+  display.MAZ = scale_field(38, display.MAX);
+  display.MAR = scale_field(50, display.MAR);
+  display.MAE = scale_field(62, display.MAE);
+  display.TE = scale_field(74, display.TE);
   FENSTER(kXU, kYU, kXO, kYO, 0);
 
   // TE is left out: the time axis is rebuilt by the next run that clears the drawing.
-  if (sim.MAX != max_alt || sim.MAY != may_alt || sim.MAZ != maz_alt || sim.MAE != mae_alt ||
-      sim.MAR != mar_alt) {
+  if (display.MAX != max_alt || display.MAY != may_alt || display.MAZ != maz_alt ||
+      display.MAE != mae_alt || display.MAR != mar_alt) {
     NEUWELT();
     GRAPHIKVORBEREITEN();
   }

@@ -3,7 +3,7 @@
 #include "dialogs/menus.h"
 #include "dialogs/settings_dialogs.h"
 #include "models/topic_lists.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
 #include "present/readout_panel.h"
 #include "ui/menus.h"
 

@@ -4,7 +4,7 @@
 #include "core/sim_state.h"
 #include "dialogs/input_dialogs.h"
 #include "graphics/screen.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
 #include "ui/number_entry.h"
 
 namespace {

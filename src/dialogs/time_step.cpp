@@ -4,7 +4,8 @@
 #include "core/sim_state.h"
 #include "dialogs/input_dialogs.h"
 #include "graphics/screen.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
+#include "present/display_state.h"
 #include "ui/number_entry.h"
 
 namespace {
@@ -32,7 +33,7 @@ void set_kepler_time_step() {
 }
 
 void ZEITSCHRITTEINGABE() {
-  if (sim.ZEICHENART == kKepler) set_kepler_time_step();
+  if (display.ZEICHENART == kKepler) set_kepler_time_step();
   FENSTER(kXU, kYU, kXO, kYO, 1);
   do {
     sim.DT = sim.DT / TAGSEKUNDEN;

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "graphics/screen.h"
-#include "platform/raster.h"
+#include "machine/raster.h"
 
 PictureFileState pictures;
 

@@ -2,7 +2,7 @@
 #include "graphics/plot_shapes.h"
 
 #include "graphics/screen.h"
-#include "platform/raster.h"
+#include "machine/raster.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "graphics/screen_images.h"
-#include "platform/console.h"
-#include "platform/raster.h"
+#include "machine/console.h"
+#include "machine/raster.h"
 
 namespace {
 
@@ -54,7 +54,6 @@ void INITGRAPHIK() {
   INITGRAPH(kVgaDriver, kVgaHigh, "");
   SETGRAPHMODE(kVgaHigh);
 
-  screen.ENDE = false;
   screen.TON_ = false;
   screen.MOMENTAN = false;
   screen.BKCOLOR = 0;

@@ -25,8 +25,6 @@ struct ScreenState {
                        {428, 0, 535, 14},
                        {535, 0, 639, 14}};  // menu-bar heads 1..6
   double CO_ = 0.0, SI_ = 0.0;              // cosine and sine of 30 degrees, for the oblique view
-  bool ENDE = false;                        // together with MENUENDE: end the program
-  bool MENUENDE = false;                    // leave the menu loop
   bool TON_ = false;                        // the warning sound plays only while set
   int EINGABEFARBE = 4;                     // background of number-field cells
   std::vector<std::uint8_t> BALK1P;         // 58x18 image: key cap labelled Taste

@@ -11,7 +11,7 @@
 #include "graphics/pixel_clip.h"
 #include "graphics/plot_shapes.h"
 #include "graphics/screen.h"
-#include "platform/raster.h"
+#include "machine/raster.h"
 
 R_REAL WELT;
 

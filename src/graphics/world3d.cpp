@@ -11,7 +11,7 @@
 #include "graphics/plot_shapes.h"
 #include "graphics/screen.h"
 #include "graphics/world.h"
-#include "platform/raster.h"
+#include "machine/raster.h"
 
 R3D_REAL WELT3D;
 

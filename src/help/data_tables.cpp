@@ -8,7 +8,7 @@
 #include "help/help_menu.h"
 #include "help/help_state.h"
 #include "models/catalogue.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
 #include "ui/text_window.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/cp437.h"
+#include "machine/cp437.h"
 
 namespace {
 

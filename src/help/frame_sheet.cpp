@@ -2,7 +2,7 @@
 #include "help/frame_sheet.h"
 
 #include "graphics/picture_files.h"
-#include "platform/raster.h"
+#include "machine/raster.h"
 
 FrameCorner frame_corner(int n) {
   return {kFrameGrid * (n % 10), kFrameGrid * (n / 10)};

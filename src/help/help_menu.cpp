@@ -4,7 +4,7 @@
 #include "core/sim_state.h"
 #include "help/explanation_texts.h"
 #include "help/help_state.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
 #include "ui/menus.h"
 #include "ui/text_window.h"
 
@@ -29,10 +29,10 @@ ARTEINGABESTRING help_list() {
 }  // namespace
 
 void HILFEMENU() {
-  const int previous = sim.HILFEART;
+  const int previous = help.HILFEART;
   // The list always opens on its first item; the stored choice only records the last one.
-  sim.HILFEART = MFELDEINGABE(498, 1, 8, 1, help_list());
-  switch (sim.HILFEART) {
+  help.HILFEART = MFELDEINGABE(498, 1, 8, 1, help_list());
+  switch (help.HILFEART) {
     case 1:
       ERKLAERUNG(sim.NR);
       break;
@@ -58,7 +58,7 @@ void HILFEMENU() {
       ERKLAERUNG(18);
       break;
     default:
-      sim.HILFEART = previous;
+      help.HILFEART = previous;
       break;
   }
 }

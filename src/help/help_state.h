@@ -1,4 +1,5 @@
-// Shared state of the help pages and the title screen: the two page buffers and the three
+// Shared state of the help pages and the title screen: the help menu's position, the two page
+// buffers and the three
 // images of the title screen.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include "ui/list_types.h"
 
 struct HelpState {
+  int HILFEART = 1;          // help-menu item last chosen
   ARTEINGABESTRING ZEILE{};  // lines 0..15 of the explanation page shown last
   ARTEINGABESTRING ER{};     // lines 0..13 of the constants page, energy note or data table
 };

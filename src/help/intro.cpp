@@ -7,9 +7,9 @@
 #include "graphics/screen.h"
 #include "help/frame_sheet.h"
 #include "help/title.h"
-#include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/raster.h"
+#include "machine/console.h"
+#include "machine/cp437.h"
+#include "machine/raster.h"
 #include "ui/mouse.h"
 #include "ui/run_control.h"
 

@@ -2,7 +2,7 @@
 // the note on the energy diagrams. Both are 62 characters wide and shown at (100, 200).
 #include "help/help_menu.h"
 #include "help/help_state.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
 #include "ui/text_window.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "help/frame_sheet.h"
 #include "help/help_state.h"
 #include "help/title_images.h"
-#include "platform/cp437.h"
-#include "platform/raster.h"
+#include "machine/cp437.h"
+#include "machine/raster.h"
 #include "ui/run_control.h"
 
 namespace {

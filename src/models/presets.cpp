@@ -1,4 +1,5 @@
-// The topic table and the two procedures that load a topic's preset or only its start state.
+// The preset table of the topics and the procedures that load a topic's run or only its
+// start state.
 #include "models/presets.h"
 
 #include <cmath>
@@ -7,42 +8,10 @@
 #include "core/sim_state.h"
 #include "models/catalogue.h"
 
-void (*VORBELEGUNG_NEUWELT)() = nullptr;
-
 namespace {
 
 constexpr int kErde = 3;
 constexpr int kJupiter = 5;
-constexpr int kThemen = 16;
-
-// Where a topic's start state comes from.
-enum class Start {
-  Tabelle,       // position and velocity of the row
-  Erdperihel,    // the Earth's perihelion from the catalogue
-  ErdperihelVY,  // the Earth's perihelion, then VY of the row
-  Jupiterkreis,  // at Jupiter's semi-major axis on the x axis, with the circular speed there
-};
-
-// What a topic sets beyond its row.
-enum class Extra {
-  Keins,
-  Umlauf36tel,    // DT becomes one 36th of the start orbit's period (area law)
-  Genauigkeit10,  // GENAUIGKEIT 10 for the relativistic term instead of 0.001
-  Erdumlauf,      // OMEGA of the Earth's reference circle (geocentric view)
-};
-
-struct Preset {
-  int nr;
-  Start start;
-  double x, y, z;     // AE
-  double vx, vy, vz;  // km/s
-  double dt;          // s
-  int ansicht, zeichen, schritt;
-  double massstab;                                   // AE, MAX = MAY = MAZ
-  std::optional<double> mar;                         // AE; none keeps the common value
-  bool zeit, zeitschritt, ort, energie, drehimpuls;  // readouts shown
-  Extra extra;
-};
 
 constexpr double kTag = 86400;
 constexpr double k2Tage = 172800;
@@ -86,10 +55,6 @@ constexpr bool rows_in_order() {
   return true;
 }
 static_assert(rows_in_order(), "row i of the topic table must be topic i");
-
-const Preset* preset_of_topic() {
-  return sim.NR >= 1 && sim.NR <= kThemen ? &kPresets[sim.NR] : nullptr;
-}
 
 // Position in AE and velocity in km/s, as the table writes them.
 void startzustand(const Preset& p) {
@@ -152,31 +117,12 @@ void gemeinsame_einstellungen() {
   sim.GRENZRADIUS = 8227882850000000.0;  // 55000 AE
   sim.GENAUIGKEIT = 0.001;
   sim.T = 0;
-  sim.TE = 4;
-  sim.MAE = 2500;
-  sim.MAR = 2;
-  sim.FARBE1 = 15;
-  sim.FARBE2 = 12;
-  sim.FARBE3 = 10;
-  sim.FARBE4 = 11;
-  sim.FARBE5 = 12;
 }
 
 void themenwerte(const Preset& p) {
   startzustand(p);
   sim.DT = p.dt;
-  sim.ANSICHTSART = p.ansicht;
-  sim.ZEICHENART = p.zeichen;
   sim.SCHRITTART = p.schritt;
-  sim.MAX = p.massstab;
-  sim.MAY = p.massstab;
-  sim.MAZ = p.massstab;
-  if (p.mar) sim.MAR = *p.mar;
-  sim.ZEITAUSGABE_ = p.zeit;
-  sim.ZEITSCHRITTAUSGABE_ = p.zeitschritt;
-  sim.ORTSAUSGABE_ = p.ort;
-  sim.ENERGIEAUSGABE_ = p.energie;
-  sim.DREHIMPULSAUSGABE_ = p.drehimpuls;
   switch (p.extra) {
     case Keins:
     case Umlauf36tel:  // needs R and V in SI units, so it follows the conversion
@@ -196,8 +142,12 @@ void themenwerte(const Preset& p) {
 
 }  // namespace
 
-void VORBELEGUNG() {
-  const Preset* p = preset_of_topic();
+const Preset* THEMENVORGABE(int nr) {
+  return nr >= 1 && nr <= kThemen ? &kPresets[nr] : nullptr;
+}
+
+void LAUFVORBELEGUNG() {
+  const Preset* p = THEMENVORGABE(sim.NR);
   if (!p) return;
   gemeinsame_einstellungen();
   themenwerte(*p);
@@ -209,11 +159,10 @@ void VORBELEGUNG() {
         std::exp(1.5 * std::log(sim.R / (2 * GAMMA - sim.R * (sim.V * sim.V)))) * 2.316274481783e19;
   }
   abgeleitete_groessen();
-  if (VORBELEGUNG_NEUWELT) VORBELEGUNG_NEUWELT();
 }
 
 void BAHNVORBELEGUNG() {
-  const Preset* p = preset_of_topic();
+  const Preset* p = THEMENVORGABE(sim.NR);
   if (!p) return;
   sim.T = 0;
   startzustand(*p);

@@ -1,17 +1,49 @@
 // The presets of the 16 topics: start state, time step, step kind, view, drawing kind,
-// scales, readouts and the few values a topic needs of its own.
+// scales, readouts and the few values a topic needs of its own. This library loads what
+// belongs to the run; the presentation takes the display part of the same row.
 #pragma once
 
-// Called as the last step of VORBELEGUNG to define the world window of the new view. The
-// scene lives in a library that builds on this one, so the program sets the hook to NEUWELT
-// at start-up; while it is nullptr (unit tests) the window is simply not drawn.
-extern void (*VORBELEGUNG_NEUWELT)();
+#include <optional>
 
-// Loads the whole preset of topic sim.NR: reloads the catalogue (which restores the body
-// colours), sets the common settings and the topic's own values, converts the start state to
-// m and m/s, derives R, V, the energies and the last plotted point, then calls the hook.
-// An NR outside 1..16 is not a topic and changes nothing.
-void VORBELEGUNG();
+inline constexpr int kThemen = 16;  // topics 1..16
+
+// Where a topic's start state comes from.
+enum class Start {
+  Tabelle,       // position and velocity of the row
+  Erdperihel,    // the Earth's perihelion from the catalogue
+  ErdperihelVY,  // the Earth's perihelion, then VY of the row
+  Jupiterkreis,  // at Jupiter's semi-major axis on the x axis, with the circular speed there
+};
+
+// What a topic sets beyond its row.
+enum class Extra {
+  Keins,
+  Umlauf36tel,    // DT becomes one 36th of the start orbit's period (area law)
+  Genauigkeit10,  // GENAUIGKEIT 10 for the relativistic term instead of 0.001
+  Erdumlauf,      // OMEGA of the Earth's reference circle (geocentric view)
+};
+
+struct Preset {
+  int nr;
+  Start start;
+  double x, y, z;     // AE
+  double vx, vy, vz;  // km/s
+  double dt;          // s
+  int ansicht, zeichen, schritt;
+  double massstab;                                   // AE, MAX = MAY = MAZ
+  std::optional<double> mar;                         // AE; none keeps the common value
+  bool zeit, zeitschritt, ort, energie, drehimpuls;  // readouts shown
+  Extra extra;
+};
+
+// The preset row of topic `nr`; null when `nr` is no topic.
+const Preset* THEMENVORGABE(int nr);
+
+// Loads the run part of topic sim.NR's preset: reloads the catalogue (which restores the body
+// colours), sets the common run settings and the topic's own values, converts the start state
+// to m and m/s, derives R, V, the energies and the last plotted point. An NR outside 1..16 is
+// not a topic and changes nothing.
+void LAUFVORBELEGUNG();
 
 // Brings back only the start state of topic sim.NR (T = 0, position, velocity and what follows
 // from them), keeping every setting the user has made; draws nothing.

@@ -1,13 +1,13 @@
-// The texts of the selection lists and the menu state at program start.
+// The texts of the selection lists.
 #include "models/topic_lists.h"
 
 #include "core/sim_state.h"
 #include "graphics/screen_state.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
 
 TopicLists lists;
 
-void STARTPARAMETER() {
+void AUSWAHLLISTEN() {
   ARTEINGABESTRING& m = lists.MODELLARTEN;
   m[0] = " Themenschwerpunkt                   "_cp;
   m[1] = " 3-dimensionale Erdbahn (Kepler I)   "_cp;
@@ -53,11 +53,5 @@ void STARTPARAMETER() {
   a[6] = " Zeit-Energie  "_cp;
   a[7] = " Ort -Energie  "_cp;
 
-  sim.KOPFART = 1;
-  sim.DATEIART = 1;
-  sim.HILFEART = 1;
-  sim.SIMULATIONSART = 1;
-  sim.FARBKENNART = 16;
   screen.TON_ = true;
-  sim.ABBRUCH_ = false;
 }

@@ -1,5 +1,4 @@
-// The topic list and the other selection lists (drawing kind, step kind, view), and the menu
-// positions the program starts with.
+// The topic list and the other selection lists (drawing kind, step kind, view).
 #pragma once
 
 #include "ui/list_types.h"
@@ -15,6 +14,5 @@ struct TopicLists {
 
 extern TopicLists lists;
 
-// Fills the four lists and sets the menu state of a fresh start: KOPFART, DATEIART, HILFEART,
-// SIMULATIONSART 1, FARBKENNART 16, ABBRUCH_ false, and the sound on (screen.TON_).
-void STARTPARAMETER();
+// Fills the four lists and turns the sound on (screen.TON_), as a fresh start does.
+void AUSWAHLLISTEN();

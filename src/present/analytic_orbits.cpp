@@ -7,6 +7,7 @@
 #include "core/sim_state.h"
 #include "graphics/screen.h"
 #include "models/catalogue.h"
+#include "present/display_state.h"
 #include "present/plotting.h"
 #include "ui/menus.h"
 #include "ui/run_control.h"
@@ -32,7 +33,7 @@ void bahnen(int erster, int letzter) {
 }  // namespace
 
 void BAHN(int I) {
-  if (sim.ANSICHTSART >= 4) return;
+  if (display.ANSICHTSART >= 4) return;
   if (I < 1 || I > ANZAHL_DER_OBJEKTE) return;
   const int farbe = catalogue.OBFARBE[I];
 

@@ -8,8 +8,9 @@
 #include "graphics/screen_state.h"
 #include "graphics/world.h"
 #include "graphics/world3d.h"
-#include "platform/console.h"
-#include "platform/raster.h"
+#include "machine/console.h"
+#include "machine/raster.h"
+#include "present/display_state.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void blinken(Zeichnen zeichnen) {
 // Side view (x, z) and top view (x, y).
 void ebene(double xa, double ya, double x, double y, int farbe, int art) {
   kurvenstueck(xa, ya, x, y, farbe, art);
-  if (art == 3) LINIE(0.0, 0.0, x, y, sim.FARBE2);
+  if (art == 3) LINIE(0.0, 0.0, x, y, display.FARBE2);
   if (art == 5) blinken([&] { DPUNKT(x, y, kWeiss); });
 }
 
@@ -112,15 +113,15 @@ void schraegbild(const Plotpunkt& p, int farbe, int art) {
     default:
       break;
   }
-  if (art == 3) LINIE3D(0.0, 0.0, 0.0, p.xa, p.ya, p.za, sim.FARBE2);
+  if (art == 3) LINIE3D(0.0, 0.0, 0.0, p.xa, p.ya, p.za, display.FARBE2);
   if (art == 5) blinken([&] { DPUNKT3D(p.xa, p.ya, p.za, kWeiss); });
 }
 
 // The three energies against the abscissa: kinetic, potential, total, in their curve colours.
 void energien(double abszisse_alt, double abszisse, const Plotpunkt& p, int art) {
-  kurvenstueck(abszisse_alt, sim.EK, abszisse, p.ek, sim.FARBE4, art);
-  kurvenstueck(abszisse_alt, sim.EP, abszisse, p.ep, sim.FARBE3, art);
-  kurvenstueck(abszisse_alt, sim.EG, abszisse, p.eg, sim.FARBE5, art);
+  kurvenstueck(abszisse_alt, sim.EK, abszisse, p.ek, display.FARBE4, art);
+  kurvenstueck(abszisse_alt, sim.EP, abszisse, p.ep, display.FARBE3, art);
+  kurvenstueck(abszisse_alt, sim.EG, abszisse, p.eg, display.FARBE5, art);
   if (art == 5) {
     blinken([&] {
       DPUNKT(abszisse, p.ek, kWeiss);
@@ -136,7 +137,7 @@ void PUNKTSAT(double X, double Y, double Z, int FARBE) {
   ENERGIESTART();
   const Plotpunkt p = plotpunkt(X, Y, Z);
   if (ausserhalb(p)) return;
-  switch (sim.ANSICHTSART) {
+  switch (display.ANSICHTSART) {
     case 1:
       PUNKT(p.xa, p.za, FARBE);
       break;
@@ -155,7 +156,7 @@ void PUNKTSAT(double X, double Y, double Z, int FARBE) {
 void LINIESAT(double X, double Y, double Z, int FARBE, int ZEICHENART) {
   const Plotpunkt p = plotpunkt(X, Y, Z);
   if (ausserhalb(p)) return;
-  switch (sim.ANSICHTSART) {
+  switch (display.ANSICHTSART) {
     case 1:
       ebene(sim.XQ, sim.ZQ, p.xa, p.za, FARBE, ZEICHENART);
       break;
@@ -166,7 +167,7 @@ void LINIESAT(double X, double Y, double Z, int FARBE, int ZEICHENART) {
       schraegbild(p, FARBE, ZEICHENART);
       break;
     case 5:
-      kurvenstueck(sim.TA, sim.RA, p.ta, p.ra, sim.FARBE3, ZEICHENART);
+      kurvenstueck(sim.TA, sim.RA, p.ta, p.ra, display.FARBE3, ZEICHENART);
       if (ZEICHENART == 5) blinken([&] { DPUNKT(p.ta, p.ra, kWeiss); });
       break;
     case 6:

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "graphics/screen.h"
+#include "present/display_state.h"
 
 namespace {
 
@@ -31,16 +32,16 @@ int readout_decimals(double value) {
   return 5;
 }
 
-std::vector<ReadoutField> readout_fields(const SimState& s) {
+std::vector<ReadoutField> readout_fields(const SimState& s, const DisplayState& d) {
   std::vector<ReadoutField> felder;
-  if (s.ZEITAUSGABE_) {
+  if (d.ZEITAUSGABE_) {
     const double jahre = std::trunc(s.T / JAHRSEKUNDEN);
     const double rest = s.T - jahre * JAHRSEKUNDEN;
     // The time rounds its days (halves away from zero) and shows no hours.
     felder.push_back({"t_a", 4, 62, 12, 0, jahre});
     felder.push_back({"t_d", 76, 74, 3, 0, std::round(rest / TAGSEKUNDEN)});
   }
-  if (s.ZEITSCHRITTAUSGABE_) {
+  if (d.ZEITSCHRITTAUSGABE_) {
     // The time step truncates days and hours.
     const double jahre = std::trunc(s.DT / JAHRSEKUNDEN);
     double rest = s.DT - jahre * JAHRSEKUNDEN;
@@ -51,18 +52,18 @@ std::vector<ReadoutField> readout_fields(const SimState& s) {
     felder.push_back({"dt_d", 76, 116, 3, 0, tage});
     felder.push_back({"dt_h", 84, 128, 2, 0, stunden});
   }
-  if (s.ORTSAUSGABE_) {
+  if (d.ORTSAUSGABE_) {
     const double r = s.R / AE;
     const double v = s.V / 1000.0;
     felder.push_back({"r", 4, 179, 12, readout_decimals(r), r});
     felder.push_back({"v", 4, 207, 12, readout_decimals(v), v});
   }
-  if (s.ENERGIEAUSGABE_) {
+  if (d.ENERGIEAUSGABE_) {
     felder.push_back({"E_ges", 4, 332, 13, 3, s.EGES / MEGA});
     felder.push_back({"E_kin", 4, 284, 13, 3, s.EKIN / MEGA});
     felder.push_back({"E_pot", 4, 308, 13, 3, s.EPOT / MEGA});
   }
-  if (s.DREHIMPULSAUSGABE_) {
+  if (d.DREHIMPULSAUSGABE_) {
     // r × v per unit mass; no factor one half.
     const double cx = (s.Y * s.VZ - s.Z * s.VY) / kFlaechenEinheit;
     const double cy = (s.Z * s.VX - s.X * s.VZ) / kFlaechenEinheit;
@@ -81,7 +82,7 @@ std::string readout_text(const ReadoutField& field) {
 }
 
 void AUSGABE() {
-  for (const ReadoutField& feld : readout_fields(sim)) {
+  for (const ReadoutField& feld : readout_fields(sim, display)) {
     ZAHLAUSGABE(feld.x, feld.y, feld.value, feld.width, feld.decimals);
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/sim_state.h"
+#include "present/display_state.h"
 
 // One number field of the panel: top-left corner in screen pixels, width in characters,
 // decimals, and the value in display units.
@@ -21,8 +22,8 @@ struct ReadoutField {
 // Decimals of the distance and speed readouts: fewer the larger the value, 0 above 1000.
 int readout_decimals(double value);
 
-// The fields AUSGABE writes for `state`, in writing order, only for groups switched on.
-std::vector<ReadoutField> readout_fields(const SimState& state);
+// The fields AUSGABE writes for `state`, in writing order, only for the groups `shown` switches on.
+std::vector<ReadoutField> readout_fields(const SimState& state, const DisplayState& shown);
 
 // The text a field shows (ZAHLAUSGABE's formatting; question marks when it does not fit).
 std::string readout_text(const ReadoutField& field);

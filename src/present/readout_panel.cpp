@@ -3,9 +3,10 @@
 
 #include "core/sim_state.h"
 #include "graphics/screen.h"
+#include "machine/cp437.h"
+#include "machine/raster.h"
 #include "models/topic_lists.h"
-#include "platform/cp437.h"
-#include "platform/raster.h"
+#include "present/display_state.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void balken(int y, int farbe, std::string_view text) {
 }
 
 void zeit_box() {
-  if (!box_beginnen(kZeitBox, sim.ZEITAUSGABE_)) return;
+  if (!box_beginnen(kZeitBox, display.ZEITAUSGABE_)) return;
   balken(50, kHellgruen, " Zeit          t   ");
   TEXTAUSGABE(kLabelX, 62, "               a   ");
   TEXTAUSGABE(kLabelX, 74, "               d   ");
@@ -59,7 +60,7 @@ void zeit_box() {
 }
 
 void zeitschritt_box() {
-  if (!box_beginnen(kZeitschrittBox, sim.ZEITSCHRITTAUSGABE_)) return;
+  if (!box_beginnen(kZeitschrittBox, display.ZEITSCHRITTAUSGABE_)) return;
   SETAKCOLOR(kHelltuerkis);
   TEXTINVERSE(kLabelX, 92, " Zeitschritt   dt  ");
   // Only the library colour becomes white here: AKCOLOR stays light cyan until the next box
@@ -73,7 +74,7 @@ void zeitschritt_box() {
 }
 
 void ort_box() {
-  if (!box_beginnen(kOrtBox, sim.ORTSAUSGABE_)) return;
+  if (!box_beginnen(kOrtBox, display.ORTSAUSGABE_)) return;
   balken(165, kHellgruen, " Entfernung     r  ");
   TEXTAUSGABE(kLabelX, 179, "               AE  ");
   balken(193, kHelltuerkis, " Geschwindigkeit v ");
@@ -82,7 +83,7 @@ void ort_box() {
 }
 
 void energie_box() {
-  if (!box_beginnen(kEnergieBox, sim.ENERGIEAUSGABE_)) return;
+  if (!box_beginnen(kEnergieBox, display.ENERGIEAUSGABE_)) return;
   balken(272, kHellrot, " E(kin)            ");
   TEXTAUSGABE(kLabelX, 284, "              MJ/kg");
   balken(296, kHellmagenta, " E(pot)            ");
@@ -93,7 +94,7 @@ void energie_box() {
 }
 
 void drehimpuls_box() {
-  if (!box_beginnen(kDrehimpulsBox, sim.DREHIMPULSAUSGABE_)) return;
+  if (!box_beginnen(kDrehimpulsBox, display.DREHIMPULSAUSGABE_)) return;
   balken(350, kHellblau, " Flächengeschw.    "_cp);
   TEXTAUSGABE(kLabelX, 362, " cx=        AE km/s");
   TEXTAUSGABE(kLabelX, 374, " cy=        AE km/s");

@@ -9,21 +9,22 @@
 #include "graphics/world3d.h"
 #include "models/catalogue.h"
 #include "models/topic_lists.h"
+#include "present/display_state.h"
 
 namespace {
 
 constexpr int kGelb = 14;
 
 bool spatial_view() {
-  return sim.ANSICHTSART >= 1 && sim.ANSICHTSART <= 3;
+  return display.ANSICHTSART >= 1 && display.ANSICHTSART <= 3;
 }
 
 // A thick point on the negative x axis at the second mass's distance.
 void zweite_masse(int farbe) {
   const double x = -sim.AJUP / AE;
-  if (sim.ANSICHTSART == 1 || sim.ANSICHTSART == 2) {
+  if (display.ANSICHTSART == 1 || display.ANSICHTSART == 2) {
     DICKPUNKT(x, 0.0, farbe);
-  } else if (sim.ANSICHTSART == 3) {
+  } else if (display.ANSICHTSART == 3) {
     DICKPUNKT3D(x, 0.0, 0.0, farbe);
   }
 }
@@ -32,25 +33,25 @@ void zweite_masse(int farbe) {
 
 void NEUWELT() {
   const std::string& name = lists.MODELLARTEN[sim.NR >= 0 && sim.NR < 23 ? sim.NR : 0];
-  switch (sim.ANSICHTSART) {
+  switch (display.ANSICHTSART) {
     case 1:
-      WELTDEF(name, -sim.MAX, sim.MAX, -sim.MAZ, sim.MAZ, " x/AE ", "  z/AE  ");
+      WELTDEF(name, -display.MAX, display.MAX, -display.MAZ, display.MAZ, " x/AE ", "  z/AE  ");
       break;
     case 2:
-      WELTDEF(name, -sim.MAX, sim.MAX, -sim.MAY, sim.MAY, " x/AE ", "  y/AE  ");
+      WELTDEF(name, -display.MAX, display.MAX, -display.MAY, display.MAY, " x/AE ", "  y/AE  ");
       break;
     case 3:
-      WELTDEF3D(name, -sim.MAX, sim.MAX, -sim.MAY, sim.MAY, -sim.MAZ, sim.MAZ, " x/AE ",
-                "  z/AE  ");
+      WELTDEF3D(name, -display.MAX, display.MAX, -display.MAY, display.MAY, -display.MAZ,
+                display.MAZ, " x/AE ", "  z/AE  ");
       break;
     case 5:
-      WELTDEF(name, 0.0, sim.TE, 0.0, sim.MAR, " t/a  ", "  r/AE  ");
+      WELTDEF(name, 0.0, display.TE, 0.0, display.MAR, " t/a  ", "  r/AE  ");
       break;
     case 6:
-      WELTDEF(name, 0.0, sim.TE, -sim.MAE, sim.MAE, " t/a  ", "E/ MJ/kg");
+      WELTDEF(name, 0.0, display.TE, -display.MAE, display.MAE, " t/a  ", "E/ MJ/kg");
       break;
     case 7:
-      WELTDEF(name, 0.0, sim.MAR, -sim.MAE, sim.MAE, " r/AE ", "E/ MJ/kg");
+      WELTDEF(name, 0.0, display.MAR, -display.MAE, display.MAE, " r/AE ", "E/ MJ/kg");
       break;
     default:
       // The separator of the view list is no view: the previous window stays.
@@ -70,8 +71,8 @@ void GRAPHIKVORBEREITEN() {
 
 void SONNEZEICHNEN() {
   if (!spatial_view()) return;
-  const bool schraegbild = sim.ANSICHTSART == 3;
-  if (sim.MAX < 0.25) {
+  const bool schraegbild = display.ANSICHTSART == 3;
+  if (display.MAX < 0.25) {
     // The true disc, 0.00465 AE. The loop runs to k = 25: the first chord has zero length and
     // the last one retraces the first chord of the circle; kept so the picture stays the same.
     const double radius = SONNENRADIUS / AE;

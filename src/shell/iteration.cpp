@@ -6,9 +6,11 @@
 #include "core/nystroem_fest.h"
 #include "core/sim_state.h"
 #include "graphics/screen.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
+#include "present/display_state.h"
 #include "present/plotting.h"
 #include "present/readout.h"
+#include "shell/shell_state.h"
 #include "ui/run_control.h"
 
 namespace {
@@ -46,7 +48,7 @@ void step_2d() {
 // The tests come before the readout and the step, so a start inside the Sun or beyond the
 // outer limit ends the run right after its start point.
 void run(StepFn step) {
-  PUNKTSAT(sim.X, sim.Y, sim.Z, sim.FARBE1);
+  PUNKTSAT(sim.X, sim.Y, sim.Z, display.FARBE1);
   for (;;) {
     if (INTERAKTION()) break;
     if (sim.R <= SONNENRADIUS) break;
@@ -56,7 +58,7 @@ void run(StepFn step) {
     // A step that could not be made (R = 0, body unmoved) has nothing new to draw; the next
     // test ends the run as a crash into the Sun.
     if (sim.R == 0.0) continue;
-    LINIESAT(sim.X, sim.Y, sim.Z, sim.FARBE1, sim.ZEICHENART);
+    LINIESAT(sim.X, sim.Y, sim.Z, display.FARBE1, display.ZEICHENART);
   }
 }
 
@@ -78,7 +80,7 @@ void ABBRUCHBEDINGUNGEN() {
   else
     TEXTINVERSE(2, 2, " Sonnensystem verlassen "_cp);
   MTASTE();
-  sim.ABBRUCH_ = true;
+  shell.ABBRUCH_ = true;
   FENSTER(240, 60, 436, 75, 0);
-  sim.KOPFART = 1;
+  shell.KOPFART = 1;
 }

@@ -1,26 +1,36 @@
-// Program entry: the platform is opened from the command line, then the program runs until
-// it ends itself or a poll ends it (script used up, window closed).
+// Program entry: options and script from the command line, the edition's backend behind the
+// harness, then the program until it ends itself or a poll ends it (script used up, window
+// closed).
 #include <iostream>
+#include <utility>
 
-#include "platform/platform.h"
-#include "platform/sdl_backend.h"
-#include "platform/state_writer.h"
+#include "harness/options.h"
+#include "harness/script_runner.h"
+#include "machine/host.h"
+#include "platform/backends.h"
 #include "shell/program.h"
-#include "shell/state_dump.h"
 
 int main(int argc, char** argv) {
-  platform::Options options;
-  const int early = platform::parse_arguments(argc, argv, options);
+  harness::Options options;
+  const int early = harness::parse_arguments(argc, argv, options);
   if (early >= 0) return early;
-  platform::register_window_backend(platform::make_sdl_backend);
+  std::vector<harness::ScriptCommand> script;
+  if (!harness::load_script(options, script)) return 2;
+  std::string error;
+  auto backend = platform::open_backend(options.headless, {options.scale}, error);
+  if (!backend) {
+    std::cerr << "umlaufkurven: cannot open a window (" << error << "); try --headless\n";
+    return 1;
+  }
+  machine::start(std::make_unique<harness::ScriptRunner>(std::move(backend), std::move(script),
+                                                         options.headless),
+                 options.speed, !options.no_mouse);
   int status = 0;
-  if (!platform::start(options, status)) return status;
-  set_state_dumper(dump_program_state);
   try {
     status = PROGRAMM();
-  } catch (const platform::ExitRequest& request) {
+  } catch (const machine::ExitRequest& request) {
     status = request.status;
   }
-  platform::stop();
+  machine::stop();
   return status;
 }

@@ -3,9 +3,10 @@
 #include "dialogs/menus.h"
 #include "graphics/screen.h"
 #include "help/help_menu.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
 #include "present/readout_panel.h"
 #include "shell/menus.h"
+#include "shell/shell_state.h"
 #include "ui/menus.h"
 
 namespace {
@@ -24,20 +25,20 @@ TITEL bar_titles() {
 }  // namespace
 
 void KOPFLEISTENMENU() {
-  screen.ENDE = false;
-  screen.MENUENDE = false;
-  if (sim.ABBRUCH_) {
+  shell.ENDE = false;
+  shell.MENUENDE = false;
+  if (shell.ABBRUCH_) {
     // Cancelling the model menu here opens it again: a crashed orbit cannot be continued.
     do DATEIMENU();
-    while (sim.ABBRUCH_ && !screen.MENUENDE);
+    while (shell.ABBRUCH_ && !shell.MENUENDE);
     return;
   }
-  sim.KOPFART = MKOPFLEISTE(sim.KOPFART, bar_titles());
-  switch (sim.KOPFART) {
+  shell.KOPFART = MKOPFLEISTE(shell.KOPFART, bar_titles());
+  switch (shell.KOPFART) {
     case 1:
       DATEIMENU();
-      sim.KOPFART = 2;
-      sim.SIMULATIONSART = 2;
+      shell.KOPFART = 2;
+      shell.SIMULATIONSART = 2;
       break;
     case 2:
       SIMULATIONSMENU();

@@ -5,18 +5,18 @@
 #include "graphics/screen.h"
 #include "help/title.h"
 #include "models/catalogue.h"
-#include "models/presets.h"
-#include "models/topic_lists.h"
 #include "present/readout_panel.h"
 #include "present/scene.h"
 #include "shell/menus.h"
+#include "shell/presetting.h"
+#include "shell/shell_state.h"
 #include "ui/mouse.h"
 
 int PROGRAMM() {
   INITGRAPHIK();
   INITMOUSE();
   INITSPRITES();
-  VORBELEGUNG_NEUWELT = NEUWELT;
+  shell.ENDE = false;
   do {
     KOPF();
     sim.NR = 1;
@@ -25,8 +25,8 @@ int PROGRAMM() {
     VORBELEGUNG();
     INITFENSTER();
     do KOPFLEISTENMENU();
-    while (!screen.MENUENDE);
-  } while (!screen.ENDE);
+    while (!shell.MENUENDE);
+  } while (!shell.ENDE);
   ENDEGRAPHIK();
   return 0;
 }

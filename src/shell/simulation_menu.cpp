@@ -1,10 +1,11 @@
 // The simulation menu: start, restart and continue runs, and draw catalogue orbits.
 #include "core/sim_state.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
 #include "present/analytic_orbits.h"
 #include "present/scene.h"
 #include "shell/iteration.h"
 #include "shell/menus.h"
+#include "shell/shell_state.h"
 #include "ui/menus.h"
 
 namespace {
@@ -35,29 +36,29 @@ void run_orbit() {
 }  // namespace
 
 void SIMULATIONSMENU() {
-  const int remembered = sim.SIMULATIONSART;
-  const int choice = MFELDEINGABE_KOPF(2, 8, sim.SIMULATIONSART, simulation_list());
-  sim.SIMULATIONSART = choice;
+  const int remembered = shell.SIMULATIONSART;
+  const int choice = MFELDEINGABE_KOPF(2, 8, shell.SIMULATIONSART, simulation_list());
+  shell.SIMULATIONSART = choice;
   switch (choice) {
     case 0:
-      sim.SIMULATIONSART = remembered;
+      shell.SIMULATIONSART = remembered;
       break;
     case 1:
       NEUWELT();
       GRAPHIKVORBEREITEN();
       sim.T = 0.0;
       run_orbit();
-      sim.SIMULATIONSART = 3;
+      shell.SIMULATIONSART = 3;
       break;
     case 2:
       NEUWELT();
       GRAPHIKVORBEREITEN();
       run_orbit();
-      sim.SIMULATIONSART = 3;
+      shell.SIMULATIONSART = 3;
       break;
     case 3:
       run_orbit();
-      sim.SIMULATIONSART = 2;
+      shell.SIMULATIONSART = 2;
       break;
     case 5:
       BAHNZEICHNEN();

@@ -1,7 +1,7 @@
 // Key reading shared by the toolkit's controls.
 #include "ui/key_input.h"
 
-#include "platform/console.h"
+#include "machine/console.h"
 
 std::uint8_t read_key_code() {
   const std::uint8_t c = READKEY();

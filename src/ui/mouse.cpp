@@ -1,7 +1,7 @@
 // The pointer services on top of the mouse driver's register interface.
 #include "ui/mouse.h"
 
-#include "platform/mouse_driver.h"
+#include "machine/mouse_driver.h"
 
 MouseState mouse;
 

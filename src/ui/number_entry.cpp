@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "graphics/screen.h"
-#include "platform/console.h"
-#include "platform/raster.h"
+#include "machine/console.h"
+#include "machine/raster.h"
 #include "ui/mouse.h"
 #include "ui/popup_state.h"
 #include "ui/saved_area.h"

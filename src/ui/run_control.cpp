@@ -1,8 +1,8 @@
 // The run interruption, the waits and the busy pointer.
 #include "ui/run_control.h"
 
-#include "platform/console.h"
-#include "platform/platform.h"
+#include "machine/console.h"
+#include "machine/pace.h"
 #include "ui/key_input.h"
 #include "ui/mouse.h"
 
@@ -19,7 +19,7 @@ int key_if_waiting() {
 
 bool INTERAKTION() {
   // The platform paces runs and animations at this poll.
-  const platform::PacedPoll pace;
+  const machine::PacedPoll pace;
   if (!mouse.MOUSE_INSTALLED) return KEYPRESSED();
   mouse.MOUSE_CLICKED = false;
   READMOUSE();

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/raster.h"
+#include "machine/raster.h"
 
 namespace {
 

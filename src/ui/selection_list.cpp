@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "graphics/screen.h"
-#include "platform/console.h"
-#include "platform/raster.h"
+#include "machine/console.h"
+#include "machine/raster.h"
 #include "ui/key_input.h"
 #include "ui/menus.h"
 #include "ui/mouse.h"

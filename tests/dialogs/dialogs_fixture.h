@@ -8,10 +8,13 @@
 
 #include "../ui/ui_fixture.h"
 #include "core/sim_state.h"
+#include "dialogs/dialog_state.h"
+#include "machine/fonts.h"
 #include "models/catalogue.h"
 #include "models/presets.h"
 #include "models/topic_lists.h"
-#include "platform/fonts.h"
+#include "present/display_presets.h"
+#include "present/display_state.h"
 #include "present/readout_panel.h"
 #include "present/scene.h"
 
@@ -25,16 +28,16 @@ class DialogTest : public UiTest {
     sim = SimState{};
     catalogue = Catalogue{};
     lists = TopicLists{};
-    VORBELEGUNG_NEUWELT = NEUWELT;
+    display = DisplayState{};
+    dialog = DialogState{};
     sim.NR = 3;
-    STARTPARAMETER();
+    AUSWAHLLISTEN();
     BAHNDATENLESEN();
-    VORBELEGUNG();
+    // Topic 3 as the program loads it: run part, display part, world window.
+    LAUFVORBELEGUNG();
+    ANSICHTSVORBELEGUNG();
+    NEUWELT();
     INITFENSTER();
-  }
-  void TearDown() override {
-    VORBELEGUNG_NEUWELT = nullptr;
-    UiTest::TearDown();
   }
 
   // Whether the 8x8 cells from (x, y) on show exactly `text` (code page 437), glyph pixels in

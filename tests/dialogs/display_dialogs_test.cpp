@@ -9,7 +9,8 @@
 #include "dialogs/input_dialogs.h"
 #include "dialogs/menus.h"
 #include "dialogs_fixture.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
+#include "present/display_state.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ class DisplayMenu : public DialogTest {};
 
 TEST_F(DisplayMenu, OpensOnTheDrawingKindUnderHeadFourAndEscChangesNothing) {
   const auto before = page();
-  const SimState was = sim;
+  const DisplayState was = display;
   ScriptedUser& user = start_user(true);
   bool drawn = false;
   user.then([&] {
@@ -63,8 +64,8 @@ TEST_F(DisplayMenu, OpensOnTheDrawingKindUnderHeadFourAndEscChangesNothing) {
   EXPECT_TRUE(user.done());
   EXPECT_TRUE(drawn);
   EXPECT_EQ(differences(before, page()), 0);
-  EXPECT_EQ(sim.ZEICHENART, was.ZEICHENART);
-  EXPECT_EQ(sim.ANSICHTSART, was.ANSICHTSART);
+  EXPECT_EQ(display.ZEICHENART, was.ZEICHENART);
+  EXPECT_EQ(display.ANSICHTSART, was.ANSICHTSART);
 }
 
 // Each entry opens its dialog, recognised by what it shows first.
@@ -136,7 +137,7 @@ class ViewChoice : public DialogTest, public ::testing::WithParamInterface<ViewC
 
 TEST_P(ViewChoice, RebuildsTheWindowOnlyForANewView) {
   const ViewCase& c = GetParam();
-  ASSERT_EQ(sim.ANSICHTSART, 3);
+  ASSERT_EQ(display.ANSICHTSART, 3);
   mark_plot_area();
   const auto before = page();
   ScriptedUser& user = start_user(true);
@@ -144,7 +145,7 @@ TEST_P(ViewChoice, RebuildsTheWindowOnlyForANewView) {
   user.key(c.esc ? key::kEsc : key::kEnter);
   SICHTARTEINGABE();
   EXPECT_TRUE(user.done());
-  EXPECT_EQ(sim.ANSICHTSART, c.view);
+  EXPECT_EQ(display.ANSICHTSART, c.view);
   if (c.rebuilt) {
     EXPECT_FALSE(plot_area_marked());
     EXPECT_EQ(differences(freshly_built_page(), page()), 0);
@@ -180,7 +181,7 @@ class DrawingKind : public DialogTest, public ::testing::WithParamInterface<Kind
 
 TEST_P(DrawingKind, SetsTheKindAndForKeplerTheTimeStepAndRedrawsNothing) {
   const KindCase& c = GetParam();
-  sim.ZEICHENART = c.start_kind;
+  display.ZEICHENART = c.start_kind;
   sim.DT = 1234.5;
   if (c.unbound) sim.V = sim.VY = 50000;
   const auto before = page();
@@ -189,7 +190,7 @@ TEST_P(DrawingKind, SetsTheKindAndForKeplerTheTimeStepAndRedrawsNothing) {
   user.key(c.esc ? key::kEsc : key::kEnter);
   ZEICHENARTEINGABE();
   EXPECT_TRUE(user.done());
-  EXPECT_EQ(sim.ZEICHENART, c.kind);
+  EXPECT_EQ(display.ZEICHENART, c.kind);
   EXPECT_EQ(sim.DT, c.kepler_step ? *kepler_time_step(sim.R, sim.V) : 1234.5);
   EXPECT_EQ(differences(before, page()), 0);
 }
@@ -210,18 +211,22 @@ INSTANTIATE_TEST_SUITE_P(
 class ReadoutSwitches : public DialogTest {
  protected:
   bool& flag(int k) {
-    bool* f[] = {nullptr,           &sim.ZEITAUSGABE_,    &sim.ZEITSCHRITTAUSGABE_,
-                 &sim.ORTSAUSGABE_, &sim.ENERGIEAUSGABE_, &sim.DREHIMPULSAUSGABE_};
+    bool* f[] = {nullptr,
+                 &display.ZEITAUSGABE_,
+                 &display.ZEITSCHRITTAUSGABE_,
+                 &display.ORTSAUSGABE_,
+                 &display.ENERGIEAUSGABE_,
+                 &display.DREHIMPULSAUSGABE_};
     return *f[k];
   }
 };
 
 TEST_F(ReadoutSwitches, EntriesShowEachSwitchByACheckMark) {
-  sim.ZEITAUSGABE_ = false;
-  sim.ZEITSCHRITTAUSGABE_ = true;
-  sim.ORTSAUSGABE_ = false;
-  sim.ENERGIEAUSGABE_ = true;
-  sim.DREHIMPULSAUSGABE_ = true;
+  display.ZEITAUSGABE_ = false;
+  display.ZEITSCHRITTAUSGABE_ = true;
+  display.ORTSAUSGABE_ = false;
+  display.ENERGIEAUSGABE_ = true;
+  display.DREHIMPULSAUSGABE_ = true;
   ScriptedUser& user = start_user(true);
   bool shown = false;
   user.then([&] {
@@ -236,7 +241,7 @@ TEST_F(ReadoutSwitches, EntriesShowEachSwitchByACheckMark) {
 }
 
 TEST_F(ReadoutSwitches, TogglingEnergyTwiceRestoresItAndRedrawsThePanelThreeTimes) {
-  ASSERT_FALSE(sim.ENERGIEAUSGABE_);
+  ASSERT_FALSE(display.ENERGIEAUSGABE_);
   const auto before = page();
   ScriptedUser& user = start_user(true);
   // The energy box (0, 270)-(160, 346): yellow frame when on, solid blue when off.
@@ -257,7 +262,7 @@ TEST_F(ReadoutSwitches, TogglingEnergyTwiceRestoresItAndRedrawsThePanelThreeTime
   EXPECT_TRUE(on_after_first);
   EXPECT_TRUE(marked_after_first);
   EXPECT_TRUE(off_after_second);
-  EXPECT_FALSE(sim.ENERGIEAUSGABE_);
+  EXPECT_FALSE(display.ENERGIEAUSGABE_);
   EXPECT_EQ(panel_differences(before, page()), 0);
   EXPECT_EQ(differences(before, page()), 0);
 }

@@ -9,7 +9,8 @@
 
 #include "dialogs/menus.h"
 #include "dialogs_fixture.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
+#include "present/display_state.h"
 #include "ui/number_entry.h"
 
 namespace {
@@ -346,20 +347,20 @@ TEST_F(TimeStep, ZeroOrNegativeOffersTheFieldAgain) {
 
 TEST_F(TimeStep, KeplerDrawingOffersA36thOfThePeriod) {
   circular_orbit_at_1_au();
-  sim.ZEICHENART = 3;
+  display.ZEICHENART = 3;
   EXPECT_EQ(run_dialog({""}), "10.146");
   EXPECT_EQ(sim.DT, 10.146 * TAGSEKUNDEN);
 }
 
 TEST_F(TimeStep, OtherDrawingKindsOfferThePresentStep) {
   circular_orbit_at_1_au();
-  sim.ZEICHENART = 2;
+  display.ZEICHENART = 2;
   sim.DT = 2 * TAGSEKUNDEN;
   EXPECT_EQ(run_dialog({""}), " 2.000");
 }
 
 TEST_F(TimeStep, KeplerDrawingOnAnUnboundOrbitOffersThePresentStep) {
-  sim.ZEICHENART = 3;
+  display.ZEICHENART = 3;
   sim.V = sim.VY = 50000;
   sim.DT = 2 * TAGSEKUNDEN;
   EXPECT_EQ(run_dialog({""}), " 2.000");

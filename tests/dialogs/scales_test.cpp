@@ -6,7 +6,8 @@
 
 #include "dialogs/display_dialogs.h"
 #include "dialogs_fixture.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
+#include "present/display_state.h"
 
 namespace {
 
@@ -19,18 +20,18 @@ class Scales : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    sim.MAX = sim.MAY = sim.MAZ = 2;
-    sim.MAR = 3;
-    sim.MAE = 2500;
-    sim.TE = 4;
+    display.MAX = display.MAY = display.MAZ = 2;
+    display.MAR = 3;
+    display.MAE = 2500;
+    display.TE = 4;
     NEUWELT();
     GRAPHIKVORBEREITEN();
   }
 };
 
 TEST_F(Scales, ShowsTitleLabelsAndOffersTheXScaleForYAndZ) {
-  sim.MAY = 1;
-  sim.MAZ = 7;
+  display.MAY = 1;
+  display.MAZ = 7;
   ScriptedUser& user = start_user(true);
   bool frame = false, title = false, labels = false;
   user.then([&] {
@@ -52,22 +53,22 @@ TEST_F(Scales, ShowsTitleLabelsAndOffersTheXScaleForYAndZ) {
   EXPECT_TRUE(labels);
   EXPECT_EQ(offered, (std::vector<std::string>{"     2.0", "     1.5", "     1.5", "     3.0",
                                                "  2500.0", "     4.0"}));
-  EXPECT_EQ(sim.MAX, 1.5);
-  EXPECT_EQ(sim.MAY, 1.5);
-  EXPECT_EQ(sim.MAZ, 1.5);
+  EXPECT_EQ(display.MAX, 1.5);
+  EXPECT_EQ(display.MAY, 1.5);
+  EXPECT_EQ(display.MAZ, 1.5);
 }
 
 TEST_F(Scales, ConfirmingUnchangedEqualisesTheSpaceAxesAndRebuilds) {
-  sim.MAY = 1;
-  sim.MAZ = 7;
+  display.MAY = 1;
+  display.MAZ = 7;
   mark_plot_area();
   ScriptedUser& user = start_user(true);
   answers(user, {"", "", "", "", "", ""});
   MASSTABEINGABE();
   EXPECT_TRUE(user.done());
-  EXPECT_EQ(sim.MAX, 2.0);
-  EXPECT_EQ(sim.MAY, 2.0);
-  EXPECT_EQ(sim.MAZ, 2.0);
+  EXPECT_EQ(display.MAX, 2.0);
+  EXPECT_EQ(display.MAY, 2.0);
+  EXPECT_EQ(display.MAZ, 2.0);
   EXPECT_FALSE(plot_area_marked());
   EXPECT_EQ(differences(freshly_built_page(), page()), 0);
 }
@@ -98,7 +99,8 @@ TEST_P(ScaleRange, EachFieldComesBackOnItsOwnUntilInRange) {
   MASSTABEINGABE();
   EXPECT_TRUE(user.done());
   EXPECT_EQ(same_field_again, c.reopens);
-  double* scale[] = {&sim.MAX, &sim.MAY, &sim.MAZ, &sim.MAR, &sim.MAE, &sim.TE};
+  double* scale[] = {&display.MAX, &display.MAY, &display.MAZ,
+                     &display.MAR, &display.MAE, &display.TE};
   EXPECT_EQ(*scale[row], c.reopens ? 9.0 : std::stod(c.typed));
 }
 
@@ -154,7 +156,7 @@ TEST_F(Scales, TimeScaleAloneIsStoredWithoutRebuilding) {
   ScriptedUser& user = start_user(true);
   answers(user, {"", "", "", "", "", "7"});
   MASSTABEINGABE();
-  EXPECT_EQ(sim.TE, 7.0);
+  EXPECT_EQ(display.TE, 7.0);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_state.h"
 #include "dialogs/menus.h"
 #include "dialogs_fixture.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
+#include "present/display_state.h"
 
 namespace {
 
@@ -109,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 class ColourMenu : public DialogTest {};
 
 TEST_F(ColourMenu, OffersTheFirstFifteenBodiesAndTheCurvesOnIterGraphAfterStart) {
-  ASSERT_EQ(sim.FARBKENNART, 16);
+  ASSERT_EQ(dialog.FARBKENNART, 16);
   const auto before = page();
   ScriptedUser& user = start_user(true);
   bool title = false, bodies = true, curves = true;
@@ -125,7 +127,7 @@ TEST_F(ColourMenu, OffersTheFirstFifteenBodiesAndTheCurvesOnIterGraphAfterStart)
   EXPECT_TRUE(title);
   EXPECT_TRUE(bodies) << "entries 1..15 are the bodies Merkur..Adonis";
   EXPECT_TRUE(curves) << "entries 16..20 are the curves, not Icarus, Geographos, Hidalgo";
-  EXPECT_EQ(sim.FARBKENNART, 16);
+  EXPECT_EQ(dialog.FARBKENNART, 16);
   EXPECT_EQ(differences(before, page()), 0);
 }
 
@@ -151,7 +153,7 @@ TEST_F(ColourMenu, ABodyChosenThenEscInTheColourListKeepsItsColourAndIsPreselect
   user.key(key::kEsc);
   FARBENMENU();
   EXPECT_EQ(catalogue.OBFARBE[5], 14);
-  EXPECT_EQ(sim.FARBKENNART, 5);
+  EXPECT_EQ(dialog.FARBKENNART, 5);
   // Next time the colour menu opens on Jupiter; Enter and Down give it white (15).
   user.then([&] { preselected = list_entry(5, 5, " Jupiter      ", true); });
   user.key(key::kEnter);
@@ -162,18 +164,18 @@ TEST_F(ColourMenu, ABodyChosenThenEscInTheColourListKeepsItsColourAndIsPreselect
   EXPECT_TRUE(on_yellow);
   EXPECT_TRUE(preselected);
   EXPECT_EQ(catalogue.OBFARBE[5], 15);
-  EXPECT_EQ(sim.FARBKENNART, 5);
+  EXPECT_EQ(dialog.FARBKENNART, 5);
 }
 
 TEST_F(ColourMenu, NoChoiceKeepsTheItemChosenLast) {
-  sim.FARBKENNART = 18;
+  dialog.FARBKENNART = 18;
   ScriptedUser& user = start_user(true);
   bool preselected = false;
   user.then([&] { preselected = list_entry(5, 18, " Farbe Epot   ", true); });
   down(user, 1).key(key::kEsc);
   FARBENMENU();
   EXPECT_TRUE(preselected);
-  EXPECT_EQ(sim.FARBKENNART, 18);
+  EXPECT_EQ(dialog.FARBKENNART, 18);
 }
 
 // Each curve item sets its own colour and no other.
@@ -181,7 +183,8 @@ class CurveColour : public DialogTest, public ::testing::WithParamInterface<int>
 
 TEST_P(CurveColour, ItemSetsItsColourFromTheListOpenedOnThePresentOne) {
   const int item = GetParam();  // 16..20
-  int* colour[] = {&sim.FARBE1, &sim.FARBE2, &sim.FARBE3, &sim.FARBE4, &sim.FARBE5};
+  int* colour[] = {&display.FARBE1, &display.FARBE2, &display.FARBE3, &display.FARBE4,
+                   &display.FARBE5};
   const int present[] = {15, 12, 10, 11, 12};
   for (int i = 0; i < 5; ++i) *colour[i] = present[i];
   const std::string titles[] = {" Iter - Farbe ", " Zentrallinie ", " Farbe Epot   ",
@@ -197,7 +200,7 @@ TEST_P(CurveColour, ItemSetsItsColourFromTheListOpenedOnThePresentOne) {
   EXPECT_TRUE(user.done());
   EXPECT_TRUE(title);
   EXPECT_TRUE(on_present);
-  EXPECT_EQ(sim.FARBKENNART, item);
+  EXPECT_EQ(dialog.FARBKENNART, item);
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(*colour[i], i == item - 16 ? present[i] - 1 : present[i]) << "FARBE" << i + 1;
 }
@@ -209,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(FarbenMenu, CurveColour, ::testing::Range(16, 21));
 class ColourList : public DialogTest {};
 
 TEST_F(ColourList, NamesTheFifteenColoursWithTheirUmlauts) {
-  sim.FARBKENNART = 1;
+  dialog.FARBKENNART = 1;
   int farbe = 2;
   ScriptedUser& user = start_user(true);
   bool title = false, names = true;
@@ -262,7 +265,7 @@ struct TitleCase {
 class ColourListTitle : public DialogTest, public ::testing::WithParamInterface<TitleCase> {};
 
 TEST_P(ColourListTitle, NamesTheItemChosenLast) {
-  sim.FARBKENNART = GetParam().farbkennart;
+  dialog.FARBKENNART = GetParam().farbkennart;
   int farbe = 4;
   ScriptedUser& user = start_user(true);
   bool title = false;

@@ -12,7 +12,7 @@
 #include "graphics/screen.h"
 #include "graphics/world.h"
 #include "graphics/world3d.h"
-#include "platform/raster.h"
+#include "machine/raster.h"
 
 class GraphicsTest : public ::testing::Test {
  protected:

@@ -11,11 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "graphics/screen_state_dump.h"
 #include "graphics_fixture.h"
-#include "platform/backend.h"
-#include "platform/platform.h"
-#include "platform/state_writer.h"
+#include "machine/host.h"
+#include "machine/pace.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ TEST_F(Screen, InitgraphikSetsColoursFlagsLayoutAndLibraryState) {
   screen.AKCOLOR = 3;
   screen.BKCOLOR = 5;
   screen.UECOLOR = 1;
-  screen.ENDE = screen.TON_ = screen.MOMENTAN = true;
+  screen.TON_ = screen.MOMENTAN = true;
   screen.KOOR = {};
   screen.KOPFBOX[3] = {};
   screen.EINGABEFARBE = 9;
@@ -42,7 +40,6 @@ TEST_F(Screen, InitgraphikSetsColoursFlagsLayoutAndLibraryState) {
   EXPECT_EQ(screen.AKCOLOR, 15);
   EXPECT_EQ(screen.BKCOLOR, 0);
   EXPECT_EQ(screen.UECOLOR, 14);
-  EXPECT_FALSE(screen.ENDE);
   EXPECT_FALSE(screen.TON_);
   EXPECT_FALSE(screen.MOMENTAN);
   EXPECT_EQ(screen.EINGABEFARBE, 4);
@@ -376,12 +373,10 @@ TEST_F(Screen, ClosingWithoutAnOpenWindowOnlyResetsTheViewport) {
 }
 
 // A backend that records the speaker and the pauses.
-class SoundRecorder final : public platform::Backend {
+class SoundRecorder final : public machine::Backend {
  public:
   static inline std::vector<std::string>* log = nullptr;
-  bool open(const platform::Options&, std::string&) override { return true; }
-  void close() override {}
-  void pump(int) override {}
+  bool poll(machine::PollKind, int) override { return false; }
   void present() override {}
   unsigned long long now_ms() override { return clock_ms_; }
   void sleep_ms(int ms) override {
@@ -390,7 +385,6 @@ class SoundRecorder final : public platform::Backend {
   }
   void sound(int hz) override { log->push_back(std::to_string(hz)); }
   void nosound() override { log->push_back("off"); }
-  bool headless() const override { return true; }
 
  private:
   unsigned long long clock_ms_ = 0;
@@ -401,16 +395,10 @@ class WarningSound : public GraphicsTest {
   void SetUp() override {
     GraphicsTest::SetUp();
     SoundRecorder::log = &log_;
-    platform::register_window_backend(
-        []() -> std::unique_ptr<platform::Backend> { return std::make_unique<SoundRecorder>(); });
-    platform::Options options;
-    options.speed = 0;
-    int status = 0;
-    ASSERT_TRUE(platform::start(options, status));
+    machine::start(std::make_unique<SoundRecorder>(), 0, true);
   }
   void TearDown() override {
-    platform::stop();
-    platform::register_window_backend(nullptr);
+    machine::stop();
     SoundRecorder::log = nullptr;
   }
   std::vector<std::string> log_;
@@ -434,25 +422,6 @@ TEST_F(WarningSound, PlaysFiveFallingSweepsThenPausesAndStops) {
   EXPECT_EQ(log_[5 * 601 + 1], "off");
   EXPECT_EQ(screen.warntone_count, 1);
   EXPECT_TRUE(screen.TON_);
-}
-
-TEST_F(Screen, StateDumpNamesTheFlagsColoursAndWorldWindows) {
-  screen.AKCOLOR = 12;
-  screen.MOMENTAN = true;
-  screen.warntone_count = 3;
-  WELT.MX = 41.0;
-  WELT.NAME = "Titel";
-  WELT3D.F2 = 211.0;
-  pictures.BILDLADENNICHTMOEGLICH = true;
-  StateWriter w;
-  dump_screen_state(w);
-  const std::string json = w.json();
-  for (const char* entry :
-       {"\"AKCOLOR\": 12", "\"BKCOLOR\": 0", "\"UECOLOR\": 14", "\"MOMENTAN\": true",
-        "\"TON_\": false", "\"ENDE\": false", "\"MENUENDE\": false", "\"warntone_count\": 3",
-        "\"WELT.MX\": 41", "\"WELT.NAME\": \"Titel\"", "\"WELT3D.F2\": 211",
-        "\"BILDLADENNICHTMOEGLICH\": true"})
-    EXPECT_NE(json.find(entry), std::string::npos) << entry << "\n" << json;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "graphics_fixture.h"
-#include "platform/cp437.h"
+#include "machine/cp437.h"
 
 namespace {
 

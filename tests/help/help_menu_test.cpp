@@ -27,7 +27,7 @@ class HelpMenu : public UiTest {
 };
 
 TEST_F(HelpMenu, OpensAtTheRightEdgeWithItsFirstItemHighlightedWhateverWasChosenLast) {
-  sim.HILFEART = 4;
+  help.HILFEART = 4;
   ScriptedUser& user = start_user(false);
   std::vector<std::uint8_t> shot;
   user.then([&] { shot = page(); }).key(key::kEsc);
@@ -64,7 +64,7 @@ TEST_P(HelpItem, ShowsItsPageStoresTheChoiceAndRestoresTheScreen) {
   user.key(key::kEnter).then([&] { shot = page(); }).key(key::kEnter);
   HILFEMENU();
   EXPECT_TRUE(user.done());
-  EXPECT_EQ(sim.HILFEART, c.item);
+  EXPECT_EQ(help.HILFEART, c.item);
   ASSERT_FALSE(shot.empty());
   EXPECT_EQ(shot[c.y * kScreenWidth + c.x], 14) << "window corner";
   const std::string first = c.first_line;
@@ -109,7 +109,7 @@ struct LeaveCase {
 class LeavingHelpMenu : public HelpMenu, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(LeavingHelpMenu, KeepsTheStoredChoiceAndShowsNothing) {
-  sim.HILFEART = 5;
+  help.HILFEART = 5;
   fill_pattern();
   const auto before = page();
   ScriptedUser& user = start_user(GetParam().with_mouse);
@@ -117,7 +117,7 @@ TEST_P(LeavingHelpMenu, KeepsTheStoredChoiceAndShowsNothing) {
   HILFEMENU();
   EXPECT_TRUE(user.done());
   EXPECT_EQ(input_pending_keys(), 0);
-  EXPECT_EQ(sim.HILFEART, 5);
+  EXPECT_EQ(help.HILFEART, 5);
   EXPECT_EQ(page(), before);
   // No page was filled.
   EXPECT_TRUE(help.ZEILE[0].empty());
@@ -131,12 +131,12 @@ INSTANTIATE_TEST_SUITE_P(Help, LeavingHelpMenu,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpMenu, PointerOnTheTitleLineLeavesWithoutAChoice) {
-  sim.HILFEART = 2;
+  help.HILFEART = 2;
   ScriptedUser& user = start_user(true);
   user.wait(3).move(560, 5);
   HILFEMENU();
   EXPECT_TRUE(user.done());
-  EXPECT_EQ(sim.HILFEART, 2);
+  EXPECT_EQ(help.HILFEART, 2);
   EXPECT_TRUE(help.ER[0].empty());
 }
 
@@ -149,7 +149,7 @@ TEST_F(HelpMenu, AClickOnAnItemOpensItsPageAndAnotherClickClosesIt) {
   user.wait(10).then([&] { shot = page(); }).wait(2).buttons(LEFTBUTTON);
   HILFEMENU();
   EXPECT_TRUE(user.done());
-  EXPECT_EQ(sim.HILFEART, 3);
+  EXPECT_EQ(help.HILFEART, 3);
   ASSERT_FALSE(shot.empty());
   EXPECT_EQ(read_text(shot, 3, 154, 14, 0), " Bahndaten Gro");
   EXPECT_EQ(shot[322 * kScreenWidth + 633], 14);

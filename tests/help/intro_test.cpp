@@ -153,7 +153,7 @@ TEST_F(Intro, WithAMouseEachStageWaitsForItsOwnKey) {
   start(true);
   push_keys({kEnterKey});
   // Nobody answers the ball stage: the stand-in user gives up long before its 32001 positions.
-  EXPECT_THROW(VORSPANN(), platform::ExitRequest);
+  EXPECT_THROW(VORSPANN(), machine::ExitRequest);
   EXPECT_GT(flashes_of_size(6, 6).size(), 1000u);
   EXPECT_TRUE(flashes_of_size(63, 63).empty());
 }

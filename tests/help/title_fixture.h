@@ -15,17 +15,15 @@
 #include "help/title.h"
 
 // Plays the user like ScriptedUser and calls the test's hooks first.
-class WatchingUser final : public platform::Backend {
+class WatchingUser final : public machine::Backend {
  public:
   ScriptedUser user;
   std::function<void()> on_poll;      // at every input poll, before the user acts
   std::function<void(int)> on_pause;  // at every DELAY, with its length in ms
 
-  bool open(const platform::Options& o, std::string& e) override { return user.open(o, e); }
-  void close() override {}
-  void pump(int wait_ms) override {
+  bool poll(machine::PollKind kind, int wait_ms) override {
     if (on_poll) on_poll();
-    user.pump(wait_ms);
+    return user.poll(kind, wait_ms);
   }
   void present() override {}
   unsigned long long now_ms() override { return user.now_ms(); }
@@ -35,7 +33,6 @@ class WatchingUser final : public platform::Backend {
   }
   void sound(int) override {}
   void nosound() override {}
-  bool headless() const override { return true; }
 };
 
 // What the screen showed during one short pause (ball or Earth frame) and no longer showed at
@@ -122,15 +119,9 @@ class TitleTest : public UiTest {
   }
 
   static WatchingUser& start_watching(bool with_mouse) {
-    platform::register_window_backend(
-        []() -> std::unique_ptr<platform::Backend> { return std::make_unique<WatchingUser>(); });
-    platform::Options o;
-    o.no_mouse = !with_mouse;
-    o.speed = 0;
-    int status = 0;
-    EXPECT_TRUE(platform::start(o, status));
+    machine::start(std::make_unique<WatchingUser>(), 0, with_mouse);
     INITMOUSE();
-    return *static_cast<WatchingUser*>(platform::backend());
+    return *static_cast<WatchingUser*>(machine::backend());
   }
 
   // A colour from 1 to 15 that differs between neighbouring pixels and between the frames.

@@ -172,7 +172,7 @@ TEST_P(TitleWithoutMouse, OneKeyEndsTheIntroAndTheTitle) {
   if (GetParam().sheet_files) write_sheet_files();
   start_watching(false);
   PauseRecorder recorder;
-  recorder.attach(*static_cast<WatchingUser*>(platform::backend()));
+  recorder.attach(*static_cast<WatchingUser*>(machine::backend()));
   push_keys({kEnterKey});
   KOPF();
   // One blink cycle, one ball position, one Earth frame.

@@ -1,4 +1,4 @@
-// The selection lists' texts, exact to the blank, and the menu state of a fresh start.
+// The selection lists' texts, exact to the blank.
 #include "models/topic_lists.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ class TopicListsTest : public ::testing::Test {
     lists = TopicLists{};
     sim = SimState{};
     screen = ScreenState{};
-    STARTPARAMETER();
+    AUSWAHLLISTEN();
   }
 };
 
@@ -85,23 +85,5 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{&TopicLists::ANSICHTSARTEN, 3, " Schr\x84gbild    "},
         Entry{&TopicLists::ANSICHTSARTEN, 4, " ------------- "},
         Entry{&TopicLists::ANSICHTSARTEN, 7, " Ort -Energie  "}));
-
-TEST_F(TopicListsTest, SetsTheMenuStateOfAFreshStart) {
-  sim.KOPFART = 4;
-  sim.DATEIART = 9;
-  sim.HILFEART = 3;
-  sim.SIMULATIONSART = 6;
-  sim.FARBKENNART = 2;
-  sim.ABBRUCH_ = true;
-  screen.TON_ = false;
-  STARTPARAMETER();
-  EXPECT_EQ(sim.KOPFART, 1);
-  EXPECT_EQ(sim.DATEIART, 1);
-  EXPECT_EQ(sim.HILFEART, 1);
-  EXPECT_EQ(sim.SIMULATIONSART, 1);
-  EXPECT_EQ(sim.FARBKENNART, 16);
-  EXPECT_FALSE(sim.ABBRUCH_);
-  EXPECT_TRUE(screen.TON_);
-}
 
 }  // namespace

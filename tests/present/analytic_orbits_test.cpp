@@ -8,9 +8,10 @@
 #include <cmath>
 
 #include "graphics/world.h"
+#include "machine/input.h"
+#include "machine/mouse_driver.h"
 #include "models/catalogue.h"
-#include "platform/input_state.h"
-#include "platform/mouse_driver.h"
+#include "present/display_state.h"
 #include "present/plotting.h"
 #include "present_fixture.h"
 #include "ui/mouse.h"
@@ -57,7 +58,7 @@ class Orbits : public PresentTest {
   }
 
   static void top_view() {
-    sim.ANSICHTSART = 2;
+    display.ANSICHTSART = 2;
     WELTDEF("", -2, 2, -2, 2, "x", "y");
   }
 
@@ -117,7 +118,7 @@ class Orientation : public Orbits, public ::testing::WithParamInterface<Orientat
 TEST_P(Orientation, PerihelionLiesAtAzimuthKAndBelowThePlaneByI) {
   const OrientationCase& c = GetParam();
   body(1.0, c.e, c.i_deg, c.k_deg);
-  sim.ANSICHTSART = c.view;
+  display.ANSICHTSART = c.view;
   BAHN(kBody);
   const Extent e = orbit_extent();
   ASSERT_GT(e.pixels, 0);
@@ -149,7 +150,7 @@ TEST_F(Orbits, NameIsShownMeanwhileAndCoveredByBlueAfterwards) {
 TEST_F(Orbits, DiagramViewsDrawNothing) {
   for (int view : {4, 5, 6, 7}) {
     SCOPED_TRACE(view);
-    sim.ANSICHTSART = view;
+    display.ANSICHTSART = view;
     const auto before = page();
     const SimState state = sim;
     BAHN(kBody);
@@ -166,7 +167,7 @@ TEST_F(Orbits, PlanetsAndWholeCatalogueDrawTheirBodiesInOrder) {
   const auto planets = page();
   const SimState after_planets = sim;
   reset();
-  sim.ANSICHTSART = 2;
+  display.ANSICHTSART = 2;
   WELTDEF("", -40, 40, -40, 40, "x", "y");
   for (int i = 1; i <= 9; ++i) BAHN(i);
   EXPECT_EQ(differences(planets, page()), 0);
@@ -175,7 +176,7 @@ TEST_F(Orbits, PlanetsAndWholeCatalogueDrawTheirBodiesInOrder) {
   BAHNENZEICHNEN();
   const auto all = page();
   reset();
-  sim.ANSICHTSART = 2;
+  display.ANSICHTSART = 2;
   WELTDEF("", -40, 40, -40, 40, "x", "y");
   for (int i = 1; i <= 18; ++i) BAHN(i);
   EXPECT_EQ(differences(all, page()), 0);
@@ -184,7 +185,7 @@ TEST_F(Orbits, PlanetsAndWholeCatalogueDrawTheirBodiesInOrder) {
 TEST_F(Orbits, HourglassIsSwitchedBackEvenWhenNothingIsDrawn) {
   INITMOUSE();
   ASSERT_TRUE(mouse.MOUSE_INSTALLED);
-  sim.ANSICHTSART = 5;
+  display.ANSICHTSART = 5;
   const int visibility = mouse_driver.visibility;
   const auto before = page();
   PLANETENZEICHNEN();

@@ -10,8 +10,9 @@
 
 #include "graphics/world.h"
 #include "graphics/world3d.h"
-#include "platform/backend.h"
-#include "platform/platform.h"
+#include "machine/host.h"
+#include "machine/pace.h"
+#include "present/display_state.h"
 #include "present_fixture.h"
 
 namespace {
@@ -54,7 +55,7 @@ void step_to(const Body& b, int kind) {
 
 // A window for each view: ±5 AE in space, one year of time, 0..2 AE, ±1000 MJ/kg.
 void window_for(int view) {
-  sim.ANSICHTSART = view;
+  display.ANSICHTSART = view;
   switch (view) {
     case 1:
     case 2:
@@ -82,16 +83,14 @@ const Body kFirst{1.0, 0.5, 0.2, 0.125, 450.0, -800.0, -350.0};
 const Body kSecond{1.5, 1.0, 0.4, 0.25, 300.0, -700.0, -400.0};
 
 // A backend that remembers the visible page whenever the program pauses.
-class PauseRecorder final : public platform::Backend {
+class PauseRecorder final : public machine::Backend {
  public:
   static inline PauseRecorder* current = nullptr;
   std::vector<int> pauses_ms;
   std::vector<std::vector<std::uint8_t>> pages;
   std::vector<bool> momentan;
 
-  bool open(const platform::Options&, std::string&) override { return true; }
-  void close() override {}
-  void pump(int) override {}
+  bool poll(machine::PollKind, int) override { return false; }
   void present() override {}
   unsigned long long now_ms() override { return clock_ms_; }
   void sleep_ms(int ms) override {
@@ -102,7 +101,6 @@ class PauseRecorder final : public platform::Backend {
   }
   void sound(int) override {}
   void nosound() override {}
-  bool headless() const override { return false; }
 
  private:
   unsigned long long clock_ms_ = 0;
@@ -114,10 +112,10 @@ class Plotting : public PresentTest {
 
   static void reset_with_colours() {
     reset();
-    sim.FARBE2 = kRadius;
-    sim.FARBE3 = kRCurve;
-    sim.FARBE4 = kEkin;
-    sim.FARBE5 = kEges;
+    display.FARBE2 = kRadius;
+    display.FARBE3 = kRCurve;
+    display.FARBE4 = kEkin;
+    display.FARBE5 = kEges;
   }
 
   // The screen after a start at kFirst and one step to kSecond in `view` with `kind`.
@@ -318,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(KindsAndViews, UnknownKind,
 
 TEST_F(Plotting, SeparatorViewDrawsNothingInAnyKind) {
   window_for(2);
-  sim.ANSICHTSART = 4;
+  display.ANSICHTSART = 4;
   start_at(kFirst);
   const auto before = page();
   for (int kind = 1; kind <= 5; ++kind) step_to(kSecond, kind);
@@ -345,16 +343,12 @@ class FlashingMarker : public Plotting, public ::testing::WithParamInterface<int
  protected:
   void SetUp() override {
     reset_with_colours();
-    platform::register_window_backend([]() -> std::unique_ptr<platform::Backend> {
-      auto b = std::make_unique<PauseRecorder>();
-      PauseRecorder::current = b.get();
-      return b;
-    });
-    int status = 0;
-    ASSERT_TRUE(platform::start(platform::Options{}, status));
+    auto b = std::make_unique<PauseRecorder>();
+    PauseRecorder::current = b.get();
+    machine::start(std::move(b), 100, true);
   }
   void TearDown() override {
-    platform::stop();
+    machine::stop();
     PauseRecorder::current = nullptr;
   }
 };

@@ -9,7 +9,7 @@
 #include "core/sim_state.h"
 #include "graphics/screen.h"
 #include "graphics/screen_state.h"
-#include "platform/raster.h"
+#include "machine/raster.h"
 
 class PresentTest : public ::testing::Test {
  protected:

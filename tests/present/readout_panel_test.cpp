@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "models/topic_lists.h"
+#include "present/display_state.h"
 #include "present_fixture.h"
 
 namespace {
@@ -24,11 +25,11 @@ struct Switches {
 };
 
 void set(const Switches& s) {
-  sim.ZEITAUSGABE_ = s.zeit;
-  sim.ZEITSCHRITTAUSGABE_ = s.schritt;
-  sim.ORTSAUSGABE_ = s.ort;
-  sim.ENERGIEAUSGABE_ = s.energie;
-  sim.DREHIMPULSAUSGABE_ = s.drehimpuls;
+  display.ZEITAUSGABE_ = s.zeit;
+  display.ZEITSCHRITTAUSGABE_ = s.schritt;
+  display.ORTSAUSGABE_ = s.ort;
+  display.ENERGIEAUSGABE_ = s.energie;
+  display.DREHIMPULSAUSGABE_ = s.drehimpuls;
 }
 
 class Panel : public PresentTest {

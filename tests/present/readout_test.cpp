@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "models/topic_lists.h"
+#include "present/display_state.h"
 #include "present/readout_panel.h"
 #include "present_fixture.h"
 
@@ -23,10 +24,15 @@ const ReadoutField* find(const std::vector<ReadoutField>& fields, const std::str
 }
 
 SimState all_on() {
-  SimState s;
-  s.ZEITAUSGABE_ = s.ZEITSCHRITTAUSGABE_ = s.ORTSAUSGABE_ = s.ENERGIEAUSGABE_ =
-      s.DREHIMPULSAUSGABE_ = true;
-  return s;
+  return SimState{};
+}
+
+// Every readout group switched on.
+DisplayState all_shown() {
+  DisplayState d;
+  d.ZEITAUSGABE_ = d.ZEITSCHRITTAUSGABE_ = d.ORTSAUSGABE_ = d.ENERGIEAUSGABE_ =
+      d.DREHIMPULSAUSGABE_ = true;
+  return d;
 }
 
 struct TextCase {
@@ -46,7 +52,7 @@ TEST_P(ReadoutText, ShowsTheValueInItsFieldFormat) {
   const TextCase& c = GetParam();
   SimState s = all_on();
   c.set(s);
-  const auto fields = readout_fields(s);
+  const auto fields = readout_fields(s, all_shown());
   const ReadoutField* f = find(fields, c.field);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(readout_text(*f), c.text);
@@ -101,7 +107,7 @@ TEST(ArealVelocity, IsRCrossVInAEKmPerSecond) {
   s.Y = 0.5 * AE;
   s.VX = -10000.0;
   s.VY = 30000.0;
-  auto fields = readout_fields(s);
+  auto fields = readout_fields(s, all_shown());
   EXPECT_EQ(readout_text(*find(fields, "cx")), "   0.000");
   EXPECT_EQ(readout_text(*find(fields, "cy")), "   0.000");
   EXPECT_EQ(readout_text(*find(fields, "cz")), "  35.000");
@@ -113,7 +119,7 @@ TEST(ArealVelocity, IsRCrossVInAEKmPerSecond) {
   s.Z = 2 * AE;
   s.VY = 3000.0;
   s.VZ = 4000.0;
-  fields = readout_fields(s);
+  fields = readout_fields(s, all_shown());
   EXPECT_NEAR(find(fields, "cx")->value, -6.0, 1e-12);  // y·vz − z·vy
   EXPECT_NEAR(find(fields, "cy")->value, -4.0, 1e-12);  // z·vx − x·vz
   EXPECT_NEAR(find(fields, "cz")->value, 3.0, 1e-12);   // x·vy − y·vx
@@ -132,7 +138,7 @@ TEST(ReadoutFields, ComeInWritingOrderAtTheirPlaces) {
       {"E_pot", 4, 308, 13, 3}, {"cx", 35, 362, 8, 3},    {"cy", 35, 374, 8, 3},
       {"cz", 35, 386, 8, 3},    {"c", 35, 398, 8, 3},
   };
-  const auto fields = readout_fields(all_on());
+  const auto fields = readout_fields(all_on(), all_shown());
   ASSERT_EQ(fields.size(), std::size(expected));
   for (std::size_t i = 0; i < fields.size(); ++i) {
     SCOPED_TRACE(expected[i].name);
@@ -145,15 +151,15 @@ TEST(ReadoutFields, ComeInWritingOrderAtTheirPlaces) {
 }
 
 TEST(ReadoutFields, OnlySwitchedOnGroupsAreWritten) {
-  EXPECT_TRUE(readout_fields(SimState{}).empty());
-  SimState s;
-  s.ENERGIEAUSGABE_ = true;
-  const auto fields = readout_fields(s);
+  EXPECT_TRUE(readout_fields(SimState{}, DisplayState{}).empty());
+  DisplayState d;
+  d.ENERGIEAUSGABE_ = true;
+  const auto fields = readout_fields(SimState{}, d);
   ASSERT_EQ(fields.size(), 3u);
   EXPECT_STREQ(fields[0].name, "E_ges");
-  s = SimState{};
-  s.ZEITSCHRITTAUSGABE_ = true;
-  EXPECT_EQ(readout_fields(s).size(), 3u);
+  d = DisplayState{};
+  d.ZEITSCHRITTAUSGABE_ = true;
+  EXPECT_EQ(readout_fields(SimState{}, d).size(), 3u);
 }
 
 class ReadoutOnPanel : public PresentTest {
@@ -161,8 +167,8 @@ class ReadoutOnPanel : public PresentTest {
   void SetUp() override {
     PresentTest::SetUp();
     lists.SCHRITTARTEN[1] = " fest genau     ";
-    sim.ZEITAUSGABE_ = sim.ZEITSCHRITTAUSGABE_ = sim.ORTSAUSGABE_ = sim.ENERGIEAUSGABE_ =
-        sim.DREHIMPULSAUSGABE_ = true;
+    display.ZEITAUSGABE_ = display.ZEITSCHRITTAUSGABE_ = display.ORTSAUSGABE_ =
+        display.ENERGIEAUSGABE_ = display.DREHIMPULSAUSGABE_ = true;
     INITFENSTER();
   }
 };
@@ -196,7 +202,8 @@ TEST_F(ReadoutOnPanel, FieldIsClearedBeforeTheNumberIsWritten) {
 }
 
 TEST_F(ReadoutOnPanel, WritesInTheCurrentDrawingColourAndOnlySwitchedOnGroups) {
-  sim.ZEITAUSGABE_ = sim.ZEITSCHRITTAUSGABE_ = sim.ORTSAUSGABE_ = sim.DREHIMPULSAUSGABE_ = false;
+  display.ZEITAUSGABE_ = display.ZEITSCHRITTAUSGABE_ = display.ORTSAUSGABE_ =
+      display.DREHIMPULSAUSGABE_ = false;
   const auto before = page();
   SETAKCOLOR(13);
   sim.EKIN = 123.0e6;

@@ -10,6 +10,7 @@
 #include "graphics/world3d.h"
 #include "models/catalogue.h"
 #include "models/topic_lists.h"
+#include "present/display_state.h"
 #include "present_fixture.h"
 
 namespace {
@@ -26,12 +27,12 @@ class Scene : public PresentTest {
     catalogue = Catalogue{};
     catalogue.OBFARBE[0] = 13;  // companion star, distinct from the Sun's yellow
     catalogue.OBFARBE[5] = 11;  // Jupiter
-    sim.MAX = 2;
-    sim.MAY = 3;
-    sim.MAZ = 4;
-    sim.TE = 5;
-    sim.MAR = 6;
-    sim.MAE = 700;
+    display.MAX = 2;
+    display.MAY = 3;
+    display.MAZ = 4;
+    display.TE = 5;
+    display.MAR = 6;
+    display.MAE = 700;
   }
 
   // Pixels of `colour` inside the plot area.
@@ -49,7 +50,7 @@ class ViewWindow : public Scene, public ::testing::WithParamInterface<WindowCase
 
 TEST_P(ViewWindow, SpansTheScalesOfTheView) {
   const WindowCase& c = GetParam();
-  sim.ANSICHTSART = c.view;
+  display.ANSICHTSART = c.view;
   NEUWELT();
   EXPECT_EQ(WELT.X1, c.x1);
   EXPECT_EQ(WELT.X2, c.x2);
@@ -70,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Views, ViewWindow,
                                            WindowCase{7, 0, 6, -700, 700, " r/AE ", "E/ MJ/kg"}));
 
 TEST_F(Scene, ObliqueViewNormalisesByTheFullRangeOfEachAxis) {
-  sim.ANSICHTSART = 2;
+  display.ANSICHTSART = 2;
   NEUWELT();
   const R_REAL flat = WELT;
-  sim.ANSICHTSART = 3;
+  display.ANSICHTSART = 3;
   NEUWELT();
   EXPECT_EQ(WELT3D.MX, 4);
   EXPECT_EQ(WELT3D.MY, 6);
@@ -84,15 +85,15 @@ TEST_F(Scene, ObliqueViewNormalisesByTheFullRangeOfEachAxis) {
 }
 
 TEST_F(Scene, SeparatorViewDefinesNoWindow) {
-  sim.ANSICHTSART = 2;
+  display.ANSICHTSART = 2;
   NEUWELT();
-  sim.ANSICHTSART = 3;
+  display.ANSICHTSART = 3;
   NEUWELT();
   const R_REAL flat = WELT;
   const R3D_REAL oblique = WELT3D;
   const auto before = page();
-  sim.MAX = 9;
-  sim.ANSICHTSART = 4;
+  display.MAX = 9;
+  display.ANSICHTSART = 4;
   NEUWELT();
   GRAPHIKVORBEREITEN();
   EXPECT_EQ(differences(before, page()), 0);
@@ -102,8 +103,8 @@ TEST_F(Scene, SeparatorViewDefinesNoWindow) {
 }
 
 TEST_F(Scene, SmallWindowShowsTheSunAsPolygonOfItsTrueRadius) {
-  sim.ANSICHTSART = 2;
-  sim.MAX = sim.MAY = 0.2;
+  display.ANSICHTSART = 2;
+  display.MAX = display.MAY = 0.2;
   NEUWELT();
   GRAPHIKVORBEREITEN();
   // 0.00465 AE at 1025 px/AE horizontally, 1020 vertically: about 4.8 pixels around (434, 251).
@@ -122,8 +123,8 @@ TEST_F(Scene, SmallWindowShowsTheSunAsPolygonOfItsTrueRadius) {
 }
 
 TEST_F(Scene, LargerWindowShowsTheSunAsThickPoint) {
-  sim.ANSICHTSART = 2;
-  sim.MAX = sim.MAY = 0.25;
+  display.ANSICHTSART = 2;
+  display.MAX = display.MAY = 0.25;
   NEUWELT();
   GRAPHIKVORBEREITEN();
   EXPECT_EQ(in_plot(kYellow), 9);
@@ -131,8 +132,8 @@ TEST_F(Scene, LargerWindowShowsTheSunAsThickPoint) {
 }
 
 TEST_F(Scene, ObliqueViewDrawsTheSunWithThe3DPrimitives) {
-  sim.ANSICHTSART = 3;
-  sim.MAX = sim.MAY = sim.MAZ = 0.25;
+  display.ANSICHTSART = 3;
+  display.MAX = display.MAY = display.MAZ = 0.25;
   NEUWELT();
   const int axes = in_plot(kYellow);  // axes and grid of the oblique view are yellow too
   const auto before = page();
@@ -142,8 +143,8 @@ TEST_F(Scene, ObliqueViewDrawsTheSunWithThe3DPrimitives) {
   EXPECT_LE(in_plot(kYellow) - axes, 9);
 
   SetUp();
-  sim.ANSICHTSART = 3;
-  sim.MAX = sim.MAY = sim.MAZ = 0.2;
+  display.ANSICHTSART = 3;
+  display.MAX = display.MAY = display.MAZ = 0.2;
   NEUWELT();
   const auto bare = page();
   GRAPHIKVORBEREITEN();
@@ -172,8 +173,8 @@ TEST_P(SecondMass, IsAThickPointOnTheNegativeXAxis) {
   const BodyCase& c = GetParam();
   sim.NR = c.topic;
   lists.MODELLARTEN[c.topic] = " Thema                               ";
-  sim.ANSICHTSART = c.view;
-  sim.MAX = sim.MAY = sim.MAZ = 10;
+  display.ANSICHTSART = c.view;
+  display.MAX = display.MAY = display.MAZ = 10;
   sim.AJUP = 5.20276 * AE;
   NEUWELT();
   GRAPHIKVORBEREITEN();
@@ -198,7 +199,7 @@ TEST_F(Scene, DiagramViewsGetNoBodies) {
     for (int view : {5, 6, 7}) {
       SCOPED_TRACE(topic * 10 + view);
       sim.NR = topic;
-      sim.ANSICHTSART = view;
+      display.ANSICHTSART = view;
       NEUWELT();
       const auto before = page();
       GRAPHIKVORBEREITEN();

@@ -13,7 +13,10 @@
 #include "models/topic_lists.h"
 #include "present/readout_panel.h"
 #include "present/scene.h"
+#include "present/display_state.h"
 #include "shell/menus.h"
+#include "shell/presetting.h"
+#include "shell/shell_state.h"
 
 namespace {
 
@@ -22,16 +25,13 @@ class Iteration : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     sim = SimState{};
-    VORBELEGUNG_NEUWELT = NEUWELT;
+    display = DisplayState{};
+    shell = ShellState{};
     sim.NR = 3;
     STARTPARAMETER();
     BAHNDATENLESEN();
     VORBELEGUNG();
     INITFENSTER();
-  }
-  void TearDown() override {
-    VORBELEGUNG_NEUWELT = nullptr;
-    UiTest::TearDown();
   }
 
   // Runs a 2D orbit and its stop report while a user answers the message with Enter; returns
@@ -57,25 +57,25 @@ TEST_F(Iteration, StartInsideTheSunMakesNoStepAndReportsACrash) {
   EXPECT_EQ(run_and_read_message(), " Absturz in die Sonne   ");
   EXPECT_EQ(sim.T, t0);
   EXPECT_EQ(sim.X, 0.004 * AE);
-  EXPECT_TRUE(sim.ABBRUCH_);
-  EXPECT_EQ(sim.KOPFART, 1);
+  EXPECT_TRUE(shell.ABBRUCH_);
+  EXPECT_EQ(shell.KOPFART, 1);
 }
 
 TEST_F(Iteration, StartBeyondTheOuterLimitReportsLeavingTheSolarSystem) {
   sim.X = 56000.0 * AE;
   EXPECT_EQ(run_and_read_message(), " Sonnensystem verlassen ");
-  EXPECT_TRUE(sim.ABBRUCH_);
+  EXPECT_TRUE(shell.ABBRUCH_);
 }
 
 TEST_F(Iteration, DistanceExactlyAtTheOuterLimitEndsWithoutAMessage) {
   sim.X = sim.GRENZRADIUS;
-  sim.KOPFART = 4;
+  shell.KOPFART = 4;
   ScriptedUser& user = start_user(true);
   ITERATION2DIM();
   ABBRUCHBEDINGUNGEN();
   EXPECT_EQ(sim.R, sim.GRENZRADIUS);
-  EXPECT_FALSE(sim.ABBRUCH_);
-  EXPECT_EQ(sim.KOPFART, 4);
+  EXPECT_FALSE(shell.ABBRUCH_);
+  EXPECT_EQ(shell.KOPFART, 4);
   EXPECT_TRUE(user.done());
 }
 
@@ -92,12 +92,12 @@ TEST_F(Iteration, UserInterruptionLeavesTheStopFlagAlone) {
   ITERATION2DIM();
   ABBRUCHBEDINGUNGEN();
   EXPECT_GT(sim.T, 0.0);
-  EXPECT_FALSE(sim.ABBRUCH_);
+  EXPECT_FALSE(shell.ABBRUCH_);
 }
 
 TEST_F(Iteration, AfterAStopOnlyTheModelMenuIsOfferedUntilATopicIsLoaded) {
-  sim.ABBRUCH_ = true;
-  sim.KOPFART = 1;
+  shell.ABBRUCH_ = true;
+  shell.KOPFART = 1;
   ScriptedUser& user = start_user(true);
   bool list_reopened = false;
   // Esc leaves the topic list with no choice; it opens again at once (its title line on the
@@ -107,7 +107,7 @@ TEST_F(Iteration, AfterAStopOnlyTheModelMenuIsOfferedUntilATopicIsLoaded) {
   user.key(key::kEnter);
   KOPFLEISTENMENU();
   EXPECT_TRUE(list_reopened);
-  EXPECT_FALSE(sim.ABBRUCH_);
+  EXPECT_FALSE(shell.ABBRUCH_);
   EXPECT_EQ(sim.NR, 3);
   EXPECT_TRUE(user.done());
 }

@@ -10,7 +10,7 @@
 #include <regex>
 #include <sstream>
 
-#include "platform/png_writer.h"
+#include "harness/png_writer.h"
 
 std::string pass_title() {
   return "key Esc\nkey Esc\nkey Esc\nkey Esc\n";

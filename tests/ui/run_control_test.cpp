@@ -63,7 +63,7 @@ TEST_F(RunControl, AButtonHeldSinceTheLastPollDoesNotStopTheRunAgain) {
 TEST_F(RunControl, InteraktionIsPacedByThePlatform) {
   start_user(true, 100);  // 100 polls per second: 10 ms apart on the virtual clock
   for (int i = 0; i < 5; ++i) INTERAKTION();
-  EXPECT_GE(platform::now_ms(), 40u);
+  EXPECT_GE(machine::now_ms(), 40u);
 }
 
 TEST_F(RunControl, TasteIgnoresAllButEnterEscAndSpaceAndBothHalvesOfSpecialKeys) {

@@ -13,14 +13,13 @@
 #include <vector>
 
 #include "graphics/screen.h"
-#include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/fonts.h"
-#include "platform/input.h"
-#include "platform/input_state.h"
-#include "platform/mouse_driver.h"
-#include "platform/platform.h"
-#include "platform/raster.h"
+#include "machine/host.h"
+#include "machine/console.h"
+#include "machine/fonts.h"
+#include "machine/input.h"
+#include "machine/mouse_driver.h"
+#include "machine/pace.h"
+#include "machine/raster.h"
 #include "ui/mouse.h"
 #include "ui/popup_state.h"
 
@@ -28,7 +27,7 @@
 // has been read and its wait (in polls) is over, so a step sees the effect of the keys before
 // it. A control still polling long after the last step ends the test with ExitRequest{99}
 // instead of hanging it.
-class ScriptedUser final : public platform::Backend {
+class ScriptedUser final : public machine::Backend {
  public:
   static constexpr long kPollsAfterLastStep = 5000;
 
@@ -60,27 +59,25 @@ class ScriptedUser final : public platform::Backend {
   }
   bool done() const { return steps_.empty(); }
 
-  bool open(const platform::Options&, std::string&) override { return true; }
-  void close() override {}
-  void pump(int) override {
+  bool poll(machine::PollKind, int) override {
     while (!steps_.empty()) {
-      if (input_pending_keys() > 0) return;
+      if (input_pending_keys() > 0) return false;
       if (steps_.front().wait > 0) {
         --steps_.front().wait;
-        return;
+        return false;
       }
       auto act = std::move(steps_.front().act);
       steps_.pop_front();
       act();
     }
-    if (++idle_polls_ > kPollsAfterLastStep) throw platform::ExitRequest{99};
+    if (++idle_polls_ > kPollsAfterLastStep) throw machine::ExitRequest{99};
+    return false;
   }
   void present() override {}
   unsigned long long now_ms() override { return clock_ms_; }
   void sleep_ms(int ms) override { clock_ms_ += static_cast<unsigned long long>(ms > 0 ? ms : 0); }
   void sound(int) override {}
   void nosound() override {}
-  bool headless() const override { return true; }
 
  private:
   struct Step {
@@ -133,33 +130,26 @@ class UiTest : public ::testing::Test {
     popup = PopupBuffers{};
     mouse_driver = MouseDriverState{};
     input = InputState{};
-    platform::set_mouse_present(true);
+    machine::set_mouse_present(true);
   }
   void TearDown() override {
-    platform::stop();
-    platform::register_window_backend(nullptr);
-    platform::set_mouse_present(true);
+    machine::stop();
+    machine::set_mouse_present(true);
   }
 
   // Without a backend: keys come only from the queue (READKEY on an empty queue ends the
   // test), the pointer only from input_move_mouse and input_set_buttons.
   static void use_mouse(bool present) {
-    platform::set_mouse_present(present);
+    machine::set_mouse_present(present);
     INITMOUSE();
   }
 
   // Starts the platform with a stand-in user and resets the mouse driver. `pace` is the
   // number of paced polls per second (0: unlimited).
   static ScriptedUser& start_user(bool with_mouse, int pace = 0) {
-    platform::register_window_backend(
-        []() -> std::unique_ptr<platform::Backend> { return std::make_unique<ScriptedUser>(); });
-    platform::Options o;
-    o.no_mouse = !with_mouse;
-    o.speed = pace;
-    int status = 0;
-    EXPECT_TRUE(platform::start(o, status));
+    machine::start(std::make_unique<ScriptedUser>(), pace, with_mouse);
     INITMOUSE();
-    return *static_cast<ScriptedUser*>(platform::backend());
+    return *static_cast<ScriptedUser*>(machine::backend());
   }
 
   static int px(int x, int y) { return screen_pixel(0, x, y); }

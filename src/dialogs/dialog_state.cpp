@@ -1,0 +1,4 @@
+// The parameter dialogs' remembered positions.
+#include "dialogs/dialog_state.h"
+
+DialogState dialog;

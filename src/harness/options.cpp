@@ -1,0 +1,105 @@
+// Command-line options and the loading of the script file.
+#include "harness/options.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#ifndef UMLAUF_VERSION
+#define UMLAUF_VERSION "unknown"
+#endif
+
+namespace harness {
+namespace {
+
+const char* kUsage =
+    "Usage: umlaufkurven [OPTIONS]\n"
+    "Interactive teaching program for orbits in the Sun's gravity.\n"
+    "\n"
+    "  --headless         run without a window and without sound (virtual clock)\n"
+    "  --script FILE      feed the input script FILE to the program\n"
+    "  --no-mouse         run as if no mouse were installed\n"
+    "  --scale N          window pixels per screen pixel (1..8, default 2)\n"
+    "  --speed N          most run steps and animation frames per second (default 100,\n"
+    "                     0 = unlimited); F5 halves and F6 doubles it while running\n"
+    "  --help             show this text and exit\n"
+    "  --version          show the version and exit\n"
+    "\n"
+    "In the window: F11 toggles fullscreen, F12 writes a screenshot to the current folder.\n";
+
+bool parse_int(const char* s, int lo, int hi, int& value) {
+  char* end = nullptr;
+  const long v = std::strtol(s, &end, 10);
+  if (!end || *end || end == s || v < lo || v > hi) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
+
+int parse_arguments(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](const char* name) -> const char* {
+      if (i + 1 >= argc) {
+        std::cerr << "umlaufkurven: " << name << " needs a value\n";
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else if (a == "--version") {
+      std::cout << "umlaufkurven " << UMLAUF_VERSION << "\n";
+      return 0;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--no-mouse") {
+      o.no_mouse = true;
+    } else if (a == "--script") {
+      const char* v = value("--script");
+      if (!v) return 2;
+      o.script_path = v;
+    } else if (a == "--scale") {
+      const char* v = value("--scale");
+      if (!v) return 2;
+      if (!parse_int(v, 1, 8, o.scale)) {
+        std::cerr << "umlaufkurven: bad value for --scale: '" << v << "' (1..8)\n";
+        return 2;
+      }
+    } else if (a == "--speed") {
+      const char* v = value("--speed");
+      if (!v) return 2;
+      if (!parse_int(v, 0, 1000000, o.speed)) {
+        std::cerr << "umlaufkurven: bad value for --speed: '" << v << "' (0 or more)\n";
+        return 2;
+      }
+    } else {
+      std::cerr << "umlaufkurven: unknown argument '" << a << "' (see --help)\n";
+      return 2;
+    }
+  }
+  return -1;
+}
+
+bool load_script(const Options& options, std::vector<ScriptCommand>& commands) {
+  commands.clear();
+  if (options.script_path.empty()) return true;
+  std::ifstream in(options.script_path, std::ios::binary);
+  if (!in) {
+    std::cerr << "umlaufkurven: cannot read script '" << options.script_path << "'\n";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  if (!parse_script(text.str(), commands, error)) {
+    std::cerr << "umlaufkurven: " << options.script_path << ": " << error << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace harness

@@ -1,0 +1,27 @@
+// The command line of the program and the script file it names.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "harness/script.h"
+
+namespace harness {
+
+struct Options {
+  bool headless = false;
+  bool no_mouse = false;
+  std::string script_path;  // empty: no script
+  int scale = 2;            // window pixels per screen pixel
+  int speed = 100;          // most paced polls per second; 0 = unlimited
+};
+
+// Parses the command line. Returns -1 when the program should run, otherwise the exit status to
+// end with (after --help, --version or a bad argument, which is reported on stderr).
+int parse_arguments(int argc, char** argv, Options& options);
+
+// Reads and parses the script the options name (none: an empty list). On failure reports one
+// line on stderr and returns false.
+bool load_script(const Options& options, std::vector<ScriptCommand>& commands);
+
+}  // namespace harness

@@ -1,0 +1,149 @@
+// Parsing of the harness's input scripts.
+#include "harness/script.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "machine/console.h"
+#include "machine/cp437.h"
+
+namespace harness {
+
+namespace {
+
+struct NamedKey {
+  const char* name;
+  std::vector<std::uint8_t> bytes;
+};
+
+const std::vector<NamedKey>& named_keys() {
+  static const std::vector<NamedKey> keys = {
+      {"Enter", {key::kEnter}},         {"Esc", {key::kEsc}},       {"Space", {key::kSpace}},
+      {"Backspace", {key::kBackspace}}, {"Tab", {key::kTab}},       {"Ctrl+N", {key::kCtrlN}},
+      {"Up", {0, scan::kUp}},           {"Down", {0, scan::kDown}}, {"Left", {0, scan::kLeft}},
+      {"Right", {0, scan::kRight}},     {"Home", {0, scan::kHome}}, {"End", {0, scan::kEnd}},
+      {"PgUp", {0, scan::kPgUp}},       {"PgDn", {0, scan::kPgDn}}, {"Ins", {0, scan::kIns}},
+      {"Del", {0, scan::kDel}},
+  };
+  return keys;
+}
+
+bool parse_long(const std::string& s, long& value) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  value = std::strtol(s.c_str(), &end, 10);
+  return end && *end == '\0';
+}
+
+bool parse_button(const std::string& s, std::uint16_t& button) {
+  if (s == "left")
+    button = 1;
+  else if (s == "right")
+    button = 2;
+  else if (s == "middle")
+    button = 4;
+  else
+    return false;
+  return true;
+}
+
+std::string trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  const auto e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> script_key_bytes(const std::string& name) {
+  for (const NamedKey& k : named_keys())
+    if (name == k.name) return k.bytes;
+  std::size_t i = 0;
+  if (name.empty()) return {};
+  const int b = cp437::from_unicode(cp437::decode_utf8(name, i));
+  if (i != name.size() || b < 32 || b == 127) return {};
+  return {static_cast<std::uint8_t>(b)};
+}
+
+bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
+                  std::string& error) {
+  std::istringstream in(text);
+  std::string raw;
+  int line_no = 0;
+  auto fail = [&](const std::string& what) {
+    error = "line " + std::to_string(line_no) + ": " + what;
+    return false;
+  };
+  while (std::getline(in, raw)) {
+    ++line_no;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    const std::string line = trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    const auto space = line.find_first_of(" \t");
+    const std::string word = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : trim(line.substr(space + 1));
+    // `type` keeps the rest of the line as written, blanks included (one separator dropped).
+    const std::string typed =
+        space == std::string::npos ? "" : raw.substr(raw.find(word) + word.size() + 1);
+    std::istringstream args(rest);
+    std::vector<std::string> a;
+    for (std::string w; args >> w;) a.push_back(w);
+    ScriptCommand c;
+    c.line = line_no;
+    if (word == "key") {
+      if (a.size() != 1) return fail("key needs one key name or character");
+      c.kind = ScriptCommand::kKey;
+      c.keys = script_key_bytes(a[0]);
+      if (c.keys.empty()) return fail("unknown key '" + a[0] + "'");
+      commands.push_back(c);
+    } else if (word == "type") {
+      if (typed.empty()) return fail("type needs text");
+      std::size_t i = 0;
+      while (i < typed.size()) {
+        const int b = cp437::from_unicode(cp437::decode_utf8(typed, i));
+        if (b < 32 || b == 127) return fail("type: character without a key");
+        ScriptCommand k = c;
+        k.kind = ScriptCommand::kKey;
+        k.keys = {static_cast<std::uint8_t>(b)};
+        commands.push_back(k);
+      }
+    } else if (word == "mouse") {
+      long x = 0, y = 0;
+      if (a.size() != 2 || !parse_long(a[0], x) || !parse_long(a[1], y) || x < 0 || y < 0 ||
+          x > 639 || y > 479)
+        return fail("mouse needs X (0..639) and Y (0..479)");
+      c.kind = ScriptCommand::kMouse;
+      c.x = static_cast<int>(x);
+      c.y = static_cast<int>(y);
+      commands.push_back(c);
+    } else if (word == "click" || word == "press" || word == "release") {
+      c.kind = word == "click"   ? ScriptCommand::kClick
+               : word == "press" ? ScriptCommand::kPress
+                                 : ScriptCommand::kRelease;
+      if (a.size() > 1 || (word != "click" && a.size() != 1))
+        return fail(word + " needs a button (left, right or middle)");
+      if (!a.empty() && !parse_button(a[0], c.button)) return fail("unknown button '" + a[0] + "'");
+      commands.push_back(c);
+    } else if (word == "polls") {
+      if (a.size() != 1 || !parse_long(a[0], c.count) || c.count < 0)
+        return fail("polls needs a count of 0 or more");
+      c.kind = ScriptCommand::kPolls;
+      commands.push_back(c);
+    } else if (word == "shot" || word == "state") {
+      if (rest.empty()) return fail(word + " needs a file name");
+      c.kind = word == "shot" ? ScriptCommand::kShot : ScriptCommand::kState;
+      c.file = rest;
+      commands.push_back(c);
+    } else if (word == "quit") {
+      if (!a.empty()) return fail("quit takes no argument");
+      c.kind = ScriptCommand::kQuit;
+      commands.push_back(c);
+    } else {
+      return fail("unknown command '" + word + "'");
+    }
+  }
+  return true;
+}
+
+}  // namespace harness

@@ -1,0 +1,150 @@
+// Runs script commands at the program's input polls: keys wait until the program has read
+// them, `polls N` until it has checked the keyboard N times, a click until a mouse poll has
+// seen each of its phases; shots and state reports are written at once.
+#include "harness/script_runner.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "harness/screenshot.h"
+#include "harness/state_dump.h"
+#include "harness/state_writer.h"
+#include "machine/input.h"
+#include "machine/mouse_driver.h"
+
+namespace harness {
+namespace {
+
+void run_shot(const ScriptCommand& c) {
+  std::string error;
+  if (!write_screenshot(c.file, error))
+    std::cerr << "script line " << c.line << ": " << error << "\n";
+}
+
+void run_state(const ScriptCommand& c) {
+  StateWriter w;
+  dump_program_state(w);
+  std::ofstream out(c.file);
+  out << w.json();
+  if (!out) std::cerr << "script line " << c.line << ": cannot write " << c.file << "\n";
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::unique_ptr<machine::Backend> inner,
+                           std::vector<ScriptCommand> script, bool end_when_done)
+    : inner_(std::move(inner)), script_(std::move(script)), end_when_done_(end_when_done) {}
+
+bool ScriptRunner::poll(machine::PollKind kind, int wait_ms) {
+  advance(kind);
+  // Keys the script just queued are the program's to read, not a reason to wait.
+  const bool hold = inner_->poll(kind, input.keys.empty() ? wait_ms : 0);
+  if (holding()) {
+    if (kind == machine::PollKind::kKeyCheck) --polls_left_;
+    return true;
+  }
+  return hold;
+}
+
+bool ScriptRunner::holding() const {
+  return next_ < script_.size() && started_ && script_[next_].kind == ScriptCommand::kPolls &&
+         polls_left_ > 0;
+}
+
+void ScriptRunner::release_click() {
+  input_set_buttons(static_cast<std::uint16_t>(input.buttons & ~script_[next_].button));
+}
+
+void ScriptRunner::finish_command() {
+  ++next_;
+  started_ = false;
+  click_phase_ = 0;
+}
+
+// Runs script commands until one has to wait for the program.
+void ScriptRunner::advance(machine::PollKind kind) {
+  using machine::PollKind;
+  for (;;) {
+    if (next_ >= script_.size()) {
+      if (end_when_done_) throw machine::ExitRequest{0};
+      return;
+    }
+    const ScriptCommand& c = script_[next_];
+    switch (c.kind) {
+      case ScriptCommand::kKey:
+        if (!started_) {
+          started_ = true;
+          for (std::uint8_t b : c.keys) input.keys.push_back(b);
+          key_target_ = input.keys_read + input.keys.size();
+          return;
+        }
+        if (input.keys_read < key_target_) return;
+        finish_command();
+        continue;
+      case ScriptCommand::kPolls:
+        if (!started_) {
+          started_ = true;
+          polls_left_ = c.count;
+        }
+        // A READKEY cannot be answered by waiting: it ends the polls.
+        if (polls_left_ > 0 && kind != PollKind::kKeyRead) return;
+        finish_command();
+        continue;
+      case ScriptCommand::kMouse:
+        // The move belongs to this moment, even if `polls` freeze the pointer right after.
+        input_move_mouse(c.x, c.y);
+        follow_physical_pointer();
+        finish_command();
+        continue;
+      case ScriptCommand::kPress:
+        input_set_buttons(static_cast<std::uint16_t>(input.buttons | c.button));
+        finish_command();
+        continue;
+      case ScriptCommand::kRelease:
+        input_set_buttons(static_cast<std::uint16_t>(input.buttons & ~c.button));
+        finish_command();
+        continue;
+      case ScriptCommand::kClick:
+        // Without a driver nobody sees the button; a READKEY waits for keys only.
+        if (!machine::mouse_present() || kind == PollKind::kKeyRead) {
+          if (click_phase_ == 1) release_click();
+          finish_command();
+          continue;
+        }
+        // Each phase waits until a mouse poll has read the buttons it set.
+        if (click_phase_ == 0) {
+          input_set_buttons(static_cast<std::uint16_t>(input.buttons | c.button));
+          click_phase_ = 1;
+          mouse_polled_ = kind == PollKind::kMouse;
+          return;
+        }
+        if (!mouse_polled_) {
+          mouse_polled_ = kind == PollKind::kMouse;
+          return;
+        }
+        if (click_phase_ == 1) {
+          release_click();
+          click_phase_ = 2;
+          mouse_polled_ = kind == PollKind::kMouse;
+          return;
+        }
+        // The program acts on a click before it looks at the keyboard again; the next
+        // command waits for that, so a `state` or `shot` shows what the click did.
+        if (kind == PollKind::kMouse) return;
+        finish_command();
+        continue;
+      case ScriptCommand::kShot:
+        run_shot(c);
+        finish_command();
+        continue;
+      case ScriptCommand::kState:
+        run_state(c);
+        finish_command();
+        continue;
+      case ScriptCommand::kQuit:
+        throw machine::ExitRequest{0};
+    }
+  }
+}
+
+}  // namespace harness

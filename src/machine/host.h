@@ -1,0 +1,54 @@
+// The emulated PC reaches the host (a window, a browser page, nothing at all) only through this
+// small interface. Its console, mouse driver and delays call it from their polls and waits.
+#pragma once
+
+#include <memory>
+
+namespace machine {
+
+enum class PollKind { kKeyCheck, kKeyRead, kMouse };
+
+// Thrown from inside an input poll or a delay when the program must end now: a script is used
+// up or says `quit`, or the window was closed.
+struct ExitRequest {
+  int status = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // One input poll of the program: hands queued host input to the input layer, waiting up to
+  // `wait_ms` for the first event when the program is idle. Returns true while the host holds
+  // input back (a scripted pause): key checks then answer "no key" and the mouse stays still.
+  virtual bool poll(PollKind kind, int wait_ms) = 0;
+  // Shows the visible page with the pointer over it.
+  virtual void present() = 0;
+  virtual unsigned long long now_ms() = 0;
+  // A delay or a paced wait: a window sleeps, a page yields to the browser, headless the
+  // virtual clock moves on.
+  virtual void sleep_ms(int ms) = 0;
+  virtual void sound(int hz) = 0;
+  virtual void nosound() = 0;
+  // The program moved the pointer: a window moves the host pointer along.
+  virtual void warp_pointer(int /*x*/, int /*y*/) {}
+  // The pace changed (F5/F6): a window shows it.
+  virtual void pace_changed(int /*polls_per_second*/) {}
+};
+
+// Puts `host` behind the machine: the pace of run steps and animation frames (0 = unlimited)
+// and whether a mouse driver answers its reset. Resets the input state.
+void start(std::unique_ptr<Backend> host, int pace, bool mouse_present);
+// Silences the speaker and lets the host go.
+void stop();
+
+// The host in use (null before start and after stop).
+Backend* backend();
+
+// Whether the mouse driver answers its reset; start() sets it, tests may change it.
+bool mouse_present();
+void set_mouse_present(bool present);
+
+// Milliseconds on the host's clock: real time in a window, virtual time headless.
+unsigned long long now_ms();
+
+}  // namespace machine

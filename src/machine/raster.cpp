@@ -1,0 +1,251 @@
+// The raster: two 640x480 pages of palette numbers and the drawing operations on them.
+#include "machine/raster.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "machine/fonts.h"
+
+RasterState raster;
+
+const std::uint32_t kVgaPalette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                       0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                       0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+namespace {
+
+constexpr int kCoordLimit = 1 << 20;
+
+std::uint8_t* active() {
+  return raster.pages[raster.active_page].data();
+}
+
+// Writes one pixel given in viewport coordinates, clipped to the viewport (when clipping is
+// on) and always to the screen.
+void plot(int x, int y, int color, int mode) {
+  const Viewport& v = raster.view;
+  if (v.clip && (x < 0 || y < 0 || x > v.x2 - v.x1 || y > v.y2 - v.y1)) return;
+  const int sx = x + v.x1, sy = y + v.y1;
+  if (sx < 0 || sy < 0 || sx >= kScreenWidth || sy >= kScreenHeight) return;
+  std::uint8_t& p = active()[sy * kScreenWidth + sx];
+  p = static_cast<std::uint8_t>(mode == XOR_MODE ? (p ^ color) & 15 : color & 15);
+  ++raster.generation;
+}
+
+void horizontal(int x1, int x2, int y, int color, int mode) {
+  if (x1 > x2) std::swap(x1, x2);
+  for (int x = x1; x <= x2; ++x) plot(x, y, color, mode);
+}
+
+}  // namespace
+
+int REGISTERGRAPHDRIVER() {
+  return 0;
+}
+int REGISTERGRAPHFONT(int) {
+  return 0;
+}
+
+void INITGRAPH(int, int, std::string_view) {
+  raster = RasterState{};
+}
+void SETGRAPHMODE(int) {
+  for (auto& page : raster.pages) std::fill(page.begin(), page.end(), 0);
+  raster.view = Viewport{};
+  raster.active_page = raster.visual_page = 0;
+  ++raster.generation;
+}
+void CLOSEGRAPH() {}
+
+void SETCOLOR(int color) {
+  raster.color = color & 15;
+}
+int GETCOLOR() {
+  return raster.color;
+}
+void SETBKCOLOR(int color) {
+  raster.bk_color = color & 15;
+}
+void SETLINESTYLE(int, int, int) {}  // every line is solid and one pixel wide
+void SETFILLSTYLE(int style, int color) {
+  raster.fill_style = style;
+  raster.fill_color = color & 15;
+}
+void SETWRITEMODE(int mode) {
+  raster.write_mode = mode == XOR_MODE ? XOR_MODE : COPY_MODE;
+}
+void SETTEXTSTYLE(int font, int, int size) {
+  raster.font = font;
+  raster.font_size = std::clamp(size, 1, 10);
+}
+void SETVIEWPORT(int x1, int y1, int x2, int y2, bool clip) {
+  raster.view = {x1, y1, x2, y2, clip};
+}
+void SETACTIVEPAGE(int page) {
+  raster.active_page = page & 1;
+}
+void SETVISUALPAGE(int page) {
+  raster.visual_page = page & 1;
+  ++raster.generation;
+}
+
+void PUTPIXEL(int x, int y, int color) {
+  plot(x, y, color, COPY_MODE);
+}
+
+int GETPIXEL(int x, int y) {
+  const int sx = x + raster.view.x1, sy = y + raster.view.y1;
+  if (sx < 0 || sy < 0 || sx >= kScreenWidth || sy >= kScreenHeight) return 0;
+  return active()[sy * kScreenWidth + sx];
+}
+
+// Bresenham from (x1, y1) to (x2, y2): every pixel of the line exactly once, so a line drawn
+// twice in XOR mode restores the screen. Callers keep coordinates in the 16-bit range.
+void LINE(int x1, int y1, int x2, int y2) {
+  x1 = std::clamp(x1, -kCoordLimit, kCoordLimit);
+  y1 = std::clamp(y1, -kCoordLimit, kCoordLimit);
+  x2 = std::clamp(x2, -kCoordLimit, kCoordLimit);
+  y2 = std::clamp(y2, -kCoordLimit, kCoordLimit);
+  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  int x = x1, y = y1;
+  const int color = raster.color, mode = raster.write_mode;
+  for (;;) {
+    plot(x, y, color, mode);
+    if (x == x2 && y == y2) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+// The four sides without drawing a corner twice, so XOR outlines cancel cleanly.
+void RECTANGLE(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const int c = raster.color, m = raster.write_mode;
+  horizontal(x1, x2, y1, c, m);
+  if (y2 != y1) horizontal(x1, x2, y2, c, m);
+  for (int y = y1 + 1; y < y2; ++y) {
+    plot(x1, y, c, m);
+    if (x2 != x1) plot(x2, y, c, m);
+  }
+}
+
+void BAR(int x1, int y1, int x2, int y2) {
+  const int color = raster.fill_style == FILL_SOLID ? raster.fill_color : raster.bk_color;
+  const Viewport& v = raster.view;
+  // Limits in viewport coordinates: the screen always, the viewport when clipping.
+  int lo_x = -v.x1, hi_x = kScreenWidth - 1 - v.x1, lo_y = -v.y1, hi_y = kScreenHeight - 1 - v.y1;
+  if (v.clip) {
+    lo_x = std::max(lo_x, 0);
+    lo_y = std::max(lo_y, 0);
+    hi_x = std::min(hi_x, v.x2 - v.x1);
+    hi_y = std::min(hi_y, v.y2 - v.y1);
+  }
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const int ax = std::max(x1, lo_x), bx = std::min(x2, hi_x);
+  if (ax > bx) return;
+  // Row by row in screen coordinates: the limits above already keep it on the screen.
+  for (int y = std::max(y1, lo_y); y <= std::min(y2, hi_y); ++y) {
+    std::uint8_t* row = active() + (y + v.y1) * kScreenWidth + v.x1;
+    std::fill(row + ax, row + bx + 1, static_cast<std::uint8_t>(color));
+  }
+  ++raster.generation;
+}
+
+void CLEARVIEWPORT() {
+  const Viewport& v = raster.view;
+  for (int y = std::max(v.y1, 0); y <= std::min(v.y2, kScreenHeight - 1); ++y)
+    for (int x = std::max(v.x1, 0); x <= std::min(v.x2, kScreenWidth - 1); ++x)
+      active()[y * kScreenWidth + x] = static_cast<std::uint8_t>(raster.bk_color);
+  ++raster.generation;
+}
+
+void OUTTEXTXY(int x, int y, std::string_view text) {
+  const int color = raster.color;
+  if (raster.font == FONT_8X8) {
+    const int size = raster.font_size;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const std::uint8_t* rows = glyph_8x8(static_cast<std::uint8_t>(text[i]));
+      const int cx = x + static_cast<int>(i) * 8 * size;
+      for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+          if (rows[r] & (0x80 >> c))
+            for (int k = 0; k < size * size; ++k)
+              plot(cx + c * size + k % size, y + r * size + k / size, color, COPY_MODE);
+    }
+    return;
+  }
+  std::vector<StrokeLine> lines;
+  stroked_text_lines(raster.font, raster.font_size, text, lines);
+  const int saved_mode = raster.write_mode;
+  raster.write_mode = COPY_MODE;
+  for (const StrokeLine& l : lines) LINE(x + l.x1, y + l.y1, x + l.x2, y + l.y2);
+  raster.write_mode = saved_mode;
+}
+
+int TEXTWIDTH(std::string_view text) {
+  if (raster.font == FONT_8X8) return static_cast<int>(text.size()) * 8 * raster.font_size;
+  return stroked_text_width(raster.font, raster.font_size, text);
+}
+
+unsigned IMAGESIZE(int x1, int y1, int x2, int y2) {
+  const unsigned w = static_cast<unsigned>(std::abs(x2 - x1)) + 1;
+  const unsigned h = static_cast<unsigned>(std::abs(y2 - y1)) + 1;
+  return 4 + (w + 1) / 2 * h;
+}
+
+// Pixels outside the screen read as 0, so a saved area that runs off the screen still has
+// the layout its size promises.
+void GETIMAGE(int x1, int y1, int x2, int y2, std::uint8_t* buffer) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const int w = x2 - x1 + 1, h = y2 - y1 + 1, row_bytes = (w + 1) / 2;
+  buffer[0] = static_cast<std::uint8_t>((w - 1) & 0xFF);
+  buffer[1] = static_cast<std::uint8_t>((w - 1) >> 8);
+  buffer[2] = static_cast<std::uint8_t>((h - 1) & 0xFF);
+  buffer[3] = static_cast<std::uint8_t>((h - 1) >> 8);
+  std::uint8_t* data = buffer + 4;
+  for (int r = 0; r < h; ++r) {
+    for (int b = 0; b < row_bytes; ++b) data[r * row_bytes + b] = 0;
+    for (int c = 0; c < w; ++c) {
+      const int px = GETPIXEL(x1 + c, y1 + r);
+      data[r * row_bytes + c / 2] |= static_cast<std::uint8_t>(c % 2 ? px : px << 4);
+    }
+  }
+}
+
+// Images are put whole, cut only at the screen's edge.
+void PUTIMAGE(int x, int y, const std::uint8_t* buffer, int mode) {
+  const int w = (buffer[0] | buffer[1] << 8) + 1, h = (buffer[2] | buffer[3] << 8) + 1;
+  const int row_bytes = (w + 1) / 2;
+  const std::uint8_t* data = buffer + 4;
+  std::uint8_t* page = active();
+  for (int r = 0; r < h; ++r) {
+    const int sy = y + r + raster.view.y1;
+    if (sy < 0 || sy >= kScreenHeight) continue;
+    for (int c = 0; c < w; ++c) {
+      const int sx = x + c + raster.view.x1;
+      if (sx < 0 || sx >= kScreenWidth) continue;
+      const std::uint8_t byte = data[r * row_bytes + c / 2];
+      const std::uint8_t px = static_cast<std::uint8_t>(c % 2 ? byte & 15 : byte >> 4);
+      std::uint8_t& p = page[sy * kScreenWidth + sx];
+      p = mode == XOR_MODE ? static_cast<std::uint8_t>(p ^ px) : px;
+    }
+  }
+  ++raster.generation;
+}
+
+std::uint8_t screen_pixel(int page, int x, int y) {
+  if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return 0;
+  return raster.pages[page & 1][y * kScreenWidth + x];
+}

@@ -1,0 +1,365 @@
+// The window backend: an integer-scaled, resizable SDL2 window showing the visible page with
+// the pointer, the keyboard in the two-call form, the mouse, a square-wave speaker and the
+// platform's own keys (F5/F6 pace, F11 fullscreen, F12 screenshot).
+#include "platform/sdl_window.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <string>
+
+#include "harness/screenshot.h"
+#include "machine/console.h"
+#include "machine/cp437.h"
+#include "machine/input.h"
+#include "machine/mouse_driver.h"
+#include "machine/pace.h"
+#include "machine/raster.h"
+#include "platform/sdl_window_frame.h"
+
+namespace platform {
+namespace {
+
+std::atomic<int> g_tone_hz{0};
+
+void audio_callback(void* userdata, Uint8* stream, int len) {
+  auto* phase = static_cast<double*>(userdata);
+  auto* out = reinterpret_cast<Sint16*>(stream);
+  const int samples = len / 2;
+  const int hz = g_tone_hz.load();
+  for (int i = 0; i < samples; ++i) {
+    if (hz <= 0) {
+      out[i] = 0;
+      continue;
+    }
+    *phase += static_cast<double>(hz) / 44100.0;
+    if (*phase >= 1.0) *phase -= 1.0;
+    out[i] = *phase < 0.5 ? 3000 : -3000;
+  }
+}
+
+class SdlWindow final : public machine::Backend {
+ public:
+  ~SdlWindow() override { close(); }
+
+  bool open(const BackendSettings& options, std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+    // SDL falls back to an invisible window when there is no display; that is no window to
+    // a user, unless it was asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+      error = "no display found";
+      SDL_Quit();
+      return false;
+    }
+    // On X11 the window's image goes out through the plain framebuffer, which copies just the
+    // rectangles that changed; through GL the whole window is redrawn every frame. Other
+    // systems keep SDL's choice (Wayland, for one, has no plain framebuffer).
+    if (driver == "x11" && !SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION"))
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_ = SDL_CreateWindow("Umlaufkurven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kScreenWidth * options.scale, kScreenHeight * options.scale,
+                               SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+      error = SDL_GetError();
+      SDL_Quit();
+      return false;
+    }
+    SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
+    SDL_StartTextInput();
+    present();
+    return true;
+  }
+
+  void close() {
+    if (audio_) SDL_CloseAudioDevice(audio_);
+    if (shadow_) SDL_FreeSurface(shadow_);
+    if (window_) SDL_DestroyWindow(window_);
+    audio_ = 0;
+    shadow_ = nullptr;
+    window_ = nullptr;
+    SDL_Quit();
+  }
+
+  bool poll(machine::PollKind, int wait_ms) override {
+    SDL_Event e;
+    bool got = wait_ms > 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e);
+    while (got) {
+      handle(e);
+      got = SDL_PollEvent(&e);
+    }
+    return false;
+  }
+
+  // The frame goes into a 32-bit image of the window's size, and only the rectangles that
+  // changed are copied to the window; an idle or slowly animated screen costs almost nothing.
+  void present() override {
+    const PointerOverlay pointer = pointer_overlay();
+    if (raster.generation == shown_generation_ && same_pointer(pointer)) return;
+    SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
+    if (!window_surface) return;  // minimised or being resized; the next frame tries again
+    if (!shadow_ || shadow_->w != window_surface->w || shadow_->h != window_surface->h) {
+      if (shadow_) SDL_FreeSurface(shadow_);
+      shadow_ = SDL_CreateRGBSurfaceWithFormat(0, window_surface->w, window_surface->h, 32,
+                                               SDL_PIXELFORMAT_ARGB8888);
+      if (!shadow_) return;
+      frame_view_.invalidate();
+    }
+    shown_generation_ = raster.generation;
+    shown_pointer_ = pointer;
+    frame_.assign(raster.pages[raster.visual_page].begin(), raster.pages[raster.visual_page].end());
+    draw_pointer(pointer, frame_.data());
+    if (SDL_LockSurface(shadow_) != 0) return;
+    const auto rects =
+        frame_view_.update(frame_.data(), static_cast<std::uint32_t*>(shadow_->pixels),
+                           shadow_->pitch / 4, shadow_->w, shadow_->h);
+    SDL_UnlockSurface(shadow_);
+    if (rects.empty()) return;
+    std::vector<SDL_Rect> changed;
+    changed.reserve(rects.size());
+    for (const PixelRect& r : rects) {
+      SDL_Rect sr{r.x, r.y, r.w, r.h};
+      SDL_BlitSurface(shadow_, &sr, window_surface, &sr);
+      changed.push_back(sr);
+    }
+    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+  }
+
+  unsigned long long now_ms() override { return SDL_GetTicks64(); }
+
+  void sleep_ms(int ms) override {
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+  }
+
+  // The speaker is opened at its first tone: most sessions never sound it.
+  void sound(int hz) override {
+    if (!audio_tried_) {
+      audio_tried_ = true;
+      open_audio();
+    }
+    g_tone_hz.store(hz);
+  }
+  void nosound() override { g_tone_hz.store(0); }
+
+  void warp_pointer(int x, int y) override {
+    int wx = 0, wy = 0;
+    frame_view_.to_window(x, y, wx, wy);
+    const double f = pixels_per_point();
+    SDL_WarpMouseInWindow(window_, static_cast<int>(wx / f), static_cast<int>(wy / f));
+    // The warp comes back as a motion event to the same place; nothing else to do.
+  }
+
+  void pace_changed(int polls_per_second) override {
+    const std::string pace = polls_per_second > 0 ? std::to_string(polls_per_second) + " Schritte/s"
+                                                  : std::string("unbegrenzt");
+    SDL_SetWindowTitle(window_, ("Umlaufkurven - Tempo " + pace + " (F5/F6)").c_str());
+  }
+
+ private:
+  void open_audio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no audio device: a silent program
+    SDL_AudioSpec want{}, have{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = audio_callback;
+    want.userdata = &phase_;
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audio_) SDL_PauseAudioDevice(audio_, 0);
+  }
+
+  bool same_pointer(const PointerOverlay& p) const {
+    const PointerOverlay& q = shown_pointer_;
+    if (p.visible != q.visible) return false;
+    if (!p.visible) return true;
+    if (p.x != q.x || p.y != q.y || p.hot_x != q.hot_x || p.hot_y != q.hot_y) return false;
+    for (int i = 0; i < 16; ++i)
+      if (p.screen_mask[i] != q.screen_mask[i] || p.cursor_mask[i] != q.cursor_mask[i])
+        return false;
+    return true;
+  }
+
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        throw machine::ExitRequest{0};
+      case SDL_WINDOWEVENT:
+        shown_generation_ = ~0ull;  // exposed or resized: draw again
+        frame_view_.invalidate();
+        break;
+      case SDL_KEYDOWN:
+        key_down(e.key.keysym);
+        break;
+      case SDL_TEXTINPUT: {
+        const std::string_view text = e.text.text;
+        std::size_t i = 0;
+        while (i < text.size()) {
+          const int b = cp437::from_unicode(cp437::decode_utf8(text, i));
+          if (b >= 32 && b != 127) input_push_key(static_cast<std::uint8_t>(b));
+        }
+        break;
+      }
+      case SDL_MOUSEMOTION: {
+        // Events count in window points; the image may have more pixels per point.
+        const double f = pixels_per_point();
+        int x = 0, y = 0;
+        frame_view_.to_screen(static_cast<int>(e.motion.x * f), static_cast<int>(e.motion.y * f), x,
+                              y);
+        input_move_mouse(x, y);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const std::uint16_t bit = e.button.button == SDL_BUTTON_LEFT     ? 1
+                                  : e.button.button == SDL_BUTTON_RIGHT  ? 2
+                                  : e.button.button == SDL_BUTTON_MIDDLE ? 4
+                                                                         : 0;
+        if (!bit) break;
+        buttons_ = static_cast<std::uint16_t>(e.type == SDL_MOUSEBUTTONDOWN ? buttons_ | bit
+                                                                            : buttons_ & ~bit);
+        input_set_buttons(buttons_);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  void key_down(const SDL_Keysym& k) {
+    const bool ctrl = (k.mod & KMOD_CTRL) != 0;
+    switch (k.sym) {
+      case SDLK_F5:
+        machine::set_pace(machine::pace() == 0 ? 800 : std::max(1, machine::pace() / 2));
+        return;
+      case SDLK_F6:
+        if (machine::pace() > 0) machine::set_pace(machine::pace() >= 51200 ? 0 : machine::pace() * 2);
+        return;
+      case SDLK_F11:
+        fullscreen_ = !fullscreen_;
+        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return;
+      case SDLK_F12:
+        screenshot();
+        return;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER:
+        input_push_key(key::kEnter);
+        return;
+      case SDLK_ESCAPE:
+        input_push_key(key::kEsc);
+        return;
+      case SDLK_BACKSPACE:
+        input_push_key(key::kBackspace);
+        return;
+      case SDLK_TAB:
+        input_push_key(key::kTab);
+        return;
+      default:
+        break;
+    }
+    if (const std::uint8_t scan = special_scan(k)) {
+      input_push_special(scan);
+      return;
+    }
+    // Control with a letter gives its control code (Ctrl+N = 14); text input does not see it.
+    if (ctrl && k.sym >= SDLK_a && k.sym <= SDLK_z)
+      input_push_key(static_cast<std::uint8_t>(k.sym - SDLK_a + 1));
+  }
+
+  double pixels_per_point() const {
+    int points = 0, h = 0;
+    SDL_GetWindowSize(window_, &points, &h);
+    return points > 0 && shadow_ ? static_cast<double>(shadow_->w) / points : 1.0;
+  }
+
+  static std::uint8_t special_scan(const SDL_Keysym& k) {
+    const bool numlock = (k.mod & KMOD_NUM) != 0;
+    switch (k.sym) {
+      case SDLK_UP:
+        return scan::kUp;
+      case SDLK_DOWN:
+        return scan::kDown;
+      case SDLK_LEFT:
+        return scan::kLeft;
+      case SDLK_RIGHT:
+        return scan::kRight;
+      case SDLK_HOME:
+        return scan::kHome;
+      case SDLK_END:
+        return scan::kEnd;
+      case SDLK_PAGEUP:
+        return scan::kPgUp;
+      case SDLK_PAGEDOWN:
+        return scan::kPgDn;
+      case SDLK_INSERT:
+        return scan::kIns;
+      case SDLK_DELETE:
+        return scan::kDel;
+      default:
+        break;
+    }
+    if (numlock) return 0;
+    switch (k.sym) {
+      case SDLK_KP_8:
+        return scan::kUp;
+      case SDLK_KP_2:
+        return scan::kDown;
+      case SDLK_KP_4:
+        return scan::kLeft;
+      case SDLK_KP_6:
+        return scan::kRight;
+      case SDLK_KP_7:
+        return scan::kHome;
+      case SDLK_KP_1:
+        return scan::kEnd;
+      case SDLK_KP_9:
+        return scan::kPgUp;
+      case SDLK_KP_3:
+        return scan::kPgDn;
+      case SDLK_KP_0:
+        return scan::kIns;
+      case SDLK_KP_PERIOD:
+        return scan::kDel;
+      default:
+        return 0;
+    }
+  }
+
+  void screenshot() {
+    char name[64];
+    const std::time_t t = std::time(nullptr);
+    std::strftime(name, sizeof name, "umlaufkurven-%Y%m%d-%H%M%S.png", std::localtime(&t));
+    std::string error;
+    if (!harness::write_screenshot(name, error)) std::cerr << "umlaufkurven: " << error << "\n";
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* shadow_ = nullptr;  // the window's image before it is copied to the window
+  WindowFrame frame_view_;
+  SDL_AudioDeviceID audio_ = 0;
+  double phase_ = 0.0;
+  bool fullscreen_ = false;
+  bool audio_tried_ = false;
+  std::uint16_t buttons_ = 0;
+  std::uint64_t shown_generation_ = ~0ull;
+  PointerOverlay shown_pointer_;
+  std::vector<std::uint8_t> frame_;
+};
+
+}  // namespace
+
+std::unique_ptr<machine::Backend> open_sdl_window(const BackendSettings& settings,
+                                                  std::string& error) {
+  auto window = std::make_unique<SdlWindow>();
+  if (!window->open(settings, error)) return nullptr;
+  return window;
+}
+
+}  // namespace platform

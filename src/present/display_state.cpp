@@ -1,0 +1,4 @@
+// The display settings of the presentation.
+#include "present/display_state.h"
+
+DisplayState display;

@@ -1,0 +1,28 @@
+// Program start and topic load, put together from the run, display and menu parts.
+#include "shell/presetting.h"
+
+#include "core/sim_state.h"
+#include "dialogs/dialog_state.h"
+#include "help/help_state.h"
+#include "models/presets.h"
+#include "models/topic_lists.h"
+#include "present/display_presets.h"
+#include "present/scene.h"
+#include "shell/shell_state.h"
+
+void STARTPARAMETER() {
+  AUSWAHLLISTEN();
+  shell.KOPFART = 1;
+  shell.DATEIART = 1;
+  help.HILFEART = 1;
+  shell.SIMULATIONSART = 1;
+  dialog.FARBKENNART = 16;
+  shell.ABBRUCH_ = false;
+}
+
+void VORBELEGUNG() {
+  if (!THEMENVORGABE(sim.NR)) return;
+  LAUFVORBELEGUNG();
+  ANSICHTSVORBELEGUNG();
+  NEUWELT();
+}

@@ -1,0 +1,4 @@
+// The shell's menu positions and loop flags.
+#include "shell/shell_state.h"
+
+ShellState shell;

@@ -1,0 +1,13 @@
+// The shell's own state: the remembered positions of its menus and the flags of its loops.
+#pragma once
+
+struct ShellState {
+  int KOPFART = 1;         // menu-bar item highlighted next, 1..6
+  int SIMULATIONSART = 1;  // simulation-menu item preselected next, 1..8
+  int DATEIART = 1;        // topic-list item last chosen
+  bool ABBRUCH_ = false;   // the last run ended by a stop condition
+  bool ENDE = false;       // together with MENUENDE: end the program
+  bool MENUENDE = false;   // leave the menu loop
+};
+
+extern ShellState shell;

@@ -1,0 +1,149 @@
+// The raster: XOR lines cancel, clipping keeps drawing inside the viewport, saved images
+// come back exactly.
+#include "machine/raster.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+class RasterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { INITGRAPH(9, 2, ""); }
+
+  // Fills the active page with a pattern so that XOR and copy errors show.
+  static void pattern() {
+    std::mt19937 rng(7);
+    for (auto& p : raster.pages[0]) p = static_cast<std::uint8_t>(rng() % 16);
+  }
+  static int count_color(int color) {
+    int n = 0;
+    for (auto p : raster.pages[0]) n += p == color;
+    return n;
+  }
+};
+
+struct Segment {
+  int x1, y1, x2, y2;
+};
+
+TEST_F(RasterTest, XorLineDrawnTwiceRestoresEveryOctantAndClippedLines) {
+  const Segment segments[] = {
+      {100, 100, 200, 130}, {100, 100, 130, 200},  {100, 100, 70, 200},
+      {100, 100, 0, 130},   {100, 100, 0, 70},     {100, 100, 70, 0},
+      {100, 100, 130, 0},   {100, 100, 200, 70},   {5, 5, 5, 5},
+      {-50, 240, 700, 250}, {320, -100, 330, 600}, {-30000, -20000, 30000, 20000},
+      {10, 10, 300, 10},    {10, 10, 10, 300}};
+  pattern();
+  const auto before = raster.pages[0];
+  SETCOLOR(13);
+  SETWRITEMODE(XOR_MODE);
+  for (const Segment& s : segments) {
+    LINE(s.x1, s.y1, s.x2, s.y2);
+    EXPECT_NE(raster.pages[0], before) << "line did not draw: " << s.x1 << "," << s.y1;
+    LINE(s.x1, s.y1, s.x2, s.y2);
+    EXPECT_EQ(raster.pages[0], before) << "line did not cancel: " << s.x1 << "," << s.y1;
+  }
+  // The same inside a small viewport, where most lines are cut.
+  SETVIEWPORT(50, 60, 150, 140, true);
+  for (const Segment& s : segments) {
+    LINE(s.x1, s.y1, s.x2, s.y2);
+    LINE(s.x1, s.y1, s.x2, s.y2);
+    EXPECT_EQ(raster.pages[0], before);
+  }
+}
+
+TEST_F(RasterTest, LineHitsBothEndsAndDrawsEachPixelOnce) {
+  SETCOLOR(15);
+  LINE(10, 20, 40, 31);
+  EXPECT_EQ(screen_pixel(0, 10, 20), 15);
+  EXPECT_EQ(screen_pixel(0, 40, 31), 15);
+  EXPECT_EQ(count_color(15), 31);  // one pixel per column of the major axis
+}
+
+TEST_F(RasterTest, ViewportClipsDrawingAndOffsetsCoordinates) {
+  SETVIEWPORT(229, 47, 637, 453, true);
+  SETCOLOR(14);
+  LINE(-100, 10, 1000, 10);
+  SETFILLSTYLE(FILL_SOLID, 9);
+  BAR(-20, 100, 5, 2000);
+  PUTPIXEL(0, 0, 12);
+  PUTPIXEL(-1, 0, 12);
+  EXPECT_EQ(screen_pixel(0, 229, 57), 14);
+  EXPECT_EQ(screen_pixel(0, 637, 57), 14);
+  EXPECT_EQ(screen_pixel(0, 228, 57), 0);
+  EXPECT_EQ(screen_pixel(0, 638, 57), 0);
+  EXPECT_EQ(screen_pixel(0, 229, 47), 12);
+  EXPECT_EQ(screen_pixel(0, 228, 47), 0);
+  EXPECT_EQ(screen_pixel(0, 234, 453), 9);
+  EXPECT_EQ(screen_pixel(0, 234, 454), 0);
+  EXPECT_EQ(screen_pixel(0, 235, 300), 0);
+  // Without clipping the viewport still moves the origin, and only the screen's edge cuts.
+  SETVIEWPORT(600, 0, 639, 479, false);
+  SETCOLOR(10);
+  LINE(0, 470, 100, 470);
+  EXPECT_EQ(screen_pixel(0, 639, 470), 10);
+  EXPECT_EQ(screen_pixel(0, 599, 470), 0);
+}
+
+TEST_F(RasterTest, EmptyFillClearsToBackgroundAndClearViewportOnlyTouchesViewport) {
+  pattern();
+  SETFILLSTYLE(FILL_EMPTY, 0);
+  BAR(10, 10, 19, 19);
+  for (int y = 10; y < 20; ++y)
+    for (int x = 10; x < 20; ++x) ASSERT_EQ(screen_pixel(0, x, y), 0);
+  const auto outside = screen_pixel(0, 20, 20);
+  SETVIEWPORT(100, 100, 110, 105, true);
+  CLEARVIEWPORT();
+  EXPECT_EQ(screen_pixel(0, 110, 105), 0);
+  EXPECT_EQ(screen_pixel(0, 20, 20), outside);
+}
+
+TEST_F(RasterTest, SavedImageComesBackAnywhereAndXorPutTwiceRestores) {
+  pattern();
+  const int x1 = 13, y1 = 7, x2 = 13 + 632, y2 = 7 + 196;  // odd width, the largest pop-up's size
+  const unsigned size = IMAGESIZE(x1, y1, std::min(x2, 639), y2);
+  ASSERT_LE(size, 65535u);
+  std::vector<std::uint8_t> image(IMAGESIZE(100, 100, 150, 130));
+  GETIMAGE(100, 100, 150, 130, image.data());
+  EXPECT_EQ(image[0] | image[1] << 8, 50);  // width - 1
+  EXPECT_EQ(image[2] | image[3] << 8, 30);  // height - 1
+  const auto before = raster.pages[0];
+  PUTIMAGE(300, 200, image.data(), COPY_MODE);
+  for (int y = 0; y <= 30; ++y)
+    for (int x = 0; x <= 50; ++x)
+      ASSERT_EQ(screen_pixel(0, 300 + x, 200 + y), before[(100 + y) * 640 + 100 + x]);
+  const auto after_copy = raster.pages[0];
+  PUTIMAGE(10, 400, image.data(), XOR_MODE);
+  PUTIMAGE(10, 400, image.data(), XOR_MODE);
+  EXPECT_EQ(raster.pages[0], after_copy);
+}
+
+TEST_F(RasterTest, ImageNibblesAreLeftPixelHighAndRowsPadded) {
+  PUTPIXEL(0, 0, 0xA);
+  PUTPIXEL(1, 0, 0x3);
+  PUTPIXEL(2, 0, 0x7);
+  PUTPIXEL(0, 1, 0x1);
+  std::vector<std::uint8_t> image(IMAGESIZE(0, 0, 2, 1));
+  ASSERT_EQ(image.size(), 4u + 2 * 2);
+  GETIMAGE(0, 0, 2, 1, image.data());
+  EXPECT_EQ(image[4], 0xA3);
+  EXPECT_EQ(image[5], 0x70);
+  EXPECT_EQ(image[6], 0x10);
+}
+
+TEST_F(RasterTest, SecondPageIsDrawnWithoutTouchingTheVisibleOne) {
+  SETACTIVEPAGE(1);
+  SETCOLOR(4);
+  LINE(0, 0, 10, 0);
+  std::vector<std::uint8_t> image(IMAGESIZE(0, 0, 10, 0));
+  GETIMAGE(0, 0, 10, 0, image.data());
+  SETACTIVEPAGE(0);
+  EXPECT_EQ(screen_pixel(0, 5, 0), 0);
+  EXPECT_EQ(screen_pixel(1, 5, 0), 4);
+  PUTIMAGE(20, 20, image.data(), COPY_MODE);
+  EXPECT_EQ(screen_pixel(0, 25, 20), 4);
+}
+
+}  // namespace
