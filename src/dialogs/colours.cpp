@@ -1,14 +1,17 @@
 // The colour menu and the colour list. Catalogue bodies 16..18 keep their table colours:
 // the menu has room for 20 items, and the five curves need five of them.
+#include "dialogs/colours.h"
+
 #include <string>
 
 #include "core/sim_state.h"
 #include "dialogs/dialog_state.h"
-#include "dialogs/settings_dialogs.h"
+#include "dialogs/settings_menu.h"
 #include "machine/cp437.h"
 #include "models/catalogue.h"
 #include "present/display_state.h"
-#include "ui/menus.h"
+#include "ui/menu_bar.h"
+#include "ui/selection_list.h"
 
 namespace {
 

@@ -1,17 +1,23 @@
 // The display menu under head 4 and its list dialogs: view, drawing kind, readout switches.
+#include "dialogs/display_menu.h"
+
 #include <cstddef>
 
 #include "core/sim_state.h"
-#include "dialogs/display_dialogs.h"
-#include "dialogs/input_dialogs.h"
-#include "dialogs/menus.h"
+#include "dialogs/input_menu.h"
+#include "dialogs/rocket_impulse.h"
+#include "dialogs/scales.h"
+#include "dialogs/settings_menu.h"
+#include "dialogs/start_data.h"
+#include "dialogs/time_step.h"
 #include "machine/cp437.h"
 #include "models/topic_lists.h"
 #include "present/analytic_orbits.h"
 #include "present/display_state.h"
 #include "present/readout_panel.h"
 #include "present/scene.h"
-#include "ui/menus.h"
+#include "ui/menu_bar.h"
+#include "ui/selection_list.h"
 
 namespace {
 

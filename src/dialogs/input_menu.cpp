@@ -1,11 +1,17 @@
 // The input menu under head 3. It keeps no position of its own: it always opens on
 // " akt. Daten ", the entry used most.
+#include "dialogs/input_menu.h"
+
 #include "core/sim_state.h"
-#include "dialogs/input_dialogs.h"
-#include "dialogs/menus.h"
-#include "models/presets.h"
+#include "dialogs/display_menu.h"
+#include "dialogs/rocket_impulse.h"
+#include "dialogs/settings_menu.h"
+#include "dialogs/start_data.h"
+#include "dialogs/time_step.h"
 #include "machine/cp437.h"
-#include "ui/menus.h"
+#include "models/presets.h"
+#include "ui/menu_bar.h"
+#include "ui/selection_list.h"
 
 namespace {
 

@@ -1,9 +1,12 @@
 // The rocket impulse: a new velocity vector at the present position and time, so that a run
 // continued without a new start goes on from here with it.
+#include "dialogs/rocket_impulse.h"
+
 #include <cmath>
 
 #include "core/sim_state.h"
-#include "dialogs/input_dialogs.h"
+#include "dialogs/start_data.h"
+#include "dialogs/time_step.h"
 #include "graphics/screen.h"
 #include "machine/cp437.h"
 #include "ui/number_entry.h"

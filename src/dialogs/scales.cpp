@@ -1,6 +1,8 @@
 // The scale dialog: half widths of the space axes, radius and energy axes, and the time axis.
+#include "dialogs/scales.h"
+
 #include "core/sim_state.h"
-#include "dialogs/display_dialogs.h"
+#include "dialogs/display_menu.h"
 #include "graphics/screen.h"
 #include "machine/cp437.h"
 #include "present/display_state.h"

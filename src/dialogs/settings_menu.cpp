@@ -1,11 +1,15 @@
 // The settings menu under head 5 and the step-kind list.
+#include "dialogs/settings_menu.h"
+
 #include "core/sim_state.h"
-#include "dialogs/menus.h"
-#include "dialogs/settings_dialogs.h"
-#include "models/topic_lists.h"
+#include "dialogs/colours.h"
+#include "dialogs/display_menu.h"
+#include "dialogs/input_menu.h"
 #include "machine/cp437.h"
+#include "models/topic_lists.h"
 #include "present/readout_panel.h"
-#include "ui/menus.h"
+#include "ui/menu_bar.h"
+#include "ui/selection_list.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
 // The start data dialog: time, position and velocity of the body, in years, AE and km/s.
+#include "dialogs/start_data.h"
+
 #include <cmath>
 
 #include "core/sim_state.h"
-#include "dialogs/input_dialogs.h"
+#include "dialogs/rocket_impulse.h"
+#include "dialogs/time_step.h"
 #include "graphics/screen.h"
 #include "machine/cp437.h"
 #include "ui/number_entry.h"

@@ -1,8 +1,11 @@
 // The time step dialog, in days, and the Kepler step that drawing kind 3 (" Kepler ") uses.
+#include "dialogs/time_step.h"
+
 #include <cmath>
 
 #include "core/sim_state.h"
-#include "dialogs/input_dialogs.h"
+#include "dialogs/rocket_impulse.h"
+#include "dialogs/start_data.h"
 #include "graphics/screen.h"
 #include "machine/cp437.h"
 #include "present/display_state.h"

@@ -1,4 +1,6 @@
 // The fixed-point text of the number output: rounding, right alignment and the overflow marker.
+#include "graphics/number_text.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>

@@ -6,15 +6,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "graphics/number_text.h"
 #include "graphics/screen_images.h"
 #include "machine/console.h"
+#include "machine/palette.h"
 #include "machine/raster.h"
 
 namespace {
 
 constexpr int kVgaDriver = 9;
 constexpr int kVgaHigh = 2;
-constexpr int kYellow = 14;
 constexpr int kScreenRight = kScreenWidth - 1;
 constexpr int kScreenBottom = kScreenHeight - 1;
 
@@ -190,7 +191,7 @@ void FENSTER(int XU, int YU, int XO, int YO, int EIN) {
     }
     SETVIEWPORT(XU, YU, XO, YO, true);
     CLEARVIEWPORT();
-    SETCOLOR(kYellow);
+    SETCOLOR(YELLOW);
     RECTANGLE(0, 0, XO - XU, YO - YU);
     SETCOLOR(screen.AKCOLOR);
     return;

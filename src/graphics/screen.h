@@ -24,7 +24,3 @@ void WARNTON();
 void FENSTER0();
 void FENSTER_();
 void FENSTER(int XU, int YU, int XO, int YO, int EIN);
-
-// The text ZAHLAUSGABE writes: X fixed-point with NS decimals, right-aligned to AS
-// characters, or AS question marks when it does not fit (or is not finite).
-std::string ZAHLTEXT(double X, int AS, int NS);

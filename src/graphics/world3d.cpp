@@ -11,6 +11,7 @@
 #include "graphics/plot_shapes.h"
 #include "graphics/screen.h"
 #include "graphics/world.h"
+#include "machine/palette.h"
 #include "machine/raster.h"
 
 R3D_REAL WELT3D;
@@ -19,7 +20,6 @@ namespace {
 
 constexpr std::size_t kNameMax = 42;
 constexpr std::size_t kAxisTextMax = 12;
-constexpr int kYellow = 14;
 // A grid line has 11 dots at most (10 steps from the lower limit); the cap only matters for a
 // range too small to move the sum, which would otherwise never end.
 constexpr int kGridDotsMax = 11;
@@ -58,7 +58,7 @@ void dot_grid(double x1, double x2, double y1, double y2) {
   for (int i = 0; i < kGridDotsMax && x <= x2; ++i) {
     double y = y1;
     for (int j = 0; j < kGridDotsMax && y <= y2; ++j) {
-      PUNKT3D(x, y, 0.0, kYellow);
+      PUNKT3D(x, y, 0.0, YELLOW);
       y = y + dy;
     }
     x = x + dx;
@@ -87,9 +87,9 @@ void WELTDEF3D(std::string_view NAME, double X1, double X2, double Y1, double Y2
   SETAKCOLOR(screen.AKCOLORALT);
   WELTRAHMEN();
 
-  LINIE3D(X1, 0, 0, X2, 0, 0, kYellow);
-  LINIE3D(0, Y1, 0, 0, Y2, 0, kYellow);
-  LINIE3D(0, 0, Z1, 0, 0, Z2, kYellow);
+  LINIE3D(X1, 0, 0, X2, 0, 0, YELLOW);
+  LINIE3D(0, Y1, 0, 0, Y2, 0, YELLOW);
+  LINIE3D(0, 0, Z1, 0, 0, Z2, YELLOW);
   dot_grid(X1, X2, Y1, Y2);
 
   // The z range stands on the vertical side; the y limits are not written.

@@ -1,5 +1,7 @@
 // The two data-table pages of the help menu: semi-major axis, perihelion distance and speed,
 // period, eccentricity and inclination of the catalogue bodies, computed afresh at each call.
+#include "help/data_tables.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -7,8 +9,9 @@
 #include "core/sim_state.h"
 #include "help/help_menu.h"
 #include "help/help_state.h"
-#include "models/catalogue.h"
+#include "help/reference_pages.h"
 #include "machine/cp437.h"
+#include "models/catalogue.h"
 #include "ui/text_window.h"
 
 namespace {

@@ -2,10 +2,13 @@
 #include "help/help_menu.h"
 
 #include "core/sim_state.h"
+#include "help/data_tables.h"
 #include "help/explanation_texts.h"
 #include "help/help_state.h"
+#include "help/reference_pages.h"
 #include "machine/cp437.h"
-#include "ui/menus.h"
+#include "ui/menu_bar.h"
+#include "ui/selection_list.h"
 #include "ui/text_window.h"
 
 namespace {

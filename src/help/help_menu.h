@@ -9,11 +9,3 @@ void HILFEMENU();
 // Explanation page NR (0 general introduction, 1..16 the topics, 17 calculation technique,
 // 18 information) in ZEILE[0..15], shown at (1, 150).
 void ERKLAERUNG(int NR);
-// The constants used (ER[0..13], at (100, 200)).
-void ERKLAERUNG16();
-// Orbit data of the planets, catalogue bodies 1..9 (ER[0..13], at (1, 150)).
-void ERKLAERUNG17();
-// Orbit data of the comets and minor planets, catalogue bodies 10..18 (ER[0..13], at (1, 150)).
-void ERKLAERUNG18();
-// The note on the energy diagrams (ER[0..13], at (100, 200)).
-void ERKLAERUNG19();

@@ -1,6 +1,8 @@
 // The intro before the title screen: a galaxy with a blinking spot, the ball circling the Sun
 // and the Earth turning on the same orbit. Missing picture files cost their picture and a
 // warning sound; the stages run on black.
+#include "help/intro.h"
+
 #include <cmath>
 
 #include "graphics/picture_files.h"

@@ -1,5 +1,8 @@
 // The two fixed reference pages of the help menu: the constants the program computes with and
 // the note on the energy diagrams. Both are 62 characters wide and shown at (100, 200).
+#include "help/reference_pages.h"
+
+#include "help/data_tables.h"
 #include "help/help_menu.h"
 #include "help/help_state.h"
 #include "machine/cp437.h"

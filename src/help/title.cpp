@@ -8,6 +8,7 @@
 #include "graphics/screen.h"
 #include "help/frame_sheet.h"
 #include "help/help_state.h"
+#include "help/intro.h"
 #include "help/title_images.h"
 #include "machine/cp437.h"
 #include "machine/raster.h"

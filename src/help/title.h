@@ -6,9 +6,6 @@
 void INITSPRITES();
 // Intro, title screen with the turning Earth, then the whole screen blue for the working screen.
 void KOPF();
-// The intro: galaxy with a blinking spot, the frame sheet loaded onto page 1, the ball
-// circling the Sun, and the Earth turning on its orbit.
-void VORSPANN();
 // The title animation: the Earth turning over the logo's globe until a key or a click; when
 // the frame sheet cannot be loaded, the continue prompt instead.
 void MINIROT();

@@ -6,15 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "machine/palette.h"
+
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
 
 enum WriteMode : int { COPY_MODE = 0, XOR_MODE = 1 };
 enum FillStyle : int { FILL_EMPTY = 0, FILL_SOLID = 1 };
 enum FontId : int { FONT_8X8 = 0, FONT_TRIPLEX = 1, FONT_SMALL = 2 };
-
-// The standard 16 VGA colours as 0xRRGGBB, indexed by palette number.
-extern const std::uint32_t kVgaPalette[16];
 
 struct Viewport {
   int x1 = 0, y1 = 0, x2 = kScreenWidth - 1, y2 = kScreenHeight - 1;

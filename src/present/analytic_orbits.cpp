@@ -6,11 +6,13 @@
 
 #include "core/sim_state.h"
 #include "graphics/screen.h"
+#include "machine/palette.h"
 #include "models/catalogue.h"
 #include "present/display_state.h"
 #include "present/plotting.h"
-#include "ui/menus.h"
+#include "ui/menu_bar.h"
 #include "ui/run_control.h"
+#include "ui/selection_list.h"
 
 namespace {
 
@@ -19,8 +21,6 @@ constexpr double kGrad = 0.017453292522;  // rad per degree
 constexpr int kPunkte = 102;              // k = 0..101: one repeated point at each end
 constexpr int kEnde = 19;                 // " Ende " in the body list
 constexpr int kKopfKoerper = 4;           // menu-bar head the body list hangs from
-constexpr int kWeiss = 15;
-constexpr int kBlau = 1;
 constexpr int kUhrX = 190;
 constexpr int kUhrY = 200;
 
@@ -40,7 +40,7 @@ void BAHN(int I) {
   // The name stands in the gap of the readout panel while the orbit is drawn.
   SETAKCOLOR(farbe);
   TEXTINVERSE(1, 240, catalogue.OBJEKT[I]);
-  SETAKCOLOR(kWeiss);
+  SETAKCOLOR(WHITE);
 
   const double a = catalogue.ACHSE[I] * AE;
   const double e = catalogue.EXZ[I];
@@ -65,7 +65,7 @@ void BAHN(int I) {
     LINIESAT(x, y, z, farbe, 2);
   }
 
-  FARBBLOCK(0, 240, 140, 252, kBlau);
+  FARBBLOCK(0, 240, 140, 252, BLUE);
 }
 
 void BAHNZEICHNEN() {

@@ -9,12 +9,12 @@
 #include "graphics/world.h"
 #include "graphics/world3d.h"
 #include "machine/console.h"
+#include "machine/palette.h"
 #include "machine/raster.h"
 #include "present/display_state.h"
 
 namespace {
 
-constexpr int kWeiss = 15;
 constexpr int kMarkerDelayMs = 20;
 
 // One plotted state in display units.
@@ -94,7 +94,7 @@ void blinken(Zeichnen zeichnen) {
 void ebene(double xa, double ya, double x, double y, int farbe, int art) {
   kurvenstueck(xa, ya, x, y, farbe, art);
   if (art == 3) LINIE(0.0, 0.0, x, y, display.FARBE2);
-  if (art == 5) blinken([&] { DPUNKT(x, y, kWeiss); });
+  if (art == 5) blinken([&] { DPUNKT(x, y, WHITE); });
 }
 
 void schraegbild(const Plotpunkt& p, int farbe, int art) {
@@ -114,7 +114,7 @@ void schraegbild(const Plotpunkt& p, int farbe, int art) {
       break;
   }
   if (art == 3) LINIE3D(0.0, 0.0, 0.0, p.xa, p.ya, p.za, display.FARBE2);
-  if (art == 5) blinken([&] { DPUNKT3D(p.xa, p.ya, p.za, kWeiss); });
+  if (art == 5) blinken([&] { DPUNKT3D(p.xa, p.ya, p.za, WHITE); });
 }
 
 // The three energies against the abscissa: kinetic, potential, total, in their curve colours.
@@ -124,9 +124,9 @@ void energien(double abszisse_alt, double abszisse, const Plotpunkt& p, int art)
   kurvenstueck(abszisse_alt, sim.EG, abszisse, p.eg, display.FARBE5, art);
   if (art == 5) {
     blinken([&] {
-      DPUNKT(abszisse, p.ek, kWeiss);
-      DPUNKT(abszisse, p.ep, kWeiss);
-      DPUNKT(abszisse, p.eg, kWeiss);
+      DPUNKT(abszisse, p.ek, WHITE);
+      DPUNKT(abszisse, p.ep, WHITE);
+      DPUNKT(abszisse, p.eg, WHITE);
     });
   }
 }
@@ -168,7 +168,7 @@ void LINIESAT(double X, double Y, double Z, int FARBE, int ZEICHENART) {
       break;
     case 5:
       kurvenstueck(sim.TA, sim.RA, p.ta, p.ra, display.FARBE3, ZEICHENART);
-      if (ZEICHENART == 5) blinken([&] { DPUNKT(p.ta, p.ra, kWeiss); });
+      if (ZEICHENART == 5) blinken([&] { DPUNKT(p.ta, p.ra, WHITE); });
       break;
     case 6:
       energien(sim.TA, p.ta, p, ZEICHENART);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "graphics/number_text.h"
 #include "graphics/screen.h"
 #include "present/display_state.h"
 

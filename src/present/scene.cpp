@@ -7,13 +7,12 @@
 #include "core/sim_state.h"
 #include "graphics/world.h"
 #include "graphics/world3d.h"
+#include "machine/palette.h"
 #include "models/catalogue.h"
 #include "models/topic_lists.h"
 #include "present/display_state.h"
 
 namespace {
-
-constexpr int kGelb = 14;
 
 bool spatial_view() {
   return display.ANSICHTSART >= 1 && display.ANSICHTSART <= 3;
@@ -83,17 +82,17 @@ void SONNEZEICHNEN() {
       const double x = radius * std::cos(phi);
       const double y = radius * std::sin(phi);
       if (schraegbild) {
-        LINIE3D(xa, ya, 0.0, x, y, 0.0, kGelb);
+        LINIE3D(xa, ya, 0.0, x, y, 0.0, YELLOW);
       } else {
-        LINIE(xa, ya, x, y, kGelb);
+        LINIE(xa, ya, x, y, YELLOW);
       }
       xa = x;
       ya = y;
     }
   } else if (schraegbild) {
-    DICKPUNKT3D(0.0, 0.0, 0.0, kGelb);
+    DICKPUNKT3D(0.0, 0.0, 0.0, YELLOW);
   } else {
-    DICKPUNKT(0.0, 0.0, kGelb);
+    DICKPUNKT(0.0, 0.0, YELLOW);
   }
 }
 

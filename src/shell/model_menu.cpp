@@ -1,13 +1,17 @@
 // The model menu loads a topic or leads to the end question.
+#include "shell/model_menu.h"
+
 #include "core/sim_state.h"
 #include "graphics/screen.h"
 #include "machine/cp437.h"
 #include "models/topic_lists.h"
 #include "present/readout_panel.h"
-#include "shell/menus.h"
 #include "shell/presetting.h"
 #include "shell/shell_state.h"
-#include "ui/menus.h"
+#include "shell/simulation_menu.h"
+#include "shell/top_menu.h"
+#include "ui/menu_bar.h"
+#include "ui/selection_list.h"
 
 void DATEIMENU() {
   const int remembered = shell.DATEIART;

@@ -3,13 +3,16 @@
 
 #include "core/sim_state.h"
 #include "graphics/screen.h"
+#include "help/intro.h"
 #include "help/title.h"
 #include "models/catalogue.h"
 #include "present/readout_panel.h"
 #include "present/scene.h"
-#include "shell/menus.h"
+#include "shell/model_menu.h"
 #include "shell/presetting.h"
 #include "shell/shell_state.h"
+#include "shell/simulation_menu.h"
+#include "shell/top_menu.h"
 #include "ui/mouse.h"
 
 int PROGRAMM() {

@@ -1,12 +1,16 @@
 // The simulation menu: start, restart and continue runs, and draw catalogue orbits.
+#include "shell/simulation_menu.h"
+
 #include "core/sim_state.h"
 #include "machine/cp437.h"
 #include "present/analytic_orbits.h"
 #include "present/scene.h"
 #include "shell/iteration.h"
-#include "shell/menus.h"
+#include "shell/model_menu.h"
 #include "shell/shell_state.h"
-#include "ui/menus.h"
+#include "shell/top_menu.h"
+#include "ui/menu_bar.h"
+#include "ui/selection_list.h"
 
 namespace {
 

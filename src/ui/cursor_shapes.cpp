@@ -1,5 +1,7 @@
 // The table of the 17 pointer shapes. The four shapes the program shows (arrow, hand, tick,
 // hourglass) are kept as the driver's mask words; the others are drawn below as pictures.
+#include "ui/cursor_shapes.h"
+
 #include <array>
 #include <string_view>
 

@@ -1,17 +1,17 @@
 // The menu bar: six heads across the top of the screen, chosen with the pointer or the keys.
+#include "ui/menu_bar.h"
+
 #include <cstdint>
 
 #include "graphics/screen.h"
 #include "machine/console.h"
+#include "machine/palette.h"
 #include "machine/raster.h"
 #include "ui/key_input.h"
-#include "ui/menus.h"
 #include "ui/mouse.h"
+#include "ui/selection_list.h"
 
 namespace {
-
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
 
 int head_or_first(int ni) {
   return ni >= 1 && ni <= 6 ? ni : 1;
@@ -23,15 +23,15 @@ void write_label(const TITEL& labels, int k, bool highlighted) {
     TEXTINVERSE(box.X1 + 2, 2, labels[k]);
     return;
   }
-  SETCOLOR(kWhite);
+  SETCOLOR(WHITE);
   TEXTAUSGABE(box.X1 + 2, 2, labels[k]);
   SETCOLOR(screen.AKCOLOR);
 }
 
 void draw_bar(const TITEL& labels, int highlighted) {
   BLOCK(0, 0, 639, 13, 0);
-  RECHTECK(0, 0, 639, 14, kYellow);
-  SETCOLOR(kYellow);
+  RECHTECK(0, 0, 639, 14, YELLOW);
+  SETCOLOR(YELLOW);
   for (int k = 1; k <= 6; ++k) LINE(screen.KOPFBOX[k].X1, 1, screen.KOPFBOX[k].X1, 14);
   SETCOLOR(screen.AKCOLOR);
   for (int k = 1; k <= 6; ++k) write_label(labels, k, false);

@@ -2,8 +2,7 @@
 #include "ui/mouse.h"
 
 #include "machine/mouse_driver.h"
-
-MouseState mouse;
+#include "ui/cursor_shapes.h"
 
 namespace {
 

@@ -22,6 +22,3 @@ bool MOUSEIN(const RE_& R);
 bool MOUSECLICK();
 void BOXGRENZEN(int X1, int Y1, int X2, int Y2);
 void MAUSCURSOR(int XPOS, int YPOS, int SHAPE);
-
-// The table entry of a shape number, clamped into 1..MAXMOUSECURSORSHAPE.
-const MASKTYPE& cursor_shape(int shape);

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "graphics/number_text.h"
 #include "graphics/screen.h"
 #include "machine/console.h"
+#include "machine/palette.h"
 #include "machine/raster.h"
 #include "ui/mouse.h"
 #include "ui/popup_state.h"
@@ -17,9 +19,6 @@
 namespace {
 
 constexpr int kMostCells = 20;
-constexpr int kLightGreen = 10;
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
@@ -40,7 +39,7 @@ struct Field {
   void draw(int k, bool cursor) const {
     const int x = XPOS + 8 * (k - 1);
     FARBBLOCK(x, YPOS, x + 7, YPOS + 10, screen.EINGABEFARBE);
-    SETAKCOLOR(kWhite);
+    SETAKCOLOR(WHITE);
     OUTTEXTXY(x, YPOS + 2, std::string_view(&cells[k], 1));
     if (cursor) LINE(x, YPOS + 10, x + 7, YPOS + 10);
   }
@@ -69,11 +68,11 @@ struct CommentBox {
   void open(std::string_view comment) const {
     save_area(bx, by, bx + 240, by + 16, popup.TEXTEINP_, popup.TEXTEINSIZE_);
     BLOCK(bx, by, bx + 240, by + 16, 0);
-    RECHTECK(bx, by, bx + 240, by + 16, kLightGreen);
-    FARBBLOCK(bx + 2, by + 2, bx + 236, by + 14, kYellow);
+    RECHTECK(bx, by, bx + 240, by + 16, LIGHTGREEN);
+    FARBBLOCK(bx + 2, by + 2, bx + 236, by + 14, YELLOW);
     // Black letters on yellow: inverse text with yellow as the drawing colour.
     screen.AKCOLORALT = screen.AKCOLOR;
-    SETAKCOLOR(kYellow);
+    SETAKCOLOR(YELLOW);
     TEXTINVERSE(bx + 5, by + 3, comment);
     SETAKCOLOR(screen.AKCOLORALT);
   }

@@ -1,21 +1,22 @@
 // Selection lists: a framed box with a title line and up to 20 entries, hanging from a head
 // of the menu bar or placed anywhere, chosen with the pointer or the keys.
+#include "ui/selection_list.h"
+
 #include <algorithm>
 #include <cstdint>
 
 #include "graphics/screen.h"
 #include "machine/console.h"
+#include "machine/palette.h"
 #include "machine/raster.h"
 #include "ui/key_input.h"
-#include "ui/menus.h"
+#include "ui/menu_bar.h"
 #include "ui/mouse.h"
 #include "ui/popup_state.h"
 #include "ui/saved_area.h"
 
 namespace {
 
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
 constexpr int kMostEntries = 20;  // one hit row per entry plus the title row
 
 // Corners of a list of n entries, w characters wide, with its top left corner at (xl, yt).
@@ -48,7 +49,7 @@ void write_entry(const ListBox& b, const ARTEINGABESTRING& entries, int i, bool 
     TEXTINVERSE(x, y, entries[i]);
     return;
   }
-  SETCOLOR(kWhite);
+  SETCOLOR(WHITE);
   TEXTAUSGABE(x, y, entries[i]);
   SETCOLOR(screen.AKCOLOR);
 }
@@ -56,8 +57,8 @@ void write_entry(const ListBox& b, const ARTEINGABESTRING& entries, int i, bool 
 void open_list(const ListBox& b, const ARTEINGABESTRING& entries) {
   save_area(b.XL, b.YT, b.XR, b.YB + 13, popup.MENUP_, popup.MENUSIZE_);
   BLOCK(b.XL, b.YT, b.XR, b.YB + 12, 0);
-  RECHTECK(b.XL, b.YT, b.XR, b.YB + 13, kYellow);
-  SETCOLOR(kYellow);
+  RECHTECK(b.XL, b.YT, b.XR, b.YB + 13, YELLOW);
+  SETCOLOR(YELLOW);
   LINE(b.XL, b.YT + 15, b.XR, b.YT + 15);
   SETCOLOR(screen.AKCOLOR);
   TEXTINVERSE(b.XL + 2, b.YT + 2, entries[0]);

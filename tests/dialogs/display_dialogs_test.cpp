@@ -1,13 +1,16 @@
 // The display menu: the view and drawing-kind lists, the readout switches and the fixed
 // orbits, and when each rebuilds the plot window or redraws the readout panel.
-#include "dialogs/display_dialogs.h"
-
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "dialogs/input_dialogs.h"
-#include "dialogs/menus.h"
+#include "dialogs/display_menu.h"
+#include "dialogs/input_menu.h"
+#include "dialogs/rocket_impulse.h"
+#include "dialogs/scales.h"
+#include "dialogs/settings_menu.h"
+#include "dialogs/start_data.h"
+#include "dialogs/time_step.h"
 #include "dialogs_fixture.h"
 #include "machine/cp437.h"
 #include "present/display_state.h"

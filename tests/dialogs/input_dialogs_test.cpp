@@ -1,13 +1,16 @@
 // The input menu and its windows: start data, time step and rocket impulse, their layout, the
 // units they show and store, and the groups offered again when a value is out of range.
-#include "dialogs/input_dialogs.h"
-
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "dialogs/menus.h"
+#include "dialogs/display_menu.h"
+#include "dialogs/input_menu.h"
+#include "dialogs/rocket_impulse.h"
+#include "dialogs/settings_menu.h"
+#include "dialogs/start_data.h"
+#include "dialogs/time_step.h"
 #include "dialogs_fixture.h"
 #include "machine/cp437.h"
 #include "present/display_state.h"

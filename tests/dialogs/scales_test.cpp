@@ -1,10 +1,12 @@
 // The scale window: its layout, the x scale offered to y and z, the range check of each field
 // on its own, and which changes rebuild the plot window.
+#include "dialogs/scales.h"
+
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "dialogs/display_dialogs.h"
+#include "dialogs/display_menu.h"
 #include "dialogs_fixture.h"
 #include "machine/cp437.h"
 #include "present/display_state.h"

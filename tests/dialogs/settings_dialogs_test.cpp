@@ -1,12 +1,13 @@
 // The settings menu: the step-kind list with its status box, the colour menu and the colour
 // list, what each highlights when it opens and what no choice keeps.
-#include "dialogs/settings_dialogs.h"
-
 #include <string>
 #include <vector>
 
+#include "dialogs/colours.h"
 #include "dialogs/dialog_state.h"
-#include "dialogs/menus.h"
+#include "dialogs/display_menu.h"
+#include "dialogs/input_menu.h"
+#include "dialogs/settings_menu.h"
 #include "dialogs_fixture.h"
 #include "machine/cp437.h"
 #include "present/display_state.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/number_text.h"
 #include "graphics_fixture.h"
 #include "machine/host.h"
 #include "machine/pace.h"

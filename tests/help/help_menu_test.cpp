@@ -9,7 +9,9 @@
 
 #include "../ui/ui_fixture.h"
 #include "core/sim_state.h"
+#include "help/data_tables.h"
 #include "help/help_state.h"
+#include "help/reference_pages.h"
 #include "models/catalogue.h"
 
 namespace {

@@ -7,10 +7,12 @@
 
 #include "../ui/ui_fixture.h"
 #include "core/sim_state.h"
+#include "help/data_tables.h"
 #include "help/help_menu.h"
 #include "help/help_state.h"
-#include "models/catalogue.h"
+#include "help/reference_pages.h"
 #include "machine/cp437.h"
+#include "models/catalogue.h"
 
 namespace {
 

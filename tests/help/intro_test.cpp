@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "title_fixture.h"
+#include "ui/cursor_shapes.h"
 
 namespace {
 

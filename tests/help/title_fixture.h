@@ -12,6 +12,7 @@
 
 #include "../ui/ui_fixture.h"
 #include "graphics/picture_files.h"
+#include "help/intro.h"
 #include "help/title.h"
 
 // Plays the user like ScriptedUser and calls the test's hooks first.

@@ -6,6 +6,7 @@
 
 #include "help/help_state.h"
 #include "title_fixture.h"
+#include "ui/cursor_shapes.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "present/display_state.h"
 #include "present/plotting.h"
 #include "present_fixture.h"
+#include "ui/cursor_shapes.h"
 #include "ui/mouse.h"
 #include "ui/mouse_state.h"
 

@@ -11,12 +11,14 @@
 #include "models/catalogue.h"
 #include "models/presets.h"
 #include "models/topic_lists.h"
+#include "present/display_state.h"
 #include "present/readout_panel.h"
 #include "present/scene.h"
-#include "present/display_state.h"
-#include "shell/menus.h"
+#include "shell/model_menu.h"
 #include "shell/presetting.h"
 #include "shell/shell_state.h"
+#include "shell/simulation_menu.h"
+#include "shell/top_menu.h"
 
 namespace {
 

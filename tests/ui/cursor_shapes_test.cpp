@@ -1,5 +1,7 @@
 // The pointer shape table: the four shapes the program shows, word for word; the hot spots
 // of all seventeen; and the looks promised for the shapes drawn here.
+#include "ui/cursor_shapes.h"
+
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,9 +1,11 @@
 // The menu bar with and without a mouse: the keys, the pointer on the heads, and the drawing
 // that stays on the screen.
+#include "ui/menu_bar.h"
+
 #include <string>
 #include <vector>
 
-#include "ui/menus.h"
+#include "ui/selection_list.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "ui/cursor_shapes.h"
 #include "ui_fixture.h"
 
 namespace {

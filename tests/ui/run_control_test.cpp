@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/cursor_shapes.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -1,10 +1,13 @@
 // Selection lists with and without a mouse: keys, pointer and clicks, the geometry of the
 // box, and the screen under it restored pixel for pixel.
+#include "ui/selection_list.h"
+
 #include <string>
 #include <vector>
 
 #include "machine/cp437.h"
-#include "ui/menus.h"
+#include "ui/cursor_shapes.h"
+#include "ui/menu_bar.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -1,9 +1,5 @@
-// The dialogs of the settings menu: step kind of the integration, and colours of the
-// catalogue orbits, the path, the sector lines and the energy curves.
+// The colours of the catalogue orbits, the path, the sector lines and the energy curves.
 #pragma once
-
-// The step-kind list; no choice keeps the kind. The step-kind box is redrawn in every case.
-void ITERATIONSARTEINGABE();
 
 // The colour menu: the 15 first catalogue bodies and the five curve items, the item chosen
 // last (FARBKENNART) highlighted; the chosen item then gets a colour from FARBEINGABE.

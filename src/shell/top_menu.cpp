@@ -1,13 +1,21 @@
 // One pass of the menu bar: after a stop condition only the model menu is offered.
+#include "shell/top_menu.h"
+
 #include "core/sim_state.h"
-#include "dialogs/menus.h"
+#include "dialogs/display_menu.h"
+#include "dialogs/input_menu.h"
+#include "dialogs/settings_menu.h"
 #include "graphics/screen.h"
+#include "help/data_tables.h"
 #include "help/help_menu.h"
+#include "help/reference_pages.h"
 #include "machine/cp437.h"
 #include "present/readout_panel.h"
-#include "shell/menus.h"
+#include "shell/model_menu.h"
 #include "shell/shell_state.h"
-#include "ui/menus.h"
+#include "shell/simulation_menu.h"
+#include "ui/menu_bar.h"
+#include "ui/selection_list.h"
 
 namespace {
 

@@ -1,0 +1,4 @@
+// The simulation menu: start, continue and restart runs, the fixed orbits, the preselection.
+#pragma once
+
+void SIMULATIONSMENU();

@@ -1,0 +1,4 @@
+// The pointer state of the toolkit.
+#include "ui/mouse_state.h"
+
+MouseState mouse;
