@@ -100,8 +100,10 @@ def main():
                 extra = test_extras.get(folder.name, set())
                 check_file(path, folder.name, allowed[folder.name] | extra, problems, True, "tests")
     bench = ROOT / "bench"
+    everything = set(order)
     for path in sorted(bench.glob("*.cpp")) if bench.is_dir() else []:
-        check_file(path, "core", allowed["core"], problems, True, "bench")
+        rel = str(path.relative_to(ROOT))
+        check_file(path, "bench", entries.get(rel, everything), problems, True, "bench")
     for p in problems:
         print(p)
     if problems:

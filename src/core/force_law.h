@@ -18,6 +18,28 @@ struct ForceLawStats {
 };
 extern ForceLawStats force_law_stats;
 
+// The force law of a 2D run, chosen by the topic.
+enum class Kraftgesetz {
+  Sonne,           // the Sun alone
+  Doppelstern,     // the Sun and a companion of half its mass at (−AJUP, 0)
+  Jupiter,         // the Sun and Jupiter at (−AJUP, 0)
+  Relativistisch,  // the Sun with the relativistic 1/r³ term
+};
+
+// The force law of each topic; 0 and numbers beyond 16 are no topic and get the Sun alone.
+// The topic table of the models (models/topic_table.h) takes this column from here.
+inline constexpr Kraftgesetz KRAFTGESETZ_DER_THEMEN[17] = {
+    Kraftgesetz::Sonne,   Kraftgesetz::Sonne,          Kraftgesetz::Sonne, Kraftgesetz::Sonne,
+    Kraftgesetz::Sonne,   Kraftgesetz::Sonne,          Kraftgesetz::Sonne, Kraftgesetz::Sonne,
+    Kraftgesetz::Sonne,   Kraftgesetz::Doppelstern,    Kraftgesetz::Sonne, Kraftgesetz::Sonne,
+    Kraftgesetz::Jupiter, Kraftgesetz::Relativistisch, Kraftgesetz::Sonne, Kraftgesetz::Sonne,
+    Kraftgesetz::Jupiter,
+};
+
+inline Kraftgesetz kraftgesetz_des_themas(int nr) {
+  return nr >= 0 && nr <= 16 ? KRAFTGESETZ_DER_THEMEN[nr] : Kraftgesetz::Sonne;
+}
+
 inline constexpr double kGammaBegleiter = GAMMA / 2;  // m³/s², companion of half the Sun's mass
 inline constexpr double kRelativStaerke = 5e9;        // m, strength of the relativistic term
 
@@ -35,18 +57,18 @@ inline void KRAFTGESETZ(double X, double Y, double Z) {
   sim.AZ = Z * k;
 }
 
-// Sets R, EPOT, AX, AY for a body at (X, Y) in metres according to the topic NR: the Sun alone,
-// the Sun and a companion of half its mass at (−AJUP, 0) (NR 9), the Sun and Jupiter at
-// (−AJUP, 0) (NR 12, 16; EPOT then holds the Sun's term only), or the Sun with the relativistic
-// 1/r³ term (NR 13). AZ is left as it is.
+// Sets R, EPOT, AX, AY for a body at (X, Y) in metres according to the force law of topic NR:
+// the Sun alone, the Sun and a companion of half its mass at (−AJUP, 0), the Sun and Jupiter at
+// (−AJUP, 0) (EPOT then holds the Sun's term only), or the Sun with the relativistic 1/r³ term.
+// AZ is left as it is.
 //
 // Exactly at the Sun or at the second mass the result is not finite; the integrators catch that
 // (the rule in sim_state.h), the law itself does not guard against it.
 inline void KRAFTGESETZ2DIM(double X, double Y) {
   ++force_law_stats.evaluations;
   sim.R = std::sqrt(X * X + Y * Y);
-  switch (sim.NR) {
-    case 9: {  // Sun and companion star: both potentials count
+  switch (kraftgesetz_des_themas(sim.NR)) {
+    case Kraftgesetz::Doppelstern: {  // Sun and companion star: both potentials count
       const double XJ = X + sim.AJUP;
       const double RJ = std::sqrt(XJ * XJ + Y * Y);
       const double S = -GAMMA / sim.R;
@@ -58,8 +80,8 @@ inline void KRAFTGESETZ2DIM(double X, double Y) {
       sim.AY = (k1 + k2) * Y;
       return;
     }
-    case 12:
-    case 16: {  // Sun and Jupiter: Jupiter pulls, but EPOT keeps the Sun's term only
+    case Kraftgesetz::Jupiter: {  // Sun and Jupiter: Jupiter pulls, but EPOT keeps the Sun's term
+                                  // only
       const double XJ = X + sim.AJUP;
       const double RJ = std::sqrt(XJ * XJ + Y * Y);
       sim.EPOT = -GAMMA / sim.R;
@@ -69,13 +91,14 @@ inline void KRAFTGESETZ2DIM(double X, double Y) {
       sim.AY = (k1 + k2) * Y;
       return;
     }
-    case 13: {  // relativistic: the Newtonian pull times (1 + 5e9 m / R)
+    case Kraftgesetz::Relativistisch: {  // relativistic: the Newtonian pull times (1 + 5e9 m / R)
       sim.EPOT = (-GAMMA / sim.R) * (kRelativStaerke / sim.R + 1);
       const double k = (sim.EPOT / sim.R) / sim.R;
       sim.AX = X * k;
       sim.AY = Y * k;
       return;
     }
+    case Kraftgesetz::Sonne:
     default: {  // the Sun alone
       sim.EPOT = -GAMMA / sim.R;
       const double k = (sim.EPOT / sim.R) / sim.R;

@@ -11,6 +11,7 @@
 #include "machine/console.h"
 #include "machine/palette.h"
 #include "machine/raster.h"
+#include "models/topic_table.h"
 #include "present/display_state.h"
 
 namespace {
@@ -35,7 +36,7 @@ Plotpunkt plotpunkt(double X, double Y, double Z) {
   p.xa = X / AE;
   p.ya = Y / AE;
   p.za = Z / AE;
-  if (sim.NR == 10) {
+  if (THEMENART(sim.NR).bezug == Bezugssystem::Erde) {
     // Seen from an Earth on a 1 AE circle that starts on the +x axis at T = 0.
     p.xa = X / AE - std::cos(sim.OMEGA * sim.T);
     p.ya = Y / AE - std::sin(sim.OMEGA * sim.T);

@@ -10,6 +10,7 @@
 #include "machine/palette.h"
 #include "models/catalogue.h"
 #include "models/topic_lists.h"
+#include "models/topic_table.h"
 #include "present/display_state.h"
 
 namespace {
@@ -61,10 +62,15 @@ void NEUWELT() {
 void GRAPHIKVORBEREITEN() {
   if (!spatial_view()) return;
   SONNEZEICHNEN();
-  if (sim.NR == 9) {
-    DOPPELSTERNZEICHNEN();
-  } else if (sim.NR == 12 || sim.NR == 16) {
-    JUPITERZEICHNEN();
+  switch (THEMENART(sim.NR).masse) {
+    case ZweiteMasse::Begleiter:
+      DOPPELSTERNZEICHNEN();
+      break;
+    case ZweiteMasse::Jupiter:
+      JUPITERZEICHNEN();
+      break;
+    case ZweiteMasse::Keine:
+      break;
   }
 }
 
