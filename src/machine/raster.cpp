@@ -2,7 +2,9 @@
 #include "machine/raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "machine/fonts.h"
 
@@ -31,6 +33,78 @@ void plot(int x, int y, int color, int mode) {
 void horizontal(int x1, int x2, int y, int color, int mode) {
   if (x1 > x2) std::swap(x1, x2);
   for (int x = x1; x <= x2; ++x) plot(x, y, color, mode);
+}
+
+// Each byte of a glyph row spread to eight bytes: 0xFF where the bit is set, leftmost first.
+struct RowMasks {
+  std::uint64_t m[256] = {};
+  constexpr RowMasks() {
+    for (int b = 0; b < 256; ++b)
+      for (int c = 0; c < 8; ++c)
+        if (b & (0x80 >> c)) m[b] |= std::uint64_t{0xFF} << (8 * c);
+  }
+};
+constexpr RowMasks kRowMasks;
+// The masks are laid out for a little-endian load: the first byte in memory is the leftmost pixel.
+static_assert(std::endian::native == std::endian::little);
+
+// Text in the 8x8 font, every glyph pixel a size x size square, always copied (the write mode
+// is for lines). Where it may be cut is decided once for the whole string: text that lies
+// inside the limits is written a glyph row at a time, other text pixel by pixel.
+void bitmap_text(int x, int y, std::string_view text, int color) {
+  if (text.empty()) return;
+  const Viewport& v = raster.view;
+  const int size = raster.font_size;
+  // Limits in screen coordinates: the screen always, the viewport when clipping.
+  int lo_x = 0, lo_y = 0, hi_x = kScreenWidth - 1, hi_y = kScreenHeight - 1;
+  if (v.clip) {
+    lo_x = std::max(lo_x, v.x1);
+    lo_y = std::max(lo_y, v.y1);
+    hi_x = std::min(hi_x, v.x2);
+    hi_y = std::min(hi_y, v.y2);
+  }
+  const long long sx0 = static_cast<long long>(x) + v.x1, sy0 = static_cast<long long>(y) + v.y1;
+  const long long sx1 = sx0 + static_cast<long long>(text.size()) * 8 * size - 1;
+  const long long sy1 = sy0 + 8 * size - 1;
+  if (sx1 < lo_x || sx0 > hi_x || sy1 < lo_y || sy0 > hi_y) return;
+  const auto ink = static_cast<std::uint8_t>(color & 15);
+  std::uint8_t* page = active();
+  ++raster.generation;
+
+  if (size == 1 && sx0 >= lo_x && sx1 <= hi_x && sy0 >= lo_y && sy1 <= hi_y) {
+    const std::uint64_t inks = 0x0101010101010101ull * ink;
+    std::uint8_t* origin = page + sy0 * kScreenWidth + sx0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const std::uint8_t* rows = glyph_8x8(static_cast<std::uint8_t>(text[i]));
+      std::uint8_t* cell = origin + 8 * i;
+      for (int r = 0; r < 8; ++r) {
+        if (!rows[r]) continue;
+        const std::uint64_t mask = kRowMasks.m[rows[r]];
+        std::uint8_t* p = cell + r * kScreenWidth;
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        word = (word & ~mask) | (inks & mask);
+        std::memcpy(p, &word, 8);
+      }
+    }
+    return;
+  }
+
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::uint8_t* rows = glyph_8x8(static_cast<std::uint8_t>(text[i]));
+    const long long cx = sx0 + static_cast<long long>(i) * 8 * size;
+    if (cx > hi_x || cx + 8 * size - 1 < lo_x) continue;
+    for (int r = 0; r < 8 * size; ++r) {
+      const long long py = sy0 + r;
+      const std::uint8_t bits = rows[r / size];
+      if (py < lo_y || py > hi_y || !bits) continue;
+      std::uint8_t* line = page + py * kScreenWidth;
+      for (int c = 0; c < 8 * size; ++c) {
+        const long long px = cx + c;
+        if (px >= lo_x && px <= hi_x && (bits & (0x80 >> (c / size)))) line[px] = ink;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -167,18 +241,8 @@ void CLEARVIEWPORT() {
 }
 
 void OUTTEXTXY(int x, int y, std::string_view text) {
-  const int color = raster.color;
   if (raster.font == FONT_8X8) {
-    const int size = raster.font_size;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const std::uint8_t* rows = glyph_8x8(static_cast<std::uint8_t>(text[i]));
-      const int cx = x + static_cast<int>(i) * 8 * size;
-      for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c)
-          if (rows[r] & (0x80 >> c))
-            for (int k = 0; k < size * size; ++k)
-              plot(cx + c * size + k % size, y + r * size + k / size, color, COPY_MODE);
-    }
+    bitmap_text(x, y, text, raster.color);
     return;
   }
   std::vector<StrokeLine> lines;

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+
+#include "machine/fonts.h"
 
 namespace {
 
@@ -147,3 +150,61 @@ TEST_F(RasterTest, SecondPageIsDrawnWithoutTouchingTheVisibleOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 8x8 text the slow way: every glyph pixel through the viewport and screen tests.
+void reference_text(int x, int y, std::string_view text, int size, int color) {
+  const Viewport& v = raster.view;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::uint8_t* rows = glyph_8x8(static_cast<std::uint8_t>(text[i]));
+    for (int r = 0; r < 8 * size; ++r)
+      for (int c = 0; c < 8 * size; ++c) {
+        if (!(rows[r / size] & (0x80 >> (c / size)))) continue;
+        const int px = x + static_cast<int>(i) * 8 * size + c, py = y + r;
+        if (v.clip && (px < 0 || py < 0 || px > v.x2 - v.x1 || py > v.y2 - v.y1)) continue;
+        const int sx = px + v.x1, sy = py + v.y1;
+        if (sx < 0 || sy < 0 || sx >= kScreenWidth || sy >= kScreenHeight) continue;
+        raster.pages[raster.active_page][sy * kScreenWidth + sx] = static_cast<std::uint8_t>(color);
+      }
+  }
+}
+
+struct TextPlace {
+  int x, y, size;
+  Viewport view;
+};
+
+}  // namespace
+
+// Whole strings, strings cut by the viewport or the screen on each side, and every size.
+TEST_F(RasterTest, BitmapTextMatchesPixelByPixelDrawingWhereverItIsCut) {
+  const std::string text = "Zeit \x84\x94\x81\xDB\xB0 0.3499 AE ?!";
+  const Viewport whole{};
+  const Viewport box{229, 47, 637, 453, true};
+  const Viewport unclipped{100, 100, 200, 200, false};
+  const TextPlace places[] = {
+      {4, 62, 1, whole},        {0, 0, 1, whole},    {-3, 10, 1, whole},
+      {600, 470, 1, whole},     {500, -4, 1, whole}, {-5, -5, 1, box},
+      {380, 200, 1, box},       {100, 403, 1, box},  {-150, -101, 1, unclipped},
+      {450, 380, 1, unclipped}, {10, 10, 2, whole},  {-7, 300, 3, whole},
+      {200, 440, 4, whole},     {50, 50, 2, box},    {0, 0, 10, unclipped}};
+  for (const TextPlace& p : places) {
+    for (const int page : {0, 1}) {
+      pattern();
+      raster.pages[1] = raster.pages[0];
+      SETACTIVEPAGE(page);
+      raster.view = p.view;
+      const std::vector<std::uint8_t> before[2] = {raster.pages[0], raster.pages[1]};
+      SETCOLOR(11);
+      SETTEXTSTYLE(FONT_8X8, 0, p.size);
+      OUTTEXTXY(p.x, p.y, text);
+      const std::vector<std::uint8_t> drawn[2] = {raster.pages[0], raster.pages[1]};
+      raster.pages[0] = before[0];
+      raster.pages[1] = before[1];
+      reference_text(p.x, p.y, text, p.size, 11);
+      EXPECT_EQ(drawn[page], raster.pages[page]) << p.x << "," << p.y << " size " << p.size;
+      EXPECT_EQ(drawn[1 - page], before[1 - page]) << "other page touched";
+    }
+  }
+}
