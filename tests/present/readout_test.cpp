@@ -17,7 +17,7 @@
 
 namespace {
 
-const ReadoutField* find(const std::vector<ReadoutField>& fields, const std::string& name) {
+const ReadoutField* find(const ReadoutFields& fields, const std::string& name) {
   for (const ReadoutField& f : fields)
     if (name == f.name) return &f;
   return nullptr;
