@@ -208,3 +208,52 @@ TEST_F(RasterTest, BitmapTextMatchesPixelByPixelDrawingWhereverItIsCut) {
     }
   }
 }
+
+// The column stamp moves with every write that reaches the columns asked about, on that page,
+// and with nothing else; a reset raster never answers an earlier stamp again.
+TEST_F(RasterTest, ColumnStampMovesOnlyWithWritesInItsColumns) {
+  SETGRAPHMODE(2);
+  static const std::uint8_t image[] = {1, 0, 1, 0, 0x12, 0x34};  // 2x2 pixels
+  const struct {
+    const char* label;
+    void (*draw)();
+    bool reaches;  // columns 0..100 of page 0
+  } cases[] = {
+      {"pixel", [] { PUTPIXEL(100, 5, 3); }, true},
+      {"pixel beside", [] { PUTPIXEL(130, 5, 3); }, false},
+      {"line through", [] { LINE(300, 10, 90, 200); }, true},
+      {"line beside", [] { LINE(300, 10, 200, 470); }, false},
+      {"line cut by the viewport",
+       [] {
+         SETVIEWPORT(229, 47, 637, 453, true);
+         LINE(-200, 10, 100, 10);
+         SETVIEWPORT(0, 0, 639, 479, true);
+       },
+       false},
+      {"bar", [] { BAR(99, 0, 140, 3); }, true},
+      {"text", [] { OUTTEXTXY(-5, 100, "ab"); }, true},
+      {"text beside", [] { OUTTEXTXY(200, 100, "ab"); }, false},
+      {"rectangle", [] { RECTANGLE(50, 50, 400, 60); }, true},
+      {"image", [] { PUTIMAGE(96, 300, image, COPY_MODE); }, true},
+      {"clear", [] { CLEARVIEWPORT(); }, true},
+      {"other page",
+       [] {
+         SETACTIVEPAGE(1);
+         CLEARVIEWPORT();
+         SETACTIVEPAGE(0);
+       },
+       false},
+      {"reads", [] { GETPIXEL(5, 5); }, false},
+  };
+  for (const auto& c : cases) {
+    const std::uint64_t before = column_stamp(0, 0, 100);
+    c.draw();
+    EXPECT_EQ(column_stamp(0, 0, 100) != before, c.reaches) << c.label;
+  }
+  const std::uint64_t before = column_stamp(0, 0, 100);
+  INITGRAPH(9, 2, "");
+  EXPECT_NE(column_stamp(0, 0, 100), before);
+  SETGRAPHMODE(2);
+  EXPECT_NE(column_stamp(0, 0, 100), before);
+  EXPECT_NE(column_stamp(0, 0, 100), 0u);
+}
