@@ -26,8 +26,10 @@ void present_if_due(bool force) {
 bool input_poll(PollKind kind) {
   Backend* b = backend();
   if (!b) return false;
-  // An idle program waiting for a key sleeps in the host instead of spinning.
-  const bool idle = !inside_paced_poll() && kind != PollKind::kMouse && input.keys.empty();
+  // An idle program waiting for a key or watching the pointer sleeps in the host instead of
+  // spinning; the host wakes it at the first event, so the pointer still follows at once.
+  // A run or an animation (a paced poll) never waits here.
+  const bool idle = !inside_paced_poll() && input.keys.empty();
   const bool hold = b->poll(kind, idle ? kIdleWaitMs : 0);
   present_if_due(false);
   return hold;
