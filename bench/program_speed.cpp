@@ -56,6 +56,7 @@ using Clock = std::chrono::steady_clock;
 // (their animations poll paced too) and the message when a run ends.
 struct RunRecord {
   long long polls = 0;
+  long long moving = 0;  // key checks after which the time had moved on: the run's steps
   long long steps = 0;
   double seconds = 0.0;
   std::size_t allocations = 0;
@@ -80,6 +81,7 @@ class WatchingHost final : public machine::Backend {
         true, sim.T, Clock::now(), g_allocations, readout_memory.written, readout_memory.kept};
     ++g_run.polls;
     // The first steps of a run are left out: the run loop is then warm.
+    if (mark_.set && now.t != mark_.t) ++g_run.moving;
     if (mark_.set && now.t != mark_.t && ++moving_ > kWarmSteps) {
       ++g_run.steps;
       g_run.seconds += std::chrono::duration<double>(now.when - mark_.when).count();
@@ -137,8 +139,9 @@ int measure(int topic, long long steps, bool with_mouse) {
     return 1;
   }
   const double per_step = 1.0 / static_cast<double>(r.steps);
-  std::printf("%5d %8lld %12.0f %9.3f %11.3f %9.2f %8.2f\n", topic, r.steps, r.steps / r.seconds,
-              r.seconds * 1e6 * per_step, static_cast<double>(r.allocations) * per_step,
+  std::printf("%5d %9lld %8lld %12.0f %9.3f %11.3f %9.2f %8.2f\n", topic, r.moving, r.steps,
+              r.steps / r.seconds, r.seconds * 1e6 * per_step,
+              static_cast<double>(r.allocations) * per_step,
               static_cast<double>(r.written) * per_step, static_cast<double>(r.kept) * per_step);
   return 0;
 }
@@ -162,7 +165,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::printf("topic    steps      steps/s   µs/step allocs/step  written     kept\n");
+  // run: steps of the run; timed: the steps after the first 100; written/kept: readout fields
+  // per step written and left alone.
+  std::printf("topic       run    timed      steps/s   µs/step allocs/step  written     kept\n");
   std::fflush(stdout);
   int status = 0;
   for (int topic = only ? only : 1; topic <= (only ? only : 16); ++topic) {
