@@ -113,8 +113,10 @@ class SdlWindow final : public machine::Backend {
   // A run polls after every step, far more often than anything can happen: asking X each time
   // would cost a third of the run. So a poll that may not wait looks for events at most once
   // a millisecond (SDL's clock); keys and the pointer still arrive well within a frame.
+  // The clock is the one the machine last read through now_ms(): it reads it about once a
+  // millisecond while a run polls (reading it costs more than a step's poll).
   bool poll(machine::PollKind, int wait_ms) override {
-    const Uint64 now = SDL_GetTicks64();
+    const Uint64 now = wait_ms > 0 ? SDL_GetTicks64() : last_now_ms_;
     if (wait_ms <= 0 && now == last_event_check_ms_) return false;
     last_event_check_ms_ = now;
     if (!host_has_news(wait_ms)) return false;
@@ -163,7 +165,7 @@ class SdlWindow final : public machine::Backend {
     SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
   }
 
-  unsigned long long now_ms() override { return SDL_GetTicks64(); }
+  unsigned long long now_ms() override { return last_now_ms_ = SDL_GetTicks64(); }
 
   void sleep_ms(int ms) override {
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
@@ -417,6 +419,7 @@ class SdlWindow final : public machine::Backend {
   std::uint16_t buttons_ = 0;
   std::uint64_t shown_generation_ = ~0ull;
   Uint64 last_event_check_ms_ = 0;  // SDL tick of the last look for events
+  Uint64 last_now_ms_ = 0;          // SDL tick the machine last read
   static constexpr Uint64 kAfterInputMs = 250;
   Uint64 last_event_ms_ = 0;  // SDL tick of the last event handled
   int x11_fd_ = -1;           // the X connection, or -1 when SDL waits for events itself
