@@ -16,7 +16,6 @@
 #include "harness/script_runner.h"
 #include "machine/host.h"
 #include "machine/pace.h"
-#include "present/readout.h"
 #include "shell/program.h"
 
 // Every allocation of the process is counted.
@@ -60,7 +59,6 @@ struct RunRecord {
   long long steps = 0;
   double seconds = 0.0;
   std::size_t allocations = 0;
-  std::uint64_t written = 0, kept = 0;
 };
 RunRecord g_run;
 
@@ -69,7 +67,6 @@ struct PollMark {
   double t = 0.0;
   Clock::time_point when;
   std::size_t allocations = 0;
-  std::uint64_t written = 0, kept = 0;
 };
 
 // The headless host (a virtual clock) that also watches the run's polls.
@@ -77,8 +74,7 @@ class WatchingHost final : public machine::Backend {
  public:
   bool poll(machine::PollKind kind, int) override {
     if (kind != machine::PollKind::kKeyCheck || !machine::inside_paced_poll()) return false;
-    const PollMark now{
-        true, sim.T, Clock::now(), g_allocations, readout_memory.written, readout_memory.kept};
+    const PollMark now{true, sim.T, Clock::now(), g_allocations};
     ++g_run.polls;
     // The first steps of a run are left out: the run loop is then warm.
     if (mark_.set && now.t != mark_.t) ++g_run.moving;
@@ -86,8 +82,6 @@ class WatchingHost final : public machine::Backend {
       ++g_run.steps;
       g_run.seconds += std::chrono::duration<double>(now.when - mark_.when).count();
       g_run.allocations += now.allocations - mark_.allocations;
-      g_run.written += now.written - mark_.written;
-      g_run.kept += now.kept - mark_.kept;
     }
     // The watching itself takes the clock's time, not heap memory.
     mark_ = now;
@@ -139,10 +133,9 @@ int measure(int topic, long long steps, bool with_mouse) {
     return 1;
   }
   const double per_step = 1.0 / static_cast<double>(r.steps);
-  std::printf("%5d %9lld %8lld %12.0f %9.3f %11.3f %9.2f %8.2f\n", topic, r.moving, r.steps,
+  std::printf("%5d %9lld %8lld %12.0f %9.3f %11.3f\n", topic, r.moving, r.steps,
               r.steps / r.seconds, r.seconds * 1e6 * per_step,
-              static_cast<double>(r.allocations) * per_step,
-              static_cast<double>(r.written) * per_step, static_cast<double>(r.kept) * per_step);
+              static_cast<double>(r.allocations) * per_step);
   return 0;
 }
 
@@ -165,9 +158,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  // run: steps of the run; timed: the steps after the first 100; written/kept: readout fields
-  // per step written and left alone.
-  std::printf("topic       run    timed      steps/s   µs/step allocs/step  written     kept\n");
+  // run: steps of the run; timed: the steps after the first 100.
+  std::printf("topic       run    timed      steps/s   µs/step allocs/step\n");
   std::fflush(stdout);
   int status = 0;
   for (int topic = only ? only : 1; topic <= (only ? only : 16); ++topic) {
