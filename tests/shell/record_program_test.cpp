@@ -1,0 +1,62 @@
+// Recording (--record) through the whole program: a session driven by a script is recorded,
+// and the recording replayed headless ends on the same screen and the same state.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "run_program.h"
+
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Session {
+  const char* name;
+  const char* args;
+  std::string input;  // after the title
+};
+
+class RecordAndReplay : public ::testing::TestWithParam<Session> {};
+
+TEST_P(RecordAndReplay, EndsOnTheSameScreenAndState) {
+  const Session& s = GetParam();
+  const std::string recording = temp_path("recording.txt");
+  const std::string shot1 = temp_path("1.png"), state1 = temp_path("1.json");
+  const std::string shot2 = temp_path("2.png"), state2 = temp_path("2.json");
+  // The session ends in a menu waiting for the user, where more polls change nothing.
+  const ProgramRun rec =
+      run_program(pass_title() + s.input + "polls 100\nshot " + shot1 + "\nstate " + state1 + "\n",
+                  std::string(s.args) + " --record '" + recording + "'");
+  ASSERT_EQ(rec.status, 0) << rec.stderr_text;
+  const std::string script = read_file(recording);
+  ASSERT_NE(script.find("polls "), std::string::npos) << script;
+  const ProgramRun replay =
+      run_program(script + "shot " + shot2 + "\nstate " + state2 + "\n", s.args);
+  ASSERT_EQ(replay.status, 0) << replay.stderr_text << script;
+  EXPECT_FALSE(read_file(state1).empty());
+  EXPECT_EQ(read_file(state2), read_file(state1)) << script;
+  EXPECT_EQ(read_file(shot2), read_file(shot1)) << script;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, RecordAndReplay,
+    ::testing::Values(
+        // Topic 2 by the mouse: the model menu, a run stopped by a click, the display menu.
+        Session{"Mouse", "",
+                "mouse 30 8\nclick\nmouse 40 40\nclick\nkey Enter\nkey Enter\npolls 250\n"
+                "mouse 300 300\nclick\npolls 30\nmouse 200 8\nclick\npolls 5\nkey Esc\n"},
+        // Topic 5 from the keyboard: a run, a restart, and a typed number in a dialog.
+        Session{"Keyboard", "--no-mouse",
+                "key Enter\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\nkey Enter\n"
+                "key Enter\npolls 123\nkey Space\nkey Enter\nkey Up\nkey Enter\npolls 77\n"
+                "key Esc\nkey Right\nkey Right\nkey Enter\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
