@@ -1,17 +1,18 @@
 // The headless harness: script commands run at the program's input polls, in order, and the
 // program ends at the first poll after the script is used up.
+#include "harness/script_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 
+#include "harness/options.h"
+#include "harness/png_writer.h"
 #include "machine/console.h"
 #include "machine/input.h"
 #include "machine/mouse_driver.h"
 #include "machine/pace.h"
-#include "harness/options.h"
-#include "harness/script_runner.h"
-#include "harness/png_writer.h"
 #include "machine/raster.h"
 
 namespace {
