@@ -59,6 +59,7 @@ TraceWriter::TraceWriter(std::unique_ptr<machine::Backend> inner, const std::str
     : inner_(std::move(inner)),
       path_(path),
       steps_seen_(shell.steps_made),
+      steps_at_key_check_(shell.steps_made),
       paths_seen_(shell.paths_started),
       last_flush_(std::chrono::steady_clock::now()) {
   file_ = std::fopen(path.c_str(), "wb");
@@ -66,6 +67,9 @@ TraceWriter::TraceWriter(std::unique_ptr<machine::Backend> inner, const std::str
     fail("cannot open");
     return;
   }
+  // Rows come by the thousand a second in a fast run: fewer, larger writes.
+  buffer_.resize(1 << 16);
+  std::setvbuf(file_, buffer_.data(), _IOFBF, buffer_.size());
   write(trace_header());
 }
 
@@ -79,14 +83,14 @@ TraceWriter::~TraceWriter() {
 }
 
 bool TraceWriter::poll(machine::PollKind kind, int wait_ms) {
-  if (shell.steps_made != steps_seen_) {
-    take_step();
-  } else if (stepped_) {
-    // The run loop polls once per step: a poll without a new step means the run has ended
-    // (or waits for the user), a good moment to hand the rows to the file.
-    stepped_ = false;
+  if (shell.steps_made != steps_seen_) take_step();
+  // The run loop checks the keyboard once per step: a key check without a new step since the
+  // last one, or a wait for a key, means the run has ended (or waits for the user), a good
+  // moment to hand the rows to the file.
+  if (kind == machine::PollKind::kKeyRead ||
+      (kind == machine::PollKind::kKeyCheck && steps_seen_ == steps_at_key_check_))
     flush();
-  }
+  if (kind == machine::PollKind::kKeyCheck) steps_at_key_check_ = steps_seen_;
   return inner_->poll(kind, wait_ms);
 }
 
@@ -98,7 +102,6 @@ void TraceWriter::take_step() {
     step_ = 0;
   }
   ++step_;
-  stepped_ = true;
   write(trace_row(run_, step_));
   if (std::chrono::steady_clock::now() - last_flush_ >= kFlushEvery) flush();
 }

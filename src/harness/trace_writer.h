@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "machine/host.h"
 
@@ -42,12 +43,13 @@ class TraceWriter final : public machine::Backend {
   std::unique_ptr<machine::Backend> inner_;
   std::string path_;
   std::FILE* file_ = nullptr;
+  std::vector<char> buffer_;  // the file's write buffer
   bool unflushed_ = false;
-  unsigned long long steps_seen_ = 0;  // the shell's step counter at the last row
-  unsigned long long paths_seen_ = 0;  // the shell's path counter at the last row
-  unsigned long long run_ = 0;         // run number of the last row, from 1
-  unsigned long long step_ = 0;        // step number of the last row within its run, from 1
-  bool stepped_ = false;               // the last poll wrote a row
+  unsigned long long steps_seen_ = 0;          // the shell's step counter at the last row
+  unsigned long long steps_at_key_check_ = 0;  // steps_seen_ at the last key check
+  unsigned long long paths_seen_ = 0;          // the shell's path counter at the last row
+  unsigned long long run_ = 0;                 // run number of the last row, from 1
+  unsigned long long step_ = 0;                // step number of the last row within its run, from 1
   std::chrono::steady_clock::time_point last_flush_;
 };
 

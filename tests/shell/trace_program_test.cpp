@@ -12,6 +12,7 @@
 #include "../ui/ui_fixture.h"
 #include "core/sim_state.h"
 #include "harness/trace_writer.h"
+#include "machine/console.h"
 #include "models/catalogue.h"
 #include "present/readout_panel.h"
 #include "present/scene.h"
@@ -134,7 +135,8 @@ TEST(TraceProgram, AWriteErrorIsReportedOnceAndTheProgramRunsOn) {
   }
 }
 
-// The last step of a run that a stop condition ends is traced too.
+// The last step of a run that a stop condition ends is traced too, and is in the file as soon
+// as the program looks at the keyboard again.
 class TraceOfAStoppedRun : public UiTest {};
 
 TEST_F(TraceOfAStoppedRun, EndsWithTheStepThatReachedTheSun) {
@@ -154,9 +156,11 @@ TEST_F(TraceOfAStoppedRun, EndsWithTheStepThatReachedTheSun) {
   ITERATION2DIM();
   const SimState end = sim;
   const unsigned long long steps = shell.steps_made;
+  // The next look at the keyboard after the run hands its rows to the file.
+  KEYPRESSED();
+  const Trace t = read_trace(path);
   machine::stop();
   ASSERT_LE(end.R, SONNENRADIUS);
-  const Trace t = read_trace(path);
   ASSERT_EQ(t.rows.size(), steps);
   ASSERT_GT(steps, 1u);
   const auto& last = t.rows.back();
