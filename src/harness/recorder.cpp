@@ -7,6 +7,7 @@
 // hand-over, so the recorded picture and the replayed one show the same moment.
 #include "harness/recorder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -63,7 +64,13 @@ bool Recorder::poll(machine::PollKind kind, int wait_ms) {
     used_up_now = true;
     checks_ = 0;
   }
-  if (!pending_.empty() && may_run(kind, used_up_now)) run_pending(kind);
+  const bool ready = may_run(kind, used_up_now);
+  if (!pending_.empty()) {
+    if (ready)
+      run_pending(kind);
+    else if (!key_waiting_ && kind == machine::PollKind::kKeyRead)
+      run_first_key();
+  }
 
   // The host works on its own pointer and buttons, the ones it last reported; the program
   // keeps what was handed over to it.
@@ -97,8 +104,9 @@ bool Recorder::poll(machine::PollKind kind, int wait_ms) {
     if (input.mouse_moved || input.mouse_x != host_x_ || input.mouse_y != host_y_) {
       if (pending_.empty() || pending_.back().kind != Event::kMove) pending_.emplace_back();
       pending_.back().kind = Event::kMove;
-      pending_.back().x = input.mouse_x;
-      pending_.back().y = input.mouse_y;
+      // A script names screen pixels only; the program sees the same clamped place.
+      pending_.back().x = std::clamp(input.mouse_x, 0, 639);
+      pending_.back().y = std::clamp(input.mouse_y, 0, 479);
     }
     for (std::uint16_t bit = 1; bit <= 4; bit = static_cast<std::uint16_t>(bit << 1)) {
       if ((input.buttons & bit) == (host_buttons_ & bit)) continue;
@@ -127,6 +135,7 @@ bool Recorder::poll(machine::PollKind kind, int wait_ms) {
     pending_.push_back(e);
   }
 
+  after_ready_read_ = kind == machine::PollKind::kKeyRead && ready;
   if (kind == machine::PollKind::kMouse) buttons_seen_ = true;
   if (kind == machine::PollKind::kKeyCheck && !key_waiting_) ++checks_;
   after_key_check_ = kind == machine::PollKind::kKeyCheck;
@@ -134,11 +143,30 @@ bool Recorder::poll(machine::PollKind kind, int wait_ms) {
 }
 
 // A script reaches this poll with the input ready: where the last command was used up, right
-// after the key check that ends `polls N`, and in a key read, where the program waits for a key
-// (a `polls` ends there; the reads before this one did nothing but wait).
+// after the key check that ends `polls N`, and in a key read that follows one of these (the
+// reads in between did nothing but wait).
 bool Recorder::may_run(machine::PollKind kind, bool used_up_now) const {
   if (key_waiting_) return false;
-  return used_up_now || (checks_ > 0 && after_key_check_) || kind == machine::PollKind::kKeyRead;
+  return used_up_now || (checks_ > 0 && after_key_check_) ||
+         (kind == machine::PollKind::kKeyRead && after_ready_read_);
+}
+
+// The program waits for a key somewhere a script cannot place the pointer or a button: the
+// next key goes first, the rest waits for its place. Placed where the `polls` end (at most at
+// this read), the key reaches the same read, and a mouse poll before it does not look at keys.
+void Recorder::run_first_key() {
+  for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+    if (it->kind != Event::kKey) continue;
+    const Event e = *it;
+    pending_.erase(it);
+    if (checks_ > 0) line("polls " + std::to_string(checks_));
+    checks_ = 0;
+    for (std::uint8_t b : e.keys) input.keys.push_back(b);
+    key_target_ = input.keys_read + input.keys.size();
+    key_waiting_ = true;
+    line("key " + script_key_name(e.keys));
+    return;
+  }
 }
 
 // A mouse poll sees each button change, unless the program is waiting for a key and does not

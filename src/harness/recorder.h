@@ -46,6 +46,7 @@ class Recorder final : public machine::Backend {
   bool may_run(machine::PollKind kind, bool used_up_now) const;
   bool button_due(machine::PollKind kind) const;
   void run_pending(machine::PollKind kind);
+  void run_first_key();
   void capture();
   void line(const std::string& text);
 
@@ -59,6 +60,7 @@ class Recorder final : public machine::Backend {
   unsigned long long key_target_ = 0;  // keys_read value at which it is read
   long checks_ = 0;                    // key checks since the last command was used up
   bool after_key_check_ = false;       // the previous poll was a key check
+  bool after_ready_read_ = false;      // the previous poll was a key read where a script is ready
   bool buttons_seen_ = true;           // a mouse poll has read the last button change
   int host_x_ = 0, host_y_ = 0;        // the pointer as the host last reported it
   std::uint16_t host_buttons_ = 0;     // the buttons as the host last reported them

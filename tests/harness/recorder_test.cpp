@@ -46,7 +46,8 @@ class FakeWindow final : public machine::Backend {
 };
 
 // A small program: a loop that draws one pixel per pass and looks at the mouse and the
-// keyboard like a run loop, then a wait for one key. It logs what it sees with the pass number.
+// keyboard like a run loop, then a look at the mouse and a wait for one key. It logs what it sees
+// with the pass number.
 std::vector<std::string> small_program() {
   std::vector<std::string> log;
   std::fill(raster.pages[raster.visual_page].begin(), raster.pages[raster.visual_page].end(), 0);
@@ -64,6 +65,10 @@ std::vector<std::string> small_program() {
     last_mouse = mouse;
     if (KEYPRESSED()) log.push_back(std::to_string(pass) + " key " + std::to_string(READKEY()));
   }
+  // A last look at the mouse, then a wait for a key: input comes while it waits.
+  MouseRegisters r;
+  r.ax = 3;
+  MOUSE_INTERRUPT(r);
   log.push_back("waits " + std::to_string(READKEY()));
   return log;
 }
@@ -97,7 +102,8 @@ TEST(Recorder, ReplayMeetsTheSameInputAtTheSamePollsAndTakesTheSameShot) {
       {61, [] { input_set_buttons(2); }},
       {62, [] { input_push_key(cp437::from_unicode(U'ä')); }},
       {70, [] { input_set_buttons(0); }},
-      {400, [] { input_push_key(key::kEnter); }},  // while the program waits for a key
+      {399, [] { input_move_mouse(5, 5); }},  // while the program waits for a key
+      {400, [] { input_push_key(key::kEnter); }},
   };
   machine::start(
       std::make_unique<harness::Recorder>(std::make_unique<FakeWindow>(user), script_path), 0,
