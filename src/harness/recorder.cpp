@@ -72,10 +72,24 @@ bool Recorder::poll(machine::PollKind kind, int wait_ms) {
       run_first_key();
   }
 
+  capture(kind, wait_ms);
+  first_poll_ = false;
+
+  after_ready_read_ = kind == machine::PollKind::kKeyRead && ready;
+  if (kind == machine::PollKind::kMouse) buttons_seen_ = true;
+  if (kind == machine::PollKind::kKeyCheck && !key_waiting_) ++checks_;
+  after_key_check_ = kind == machine::PollKind::kKeyCheck;
+  return false;
+}
+
+// Lets the host deliver its input and takes it into the queue.
+void Recorder::capture(machine::PollKind kind, int wait_ms) {
   // The host works on its own pointer and buttons, the ones it last reported; the program
   // keeps what was handed over to it.
   const std::size_t keys_before = input.keys.size();
-  const InputState program = input;
+  const int program_x = input.mouse_x, program_y = input.mouse_y;
+  const bool program_moved = input.mouse_moved;
+  const std::uint16_t program_buttons = input.buttons;
   const int driver_x = mouse_driver.x, driver_y = mouse_driver.y;
   if (first_poll_) {
     host_x_ = input.mouse_x;
@@ -120,13 +134,12 @@ bool Recorder::poll(machine::PollKind kind, int wait_ms) {
   host_y_ = input.mouse_y;
   host_buttons_ = input.buttons;
   input.keys.resize(keys_before);
-  input.mouse_x = program.mouse_x;
-  input.mouse_y = program.mouse_y;
-  input.mouse_moved = program.mouse_moved;
-  input.buttons = program.buttons;
+  input.mouse_x = program_x;
+  input.mouse_y = program_y;
+  input.mouse_moved = program_moved;
+  input.buttons = program_buttons;
   mouse_driver.x = driver_x;
   mouse_driver.y = driver_y;
-  first_poll_ = false;
   if (user_shots.taken != shots_seen_) {
     shots_seen_ = user_shots.taken;
     Event e;
@@ -134,12 +147,6 @@ bool Recorder::poll(machine::PollKind kind, int wait_ms) {
     e.file = user_shots.last_path;
     pending_.push_back(e);
   }
-
-  after_ready_read_ = kind == machine::PollKind::kKeyRead && ready;
-  if (kind == machine::PollKind::kMouse) buttons_seen_ = true;
-  if (kind == machine::PollKind::kKeyCheck && !key_waiting_) ++checks_;
-  after_key_check_ = kind == machine::PollKind::kKeyCheck;
-  return false;
 }
 
 // A script reaches this poll with the input ready: where the last command was used up, right

@@ -47,7 +47,7 @@ class Recorder final : public machine::Backend {
   bool button_due(machine::PollKind kind) const;
   void run_pending(machine::PollKind kind);
   void run_first_key();
-  void capture();
+  void capture(machine::PollKind kind, int wait_ms);
   void line(const std::string& text);
 
   std::unique_ptr<machine::Backend> inner_;
