@@ -54,6 +54,7 @@ Recorder::Recorder(std::unique_ptr<machine::Backend> inner, const std::string& p
 Recorder::~Recorder() {
   // The polls after the last command bring the replay to where the program ended.
   if (!key_waiting_ && checks_ > 0) line("polls " + std::to_string(checks_));
+  end_typing();
   if (file_) std::fclose(file_);
 }
 
@@ -168,10 +169,7 @@ void Recorder::run_first_key() {
     pending_.erase(it);
     if (checks_ > 0) line("polls " + std::to_string(checks_));
     checks_ = 0;
-    for (std::uint8_t b : e.keys) input.keys.push_back(b);
-    key_target_ = input.keys_read + input.keys.size();
-    key_waiting_ = true;
-    line("key " + script_key_name(e.keys));
+    hand_over_key(e.keys);
     return;
   }
 }
@@ -191,10 +189,7 @@ void Recorder::run_pending(machine::PollKind kind) {
     const Event& e = pending_.front();
     switch (e.kind) {
       case Event::kKey:
-        for (std::uint8_t b : e.keys) input.keys.push_back(b);
-        key_target_ = input.keys_read + input.keys.size();
-        key_waiting_ = true;
-        line("key " + script_key_name(e.keys));
+        hand_over_key(e.keys);
         pending_.pop_front();
         return;  // the next command waits until the program has read it
       case Event::kMove:
@@ -221,7 +216,42 @@ void Recorder::run_pending(machine::PollKind kind) {
   }
 }
 
+void Recorder::hand_over_key(const std::vector<std::uint8_t>& keys) {
+  for (std::uint8_t b : keys) input.keys.push_back(b);
+  key_target_ = input.keys_read + input.keys.size();
+  key_waiting_ = true;
+  // Characters one after another, with no polls between, are typed text.
+  if (keys.size() == 1 && keys[0] >= 32 && keys[0] != 127) {
+    typed_ += cp437::to_utf8(std::string(1, static_cast<char>(keys[0])));
+    return;
+  }
+  line("key " + script_key_name(keys));
+}
+
+// Writes the typed text: one character as a key, more as a `type` line, blanks at its end as
+// keys of their own (an editor would drop them).
+void Recorder::end_typing() {
+  if (typed_.empty()) return;
+  std::string text;
+  std::swap(text, typed_);
+  const std::size_t end = text.find_last_not_of(' ') + 1;  // 0 when all blanks
+  const std::size_t blanks = text.size() - end;
+  text.resize(end);
+  std::size_t chars = 0;
+  for (char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  if (chars == 1)
+    write_line("key " + text);
+  else if (chars > 1)
+    write_line("type " + text);
+  for (std::size_t i = 0; i < blanks; ++i) write_line("key Space");
+}
+
 void Recorder::line(const std::string& text) {
+  end_typing();
+  write_line(text);
+}
+
+void Recorder::write_line(const std::string& text) {
   if (!file_) return;
   if (std::fputs(text.c_str(), file_) == EOF || std::fputc('\n', file_) == EOF ||
       std::fflush(file_) != 0) {

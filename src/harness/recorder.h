@@ -48,12 +48,16 @@ class Recorder final : public machine::Backend {
   void run_pending(machine::PollKind kind);
   void run_first_key();
   void capture(machine::PollKind kind, int wait_ms);
+  void hand_over_key(const std::vector<std::uint8_t>& keys);
+  void end_typing();
   void line(const std::string& text);
+  void write_line(const std::string& text);
 
   std::unique_ptr<machine::Backend> inner_;
   std::string path_;
   std::FILE* file_ = nullptr;
-  std::deque<Event> pending_;            // what the user did, not yet handed to the program
+  std::deque<Event> pending_;  // what the user did, not yet handed to the program
+  std::string typed_;          // characters handed over one after another, not yet written (UTF-8)
   std::vector<std::uint8_t> key_bytes_;  // bytes of a special key whose second byte is due
   bool first_poll_ = true;
   bool key_waiting_ = false;           // the last command is a key the program has not read

@@ -102,6 +102,10 @@ TEST(Recorder, ReplayMeetsTheSameInputAtTheSamePollsAndTakesTheSameShot) {
       {61, [] { input_set_buttons(2); }},
       {62, [] { input_push_key(cp437::from_unicode(U'ä')); }},
       {70, [] { input_set_buttons(0); }},
+      {80,
+       [] {  // pasted text
+         for (char c : std::string("xy z ")) input_push_key(static_cast<std::uint8_t>(c));
+       }},
       {399, [] { input_move_mouse(5, 5); }},  // while the program waits for a key
       {400, [] { input_push_key(key::kEnter); }},
   };
@@ -119,8 +123,9 @@ TEST(Recorder, ReplayMeetsTheSameInputAtTheSamePollsAndTakesTheSameShot) {
     for (const auto& l : recorded) s += l + "\n";
     return s;
   }();
-  for (const char* seen : {" key 97\n", " key 0\n", " key 72\n", " key 132\n", "waits 13\n",
-                           " mouse 1 101 52\n", " mouse 2 101 52\n", " mouse 0 101 52\n"})
+  for (const char* seen :
+       {" key 97\n", " key 120\n", " key 121\n", " key 32\n", " key 122\n", " key 0\n", " key 72\n",
+        " key 132\n", "waits 13\n", " mouse 1 101 52\n", " mouse 2 101 52\n", " mouse 0 101 52\n"})
     EXPECT_NE(all.find(seen), std::string::npos) << seen << " in\n" << all;
 
   const std::string script = read_file(script_path);
@@ -128,7 +133,8 @@ TEST(Recorder, ReplayMeetsTheSameInputAtTheSamePollsAndTakesTheSameShot) {
   std::string error;
   ASSERT_TRUE(harness::parse_script(script, commands, error)) << error << "\n" << script;
   EXPECT_NE(script.find("shot " + shot), std::string::npos) << script;
-  EXPECT_NE(script.find("key ä"), std::string::npos) << script;
+  EXPECT_NE(script.find("key ä\n"), std::string::npos) << script;
+  EXPECT_NE(script.find("type xy z\nkey Space\n"), std::string::npos) << script;
   machine::start(std::make_unique<harness::ScriptRunner>(
                      std::make_unique<FakeWindow>(std::map<int, std::function<void()>>{}),
                      std::move(commands), false),

@@ -20,7 +20,8 @@ std::string read_file(const std::string& path) {
 struct Session {
   const char* name;
   const char* args;
-  std::string input;  // after the title
+  std::string input;     // after the title
+  std::string recorded;  // a line the recording must hold
 };
 
 class RecordAndReplay : public ::testing::TestWithParam<Session> {};
@@ -36,7 +37,7 @@ TEST_P(RecordAndReplay, EndsOnTheSameScreenAndState) {
                   std::string(s.args) + " --record '" + recording + "'");
   ASSERT_EQ(rec.status, 0) << rec.stderr_text;
   const std::string script = read_file(recording);
-  ASSERT_NE(script.find("polls "), std::string::npos) << script;
+  ASSERT_NE(script.find(s.recorded), std::string::npos) << script;
   const ProgramRun replay =
       run_program(script + "shot " + shot2 + "\nstate " + state2 + "\n", s.args);
   ASSERT_EQ(replay.status, 0) << replay.stderr_text << script;
@@ -51,12 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Topic 2 by the mouse: the model menu, a run stopped by a click, the display menu.
         Session{"Mouse", "",
                 "mouse 30 8\nclick\nmouse 40 40\nclick\nkey Enter\nkey Enter\npolls 250\n"
-                "mouse 300 300\nclick\npolls 30\nmouse 200 8\nclick\npolls 5\nkey Esc\n"},
-        // Topic 5 from the keyboard: a run, a restart, and a typed number in a dialog.
+                "mouse 300 300\nclick\npolls 30\nmouse 200 8\nclick\npolls 5\nkey Esc\n",
+                "press left\npolls 1\nrelease left\n"},
+        // Topic 5 from the keyboard: a run, a restart, and a number typed into the start data.
         Session{"Keyboard", "--no-mouse",
                 "key Enter\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\nkey Enter\n"
                 "key Enter\npolls 123\nkey Space\nkey Enter\nkey Up\nkey Enter\npolls 77\n"
-                "key Esc\nkey Right\nkey Right\nkey Enter\n"}),
+                "key Esc\nkey Right\nkey Right\nkey Enter\nkey Down\nkey Enter\ntype 12\n",
+                "key Space\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
