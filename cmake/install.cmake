@@ -1,7 +1,13 @@
 # What `cmake --install` puts where, and the Debian package `make package` builds from it:
 # the program, the intro's pictures (found from the program's folder), the menu entry with its
 # icon, the manual page and the README.
+# The manual page, with the project's version, compressed as Debian keeps manual pages.
 configure_file(${PROJECT_SOURCE_DIR}/dist/umlaufkurven.1.in ${PROJECT_BINARY_DIR}/umlaufkurven.1 @ONLY)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/umlaufkurven.1.gz
+  COMMAND gzip -9 -n -c umlaufkurven.1 > umlaufkurven.1.gz
+  DEPENDS ${PROJECT_BINARY_DIR}/umlaufkurven.1
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+add_custom_target(manual_page ALL DEPENDS ${PROJECT_BINARY_DIR}/umlaufkurven.1.gz)
 install(TARGETS umlaufkurven RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/galax2.pic ${PROJECT_BINARY_DIR}/sonne1.pic
               ${PROJECT_BINARY_DIR}/pk1.spr ${PROJECT_BINARY_DIR}/pk2.spr
@@ -10,7 +16,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/dist/umlaufkurven.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/umlaufkurven.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
-install(FILES ${PROJECT_BINARY_DIR}/umlaufkurven.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/umlaufkurven.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/NOTICE
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
