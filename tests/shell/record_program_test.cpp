@@ -1,5 +1,6 @@
 // Recording (--record) through the whole program: a session driven by a script is recorded,
-// and the recording replayed headless ends on the same screen and the same state.
+// and the recording replayed headless ends on the same screen and the same state, after the
+// same steps.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -31,19 +32,23 @@ TEST_P(RecordAndReplay, EndsOnTheSameScreenAndState) {
   const std::string recording = temp_path("recording.txt");
   const std::string shot1 = temp_path("1.png"), state1 = temp_path("1.json");
   const std::string shot2 = temp_path("2.png"), state2 = temp_path("2.json");
+  const std::string trace1 = temp_path("1.csv"), trace2 = temp_path("2.csv");
   // The session ends in a menu waiting for the user, where more polls change nothing.
   const ProgramRun rec =
       run_program(pass_title() + s.input + "polls 100\nshot " + shot1 + "\nstate " + state1 + "\n",
-                  std::string(s.args) + " --record '" + recording + "'");
+                  std::string(s.args) + " --record '" + recording + "' --trace '" + trace1 + "'");
   ASSERT_EQ(rec.status, 0) << rec.stderr_text;
   const std::string script = read_file(recording);
   ASSERT_NE(script.find(s.recorded), std::string::npos) << script;
-  const ProgramRun replay =
-      run_program(script + "shot " + shot2 + "\nstate " + state2 + "\n", s.args);
+  const ProgramRun replay = run_program(script + "shot " + shot2 + "\nstate " + state2 + "\n",
+                                        std::string(s.args) + " --trace '" + trace2 + "'");
   ASSERT_EQ(replay.status, 0) << replay.stderr_text << script;
   EXPECT_FALSE(read_file(state1).empty());
   EXPECT_EQ(read_file(state2), read_file(state1)) << script;
   EXPECT_EQ(read_file(shot2), read_file(shot1)) << script;
+  // Every step of every run alike.
+  EXPECT_GT(read_file(trace1).size(), 10000u);
+  EXPECT_EQ(read_file(trace2), read_file(trace1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
