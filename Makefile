@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench deps configure build clean format
+.PHONY: run test bench deps configure build clean format install package
 
 # The program finds the pictures of its intro in the folder it starts in.
 run: build
@@ -16,6 +16,15 @@ bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DUMLAUF_BENCH=ON -DUMLAUF_TESTS=OFF
 	cmake --build $(BUILD)-bench --target umlauf_bench -j $(JOBS)
 	./$(BUILD)-bench/bench/umlauf_bench $(BENCH_ARGS)
+
+# The program, its pictures, menu entry, icon, manual page and README under PREFIX.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same files under /usr: build/umlaufkurven_VERSION_ARCH.deb.
+package: build
+	cmake --build $(BUILD) --target package
 
 deps:
 	@sh tools/install-deps.sh

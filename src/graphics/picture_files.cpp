@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "graphics/picture_paths.h"
 #include "graphics/screen.h"
 #include "machine/raster.h"
 
@@ -31,7 +32,7 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 File open_file(std::string_view name, std::size_t name_max, const char* extension) {
-  const std::string path = std::string(name.substr(0, name_max)) + extension;
+  const std::string path = picture_path(std::string(name.substr(0, name_max)) + extension);
   return File(std::fopen(path.c_str(), "rb"));
 }
 
