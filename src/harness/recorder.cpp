@@ -91,6 +91,7 @@ void Recorder::capture(machine::PollKind kind, int wait_ms) {
   const int program_x = input.mouse_x, program_y = input.mouse_y;
   const bool program_moved = input.mouse_moved;
   const std::uint16_t program_buttons = input.buttons;
+  const std::uint16_t program_unseen = input.unseen_presses;
   const int driver_x = mouse_driver.x, driver_y = mouse_driver.y;
   if (first_poll_) {
     host_x_ = input.mouse_x;
@@ -139,6 +140,8 @@ void Recorder::capture(machine::PollKind kind, int wait_ms) {
   input.mouse_y = program_y;
   input.mouse_moved = program_moved;
   input.buttons = program_buttons;
+  // A press of the host's is the program's only once it is handed over (and latched then).
+  input.unseen_presses = program_unseen;
   mouse_driver.x = driver_x;
   mouse_driver.y = driver_y;
   if (user_shots.taken != shots_seen_) {

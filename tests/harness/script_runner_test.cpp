@@ -83,6 +83,24 @@ TEST_F(Harness, NextCommandWaitsUntilTheKeyIsRead) {
   EXPECT_EQ(READKEY(), '2');
 }
 
+TEST_F(Harness, TypedKeysComeOneAtATimeAsTheProgramReadsThem) {
+  start("type ab\nkey 1\n");
+  EXPECT_TRUE(KEYPRESSED());
+  EXPECT_EQ(input_pending_keys(), 1);
+  EXPECT_EQ(READKEY(), 'a');
+  EXPECT_TRUE(KEYPRESSED());
+  EXPECT_EQ(input_pending_keys(), 1);
+  EXPECT_EQ(READKEY(), 'b');
+  EXPECT_EQ(READKEY(), '1');
+}
+
+// A tap in the script: press and release at one poll are still seen by the next mouse poll.
+TEST_F(Harness, PressAndReleaseAtOnePollAreSeenAsOneClick) {
+  start("press right\nrelease right\npolls 2\n");
+  EXPECT_EQ(mouse_poll().bx, 2);
+  EXPECT_EQ(mouse_poll().bx, 0);
+}
+
 TEST_F(Harness, PollsAnswerFalseNTimesAndAReadKeyEndsThem) {
   start("polls 3\nkey Enter\npolls 100\nkey Esc\n");
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(KEYPRESSED()) << i;
