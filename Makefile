@@ -2,8 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench deps configure build clean format
+.PHONY: run test bench fuzz deps configure build clean format install package
 
 # The program finds the pictures of its intro in the folder it starts in.
 run: build
@@ -16,6 +17,22 @@ bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DUMLAUF_BENCH=ON -DUMLAUF_TESTS=OFF
 	cmake --build $(BUILD)-bench --target umlauf_bench -j $(JOBS)
 	./$(BUILD)-bench/bench/umlauf_bench $(BENCH_ARGS)
+
+# The program, its pictures, menu entry, icon, manual page and README under PREFIX.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same files under /usr: build/umlaufkurven_VERSION_ARCH.deb.
+package: build
+	cmake --build $(BUILD) --target package
+
+# The fuzz targets of tests/fuzz, built with clang and libFuzzer, each run for FUZZ_SECONDS.
+fuzz:
+	@sh tools/install-deps.sh clang libclang-rt-dev
+	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DUMLAUF_FUZZ=ON -DUMLAUF_TESTS=OFF
+	cmake --build $(BUILD)-fuzz --target umlauf_fuzz -j $(JOBS)
+	sh tests/fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 deps:
 	@sh tools/install-deps.sh
@@ -30,4 +47,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz

@@ -18,7 +18,8 @@ namespace {
 void run_shot(const ScriptCommand& c) {
   std::string error;
   if (!write_screenshot(c.file, error))
-    std::cerr << "script line " << c.line << ": " << error << "\n";
+    std::cerr << "script line " << c.line << ": cannot write " << quoted_for_message(c.file)
+              << "\n";
 }
 
 void run_state(const ScriptCommand& c) {
@@ -26,7 +27,9 @@ void run_state(const ScriptCommand& c) {
   dump_program_state(w);
   std::ofstream out(c.file);
   out << w.json();
-  if (!out) std::cerr << "script line " << c.line << ": cannot write " << c.file << "\n";
+  if (!out)
+    std::cerr << "script line " << c.line << ": cannot write " << quoted_for_message(c.file)
+              << "\n";
 }
 
 }  // namespace
@@ -79,6 +82,23 @@ void ScriptRunner::advance(machine::PollKind kind) {
           return;
         }
         if (input.keys_read < key_target_) return;
+        finish_command();
+        continue;
+      case ScriptCommand::kType:
+        // Each keystroke waits until the program has read the one before, as `key` does.
+        if (!started_) {
+          started_ = true;
+          typed_ = 0;
+        } else if (input.keys_read < key_target_) {
+          return;
+        } else {
+          ++typed_;
+        }
+        if (typed_ < c.keys.size()) {
+          input.keys.push_back(c.keys[typed_]);
+          key_target_ = input.keys_read + input.keys.size();
+          return;
+        }
         finish_command();
         continue;
       case ScriptCommand::kPolls:

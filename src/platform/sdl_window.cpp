@@ -111,14 +111,15 @@ class SdlWindow final : public machine::Backend {
   }
 
   // A run polls after every step, far more often than anything can happen: asking X each time
-  // would cost a third of the run. So a poll that may not wait looks for events at most once
-  // a millisecond (SDL's clock); keys and the pointer still arrive well within a frame.
-  // The clock is the one the machine last read through now_ms(): it reads it about once a
-  // millisecond while a run polls (reading it costs more than a step's poll).
+  // would cost a third of the run. So while a run (a paced poll) polls, the window looks for
+  // events at most once a millisecond; keys and the pointer still arrive well within a frame.
+  // Its clock is the one the machine last read through now_ms(), which it does about once a
+  // millisecond while a run polls (reading a clock costs more than the rest of such a poll).
   bool poll(machine::PollKind, int wait_ms) override {
-    const Uint64 now = wait_ms > 0 ? SDL_GetTicks64() : last_now_ms_;
-    if (wait_ms <= 0 && now == last_event_check_ms_) return false;
-    last_event_check_ms_ = now;
+    if (wait_ms <= 0 && machine::inside_paced_poll()) {
+      if (last_now_ms_ == last_event_check_ms_) return false;
+      last_event_check_ms_ = last_now_ms_;
+    }
     if (!host_has_news(wait_ms)) return false;
     SDL_Event e;
     bool got = wait_ms > 0 && x11_fd_ < 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e);
@@ -406,7 +407,8 @@ class SdlWindow final : public machine::Backend {
     const std::time_t t = std::time(nullptr);
     std::strftime(name, sizeof name, "umlaufkurven-%Y%m%d-%H%M%S.png", std::localtime(&t));
     std::string error;
-    if (!harness::write_screenshot(name, error)) std::cerr << "umlaufkurven: " << error << "\n";
+    if (!harness::write_user_screenshot(name, error))
+      std::cerr << "umlaufkurven: " << error << "\n";
   }
 
   SDL_Window* window_ = nullptr;
