@@ -75,7 +75,7 @@ struct ReadoutMemory {
   bool view_clip = false;
   int columns_x1 = 0, columns_x2 = 0;  // screen columns of the fields' boxes
   std::uint64_t stamp = 0;
-  // Fields written and fields left alone, for the benchmark and tests.
+  // Fields written and fields left alone, for tests.
   std::uint64_t written = 0;
   std::uint64_t kept = 0;
 };
