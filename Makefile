@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench deps configure build clean format
+.PHONY: run test bench deps configure build clean format web serve web-deps
 
 # The program finds the pictures of its intro in the folder it starts in.
 run: build
@@ -26,8 +26,30 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The browser edition in $(WEB_BUILD)/: the page, the program as .js and .wasm, the intro's
+# pictures. The font tables and pictures come from the native build's generators.
+WEB_BUILD ?= build-web
+PORT ?= 8000
+# Debian's emscripten runs its JavaScript tools on node, which must find Debian's node modules.
+export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
+
+web: build web-deps
+	@if [ ! -f $(WEB_BUILD)/build.ninja ]; then emcmake cmake -S . -B $(WEB_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=Release -DUMLAUF_TESTS=OFF -DUMLAUF_NATIVE_BUILD=$(abspath $(BUILD)); fi
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-deps:
+	@if ! command -v em++ >/dev/null 2>&1; then \
+	  if [ "$$(id -u)" = 0 ]; then DEBIAN_FRONTEND=noninteractive apt-get install -y -qq emscripten; \
+	  else echo "Install emscripten with:  sudo apt-get install emscripten" >&2; exit 1; fi; fi
+
+serve: web
+	@echo "Serving $(WEB_BUILD)/ on http://127.0.0.1:$(PORT)/"
+	@if command -v python3 >/dev/null 2>&1; then cd $(WEB_BUILD) && python3 -m http.server $(PORT) --bind 127.0.0.1; \
+	else node tests/web/server.js $(WEB_BUILD) $(PORT); fi
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(WEB_BUILD)
