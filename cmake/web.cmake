@@ -38,10 +38,16 @@ function(umlauf_web_page)
     list(APPEND preload "SHELL:--preload-file ${UMLAUF_NATIVE_BUILD}/${p}@/${p}")
     list(APPEND picture_paths ${UMLAUF_NATIVE_BUILD}/${p})
   endforeach()
-  # The page's sleeps and yields are the points where the program's stack is set aside.
+  # The page's sleeps and yields are the points where the program's stack is set aside. Only
+  # functions that can reach one need the extra code; the standard library, the C library and
+  # the harness's reports and parsers never call back into the program's polls.
+  set(never_wait "'std::*','__*','*printf*','*scanf*','fwrite','fflush','strto*','StateWriter::*'"
+      "'harness::dump_program_state*','harness::parse_*'")
+  string(REPLACE ";" "," never_wait "${never_wait}")
   target_link_options(umlaufkurven PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     "-sASYNCIFY_IMPORTS=['web_canvas_sleep','web_canvas_yield']"
+    "-sASYNCIFY_REMOVE=[${never_wait}]"
     -sDISABLE_EXCEPTION_CATCHING=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432 -sEXIT_RUNTIME=0
     "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString','addRunDependency','removeRunDependency']"

@@ -8,6 +8,7 @@ mergeInto(LibraryManager.library, {
     image: null,
     events: [],        // [kind, a, b, key] in arrival order
     buttons: 0,        // mouse buttons as last queued
+    at: null,          // page position of the last pointer move queued
     touch: null,       // the touch in progress: where and when it began
     wake: null,        // ends an idle sleep when input arrives
     resumed: 0,        // when the program last got its turn back
@@ -106,9 +107,17 @@ mergeInto(LibraryManager.library, {
       if (e.type === 'pointerdown') {
         WebPage.startAudio();
         e.preventDefault();
-        WebPage.canvas.setPointerCapture(e.pointerId);
+        try {
+          WebPage.canvas.setPointerCapture(e.pointerId);
+        } catch (err) {
+          // a pointer the browser does not know (a synthetic event) is not captured
+        }
       }
-      WebPage.push(2, p[0], p[1]);
+      // Only a real move places the pointer: the program may have moved it since.
+      if (!WebPage.at || WebPage.at[0] !== e.clientX || WebPage.at[1] !== e.clientY) {
+        WebPage.at = [e.clientX, e.clientY];
+        WebPage.push(2, p[0], p[1]);
+      }
       // DOM button bits are the driver's: 1 left, 2 right, 4 middle.
       var buttons = e.buttons & 7;
       if (buttons !== WebPage.buttons) {

@@ -63,7 +63,6 @@ class WebCanvas final : public machine::Backend {
 
   bool open() {
     if (!web_canvas_open()) return false;
-    present();
     last_yield_ms_ = now_ms();
     return true;
   }

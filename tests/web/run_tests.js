@@ -1,0 +1,246 @@
+// Browser tests of the web edition: Debian's Chromium, headless, against the local server. The
+// page runs the same scripts as the native headless program and must show the same screens
+// pixel for pixel; the mouse, touch, keyboard, pace and the offline start are checked on the
+// page as a user drives it. The last line reads `N passed, N failed`.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const lib = require('./lib.js');
+
+const tests = [];
+function test(name, fn) {
+  tests.push({name, fn});
+}
+function check(ok, message) {
+  if (!ok) throw new Error(message);
+}
+
+// Polls `probe` until it gives a result with count 0, or gives up with the last one.
+async function until(probe, timeoutMs = 5000) {
+  const end = Date.now() + timeoutMs;
+  let last = await probe();
+  while (last.count !== 0 && Date.now() < end) {
+    await new Promise((r) => setTimeout(r, 50));
+    last = await probe();
+  }
+  return last;
+}
+function describe(d) {
+  return `${d.count} pixels differ` + (d.box ? ` in (${d.box.x0},${d.box.y0})-(${d.box.x1},${d.box.y1})` : '');
+}
+
+const PASS_TITLE = 'key Esc\nkey Esc\nkey Esc\nkey Esc\n';
+
+// Scripts of tests/web/scripts that end on a screen: [script, shot, no mouse].
+const SCREENS = [
+  ['title.txt', 'title.png', false],
+  ['start.txt', 'start.png', true],
+  ['run.txt', 'run.png', true],
+  ['dialog.txt', 'dialog.png', true],
+  ['help.txt', 'help.png', true],
+];
+
+for (const [script, shot, noMouse] of SCREENS) {
+  test(`${script}: the page's screen is the native headless one`, async (env) => {
+    const native = lib.readShot(path.join(lib.runNative(script, noMouse ? ['--no-mouse'] : []), shot));
+    const page = await lib.openPage(env, `script=${script}` + (noMouse ? '&no-mouse' : ''));
+    const written = lib.decodePng(await lib.pageFile(page, shot));
+    const d = lib.compare(written.pixels, native.pixels);
+    check(d.count === 0, `the page's shot file: ${describe(d)}`);
+    if (noMouse) {
+      // The program waits here: the canvas shows the same screen, mapped back to palette numbers.
+      const c = await until(async () => lib.compare(await lib.canvasPixels(page, native.palette), native.pixels));
+      check(c.count === 0, `canvas: ${describe(c)}`);
+    } else {
+      // The title animates and shows the pointer: the canvas is the visible page with the
+      // pointer over it, at any moment the page gets to look.
+      const [canvas, screen] = await lib.canvasPixels(page, native.palette, true);
+      const c = lib.compare(canvas, screen);
+      check(!c.box || (c.box.x1 - c.box.x0 < 16 && c.box.y1 - c.box.y0 < 16),
+            `canvas against the visible page beyond one pointer cell: ${describe(c)}`);
+    }
+    check(page.errors.length === 0, page.errors.join('; '));
+    await page.context().close();
+  });
+}
+
+// Native shots of the mouse scenes: the start screen, then a click on the model menu's head,
+// then on the list's third entry.
+const MENU_HEAD = [30, 4], THIRD_ENTRY = [60, 46], LAST_ENTRY = [60, 226];
+function mouseScene(name, clicks) {
+  const file = path.join(lib.SCRIPTS, `.${name}.txt`);
+  let text = PASS_TITLE + 'polls 2\n';
+  for (const [x, y] of clicks) text += `mouse ${x} ${y}\nclick\npolls 2\n`;
+  fs.writeFileSync(file, text + `shot ${name}.png\nstate ${name}.json\n`);
+  try {
+    const dir = lib.runNative(path.basename(file));
+    return {shot: lib.readShot(path.join(dir, `${name}.png`)),
+            state: JSON.parse(fs.readFileSync(path.join(dir, `${name}.json`), 'utf8'))};
+  } finally {
+    fs.unlinkSync(file);
+  }
+}
+
+async function startScreen(env, options = {}) {
+  const context = await env.browser.newContext({viewport: {width: 1400, height: 1000}, ...options});
+  const page = await lib.openPage(env, 'script=start_mouse.txt', context);
+  await lib.pageFile(page, 'start.png');
+  return page;
+}
+
+async function sameScreen(page, shot) {
+  return until(async () => lib.compare(await lib.pageScreen(page), shot.pixels));
+}
+
+test('mouse: a click on a bar head opens its list, a click on an entry chooses it', async (env) => {
+  const head = mouseScene('head', [MENU_HEAD]);
+  const entry = mouseScene('entry', [MENU_HEAD, THIRD_ENTRY]);
+  const page = await startScreen(env);
+  let p = await lib.screenPoint(page, ...MENU_HEAD);
+  await page.mouse.click(p.x, p.y);
+  let d = await sameScreen(page, head.shot);
+  check(d.count === 0, `after the head click: ${describe(d)}`);
+  p = await lib.screenPoint(page, ...THIRD_ENTRY);
+  await page.mouse.click(p.x, p.y);
+  d = await sameScreen(page, entry.shot);
+  check(d.count === 0, `after the entry click: ${describe(d)}`);
+  const state = await page.evaluate(() => Module.umlaufState());
+  for (const k of ['NR', 'KOPFART', 'X', 'VY', 'DT'])
+    check(state[k] === entry.state[k], `state ${k}: ${state[k]} in the page, ${entry.state[k]} native`);
+  await page.context().close();
+});
+
+test('mouse: a quick click (press and release at once) is one click', async (env) => {
+  const head = mouseScene('head', [MENU_HEAD]);
+  const page = await startScreen(env);
+  const p = await lib.screenPoint(page, ...MENU_HEAD);
+  // Both events reach the page before the program's next poll.
+  await page.evaluate(({x, y}) => {
+    const c = document.getElementById('screen');
+    const at = {clientX: x, clientY: y, pointerType: 'mouse', pointerId: 1, bubbles: true};
+    c.dispatchEvent(new PointerEvent('pointermove', {...at, buttons: 0}));
+    c.dispatchEvent(new PointerEvent('pointerdown', {...at, button: 0, buttons: 1}));
+    c.dispatchEvent(new PointerEvent('pointerup', {...at, button: 0, buttons: 0}));
+  }, p);
+  const d = await sameScreen(page, head.shot);
+  check(d.count === 0, `after a quick click on the head: ${describe(d)}`);
+  await page.context().close();
+});
+
+test('touch: a tap is a click at that point', async (env) => {
+  const head = mouseScene('head', [MENU_HEAD]);
+  const page = await startScreen(env, {hasTouch: true});
+  const p = await lib.screenPoint(page, ...MENU_HEAD);
+  await page.touchscreen.tap(p.x, p.y);
+  const d = await sameScreen(page, head.shot);
+  check(d.count === 0, `after a tap on the head: ${describe(d)}`);
+  await page.context().close();
+});
+
+test('mouse: "Programm beenden" ends the program and the page says so', async (env) => {
+  const page = await startScreen(env);
+  for (const at of [MENU_HEAD, LAST_ENTRY]) {
+    const p = await lib.screenPoint(page, ...at);
+    await page.mouse.click(p.x, p.y);
+    await page.waitForTimeout(300);
+  }
+  await page.waitForFunction(() => Module.umlaufExitStatus !== undefined, null, {timeout: 5000});
+  check(await page.evaluate(() => Module.umlaufExitStatus) === 0, 'exit status');
+  const text = await page.textContent('#ended');
+  check(text === 'Programm beendet', `the page says "${text}"`);
+  check(page.errors.length === 0, page.errors.join('; '));
+  await page.context().close();
+});
+
+test('keyboard: keys typed on the page drive the program as a script does', async (env) => {
+  const file = path.join(lib.SCRIPTS, '.keys.txt');
+  fs.writeFileSync(file, PASS_TITLE + 'key Enter\nkey Down\nkey Down\npolls 2\nshot keys.png\n');
+  let native;
+  try {
+    native = lib.readShot(path.join(lib.runNative('.keys.txt', ['--no-mouse']), 'keys.png'));
+  } finally {
+    fs.unlinkSync(file);
+  }
+  const page = await lib.openPage(env, 'no-mouse');
+  for (const k of ['Escape', 'Escape', 'Escape', 'Escape', 'Enter', 'ArrowDown', 'ArrowDown']) {
+    await page.keyboard.press(k);
+    await page.waitForTimeout(150);
+  }
+  const d = await until(async () => lib.compare(await lib.canvasPixels(page, native.palette), native.pixels));
+  check(d.count === 0, `canvas: ${describe(d)}`);
+  await page.context().close();
+});
+
+// Steps a run makes over `seconds` of wall time, from the simulated time and the fixed step.
+async function stepsPerSecond(page, seconds) {
+  const t0 = await page.evaluate(() => { const s = Module.umlaufState(); return [performance.now(), s.T, s.DT]; });
+  await page.waitForTimeout(seconds * 1000);
+  const t1 = await page.evaluate(() => { const s = Module.umlaufState(); return [performance.now(), s.T, s.DT]; });
+  return (t1[1] - t0[1]) / t0[2] / ((t1[0] - t0[0]) / 1000);
+}
+
+test('pace: a run at 100 steps/s makes 90 to 110 steps per second', async (env) => {
+  const page = await lib.openPage(env, 'script=run_on.txt&no-mouse');
+  await lib.pageFile(page, 'running.png');
+  await page.waitForTimeout(300);
+  const rate = await stepsPerSecond(page, 3);
+  console.log(`#   steps per second at pace 100: ${rate.toFixed(1)}`);
+  check(rate >= 90 && rate <= 110, `${rate.toFixed(1)} steps/s`);
+  await page.context().close();
+});
+
+// Last: it stops the server.
+test('offline: after one visit the page starts without the network', async (env) => {
+  const file = path.join(lib.SCRIPTS, '.offline.txt');
+  fs.writeFileSync(file, PASS_TITLE + 'polls 2\nshot offline.png\n');
+  let native;
+  try {
+    native = lib.readShot(path.join(lib.runNative('.offline.txt', ['--no-mouse']), 'offline.png'));
+  } finally {
+    fs.unlinkSync(file);
+  }
+  const context = await env.browser.newContext({viewport: {width: 1400, height: 1000}});
+  const page = await lib.openPage(env, 'no-mouse', context);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
+  });
+  // The network is cut: the server stops and the browser is offline.
+  const closed = new Promise((resolve) => env.server.close(resolve));
+  env.server.closeAllConnections();
+  await closed;
+  await context.setOffline(true);
+  try {
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.umlaufFigures && Module.umlaufFigures.frames > 0,
+                               null, {timeout: 20000});
+    for (let i = 0; i < 4; ++i) {
+      await page.keyboard.press('Escape');
+      await page.waitForTimeout(150);
+    }
+    const d = await until(async () => lib.compare(await lib.canvasPixels(page, native.palette), native.pixels));
+    check(d.count === 0, `the menu bar screen offline: ${describe(d)}`);
+  } finally {
+    await context.close();
+  }
+});
+
+(async () => {
+  let passed = 0, failed = 0;
+  const env = await lib.start();
+  for (const t of tests) {
+    const began = Date.now();
+    try {
+      await t.fn(env);
+      ++passed;
+      console.log(`ok - ${t.name} (${Date.now() - began} ms)`);
+    } catch (e) {
+      ++failed;
+      console.log(`not ok - ${t.name}: ${e.message.split('\n')[0]}`);
+    }
+  }
+  await lib.stop(env).catch(() => {});
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+})();
