@@ -2,8 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench deps configure build clean format web serve web-deps
+.PHONY: run test bench fuzz deps configure build clean format web serve web-deps
 
 # The program finds the pictures of its intro in the folder it starts in.
 run: build
@@ -16,6 +17,13 @@ bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DUMLAUF_BENCH=ON -DUMLAUF_TESTS=OFF
 	cmake --build $(BUILD)-bench --target umlauf_bench -j $(JOBS)
 	./$(BUILD)-bench/bench/umlauf_bench $(BENCH_ARGS)
+
+# The fuzz targets of tests/fuzz, built with clang and libFuzzer, each run for FUZZ_SECONDS.
+fuzz:
+	@sh tools/install-deps.sh clang libclang-rt-dev
+	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DUMLAUF_FUZZ=ON -DUMLAUF_TESTS=OFF
+	cmake --build $(BUILD)-fuzz --target umlauf_fuzz -j $(JOBS)
+	sh tests/fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 deps:
 	@sh tools/install-deps.sh
@@ -52,4 +60,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(WEB_BUILD)
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(WEB_BUILD)

@@ -29,16 +29,24 @@ void RAKETENSCHUB() {
   TEXTAUSGABE(kLabelX, kZeileVZ, " vz=               km/s "_cp);
 
   // Working values in km/s: a refused speed offers what was just typed, not the old velocity.
-  double vx = sim.VX / 1000, vy = sim.VY / 1000, vz = sim.VZ / 1000;
-  do {
-    vx = MZAHLEINGABE(kFeldX, kZeileVX, vx, 9, 4);
-    vy = MZAHLEINGABE(kFeldX, kZeileVY, vy, 9, 4);
-    vz = MZAHLEINGABE(kFeldX, kZeileVZ, vz, 9, 4);
-    sim.VX = vx * 1000;
-    sim.VY = vy * 1000;
-    sim.VZ = vz * 1000;
+  // A value too large for m/s is refused and offers the present component again.
+  const double alt[3] = {sim.VX / 1000, sim.VY / 1000, sim.VZ / 1000};
+  double v[3] = {alt[0], alt[1], alt[2]};
+  const int zeile[3] = {kZeileVX, kZeileVY, kZeileVZ};
+  for (;;) {
+    bool endlich = true;
+    for (int i = 0; i < 3; ++i) v[i] = MZAHLEINGABE(kFeldX, zeile[i], v[i], 9, 4);
+    for (int i = 0; i < 3; ++i) {
+      if (std::isfinite(v[i] * 1000)) continue;
+      v[i] = alt[i];
+      endlich = false;
+    }
+    sim.VX = v[0] * 1000;
+    sim.VY = v[1] * 1000;
+    sim.VZ = v[2] * 1000;
     sim.V = std::sqrt(sim.VX * sim.VX + sim.VY * sim.VY + sim.VZ * sim.VZ);
-  } while (!(sim.V < kGroessteGeschw));
+    if (endlich && sim.V < kGroessteGeschw) break;
+  }
 
   sim.EKIN = sim.V * sim.V / 2;
   // The position is unchanged, and so is R.

@@ -29,33 +29,45 @@ double feld(int y, double wert) {
   return MZAHLEINGABE(kFeldX, y, wert, kStellen, kNachkomma);
 }
 
+// Stores `wert` in the program's units unless that is not finite: the old value then stays
+// and is what the group offers again.
+bool umrechnen(double wert, double einheit, double& ziel) {
+  const double v = wert * einheit;
+  if (!std::isfinite(v)) return false;
+  ziel = v;
+  return true;
+}
+
 void position_group() {
-  do {
+  for (;;) {
     double t = sim.T / JAHRSEKUNDEN;
     double x = sim.X / AE, y = sim.Y / AE, z = sim.Z / AE;
     t = feld(kZeileT, t);
     x = feld(kZeileX, x);
     y = feld(kZeileY, y);
     z = feld(kZeileZ, z);
-    sim.X = x * AE;
-    sim.Y = y * AE;
-    sim.Z = z * AE;
+    // Every value is taken over (or kept) before the group is judged: endlich counts the finite.
+    int endlich = umrechnen(x, AE, sim.X);
+    endlich += umrechnen(y, AE, sim.Y);
+    endlich += umrechnen(z, AE, sim.Z);
+    endlich += umrechnen(t, JAHRSEKUNDEN, sim.T);
     sim.R = std::sqrt(sim.X * sim.X + sim.Y * sim.Y + sim.Z * sim.Z);
-    sim.T = t * JAHRSEKUNDEN;
-  } while (!(sim.R >= kKleinsterAbstand && sim.R < sim.GRENZRADIUS));
+    if (endlich == 4 && sim.R >= kKleinsterAbstand && sim.R < sim.GRENZRADIUS) break;
+  }
 }
 
 void velocity_group() {
-  do {
+  for (;;) {
     double vx = sim.VX / 1000, vy = sim.VY / 1000, vz = sim.VZ / 1000;
     vx = feld(kZeileVX, vx);
     vy = feld(kZeileVY, vy);
     vz = feld(kZeileVZ, vz);
-    sim.VX = vx * 1000;
-    sim.VY = vy * 1000;
-    sim.VZ = vz * 1000;
+    int endlich = umrechnen(vx, 1000, sim.VX);
+    endlich += umrechnen(vy, 1000, sim.VY);
+    endlich += umrechnen(vz, 1000, sim.VZ);
     sim.V = std::sqrt(sim.VX * sim.VX + sim.VY * sim.VY + sim.VZ * sim.VZ);
-  } while (!(sim.V < kGroessteGeschw));
+    if (endlich == 3 && sim.V < kGroessteGeschw) break;
+  }
 }
 
 }  // namespace

@@ -38,11 +38,17 @@ void set_kepler_time_step() {
 void ZEITSCHRITTEINGABE() {
   if (display.ZEICHENART == kKepler) set_kepler_time_step();
   FENSTER(kXU, kYU, kXO, kYO, 1);
-  do {
-    sim.DT = sim.DT / TAGSEKUNDEN;
+  double tage = sim.DT / TAGSEKUNDEN;
+  for (;;) {
     TEXTAUSGABE(2, 2, " dt=         d"_cp);
-    sim.DT = MZAHLEINGABE(42, 2, sim.DT, 6, 3);
-    sim.DT = sim.DT * TAGSEKUNDEN;
-  } while (!(sim.DT > 0));
+    tage = MZAHLEINGABE(42, 2, tage, 6, 3);
+    const double dt = tage * TAGSEKUNDEN;
+    if (dt > 0 && std::isfinite(dt)) {
+      sim.DT = dt;
+      break;
+    }
+    // A step too large for seconds offers the present one again, not a number that cannot be.
+    if (!std::isfinite(dt)) tage = sim.DT / TAGSEKUNDEN;
+  }
   FENSTER(kXU, kYU, kXO, kYO, 0);
 }

@@ -7,8 +7,14 @@
 //   blocks before it stay drawn;
 // - a ".pic" block whose image needs more bytes than the block holds (or fewer than the four
 //   header bytes) is not drawn; the next block follows as its size says;
-// - a ".spr" longer than 65520 bytes, shorter than its image needs, or unreadable is not drawn.
+// - a ".spr" longer than 65520 bytes, shorter than its image needs, or unreadable is not drawn;
+// - only a regular file is read: a device, a pipe or a folder of that name counts as missing;
+// - a ".pic" ends after 480 blocks, as many as a picture of the screen's height can have.
 #include "graphics/picture_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -24,15 +30,32 @@ namespace {
 constexpr std::size_t kBufferBytes = 65520;
 constexpr std::size_t kPictureNameMax = 12;
 constexpr std::size_t kSpriteNameMax = 28;
+// Every block draws at least one row, so a picture has no more blocks than the screen rows.
+constexpr int kMostBlocks = 480;
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// Opens `path` for reading if it is a regular file. A pipe is opened without waiting for a
+// writer, and a device or a pipe never ends, so neither is read.
+File open_regular_file(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) ::close(fd);
+  return File(f);
+}
+
 File open_file(std::string_view name, std::size_t name_max, const char* extension) {
   const std::string path = std::string(name.substr(0, name_max)) + extension;
-  return File(std::fopen(path.c_str(), "rb"));
+  return open_regular_file(path);
 }
 
 // The warning plays even when the sound is switched off; the switch is left as it was.
@@ -64,7 +87,8 @@ void GRAFLOAD(std::string_view NAME) {
   if (File f = open_file(NAME, kPictureNameMax, ".pic")) {
     pictures.BILDLADENNICHTMOEGLICH = false;
     unsigned y = 0, size = 0;
-    while (read_word(f.get(), y) && read_word(f.get(), size)) {
+    for (int blocks = 0; blocks < kMostBlocks && read_word(f.get(), y) && read_word(f.get(), size);
+         ++blocks) {
       pictures.GRAFSIZE_ = size;
       if (size > kBufferBytes) break;
       if (std::fread(pictures.GRAFP_.data(), 1, size, f.get()) != size) break;

@@ -8,6 +8,7 @@
 
 #include "graphics/number_text.h"
 #include "graphics/screen_images.h"
+#include "graphics/zero_sign.h"
 #include "machine/console.h"
 #include "machine/palette.h"
 #include "machine/raster.h"
@@ -147,13 +148,13 @@ void TEXTKLEINAUSGABE(int XPOS, int YPOS, std::string_view X) {
 
 // The cleared field is AS characters wide and not cut at the screen edge.
 void ZAHLAUSGABE(int XPOS, int YPOS, double X, int AS, int NS) {
-  const std::string text = ZAHLTEXT(X, AS, NS);
+  const std::string text = without_zero_sign(ZAHLTEXT(X, AS, NS));
   BLOCK(XPOS, YPOS, XPOS + 8 * AS, YPOS + 10, 0);
   OUTTEXTXY(XPOS, YPOS + 2, text);
 }
 
 void ZAHLKLEINAUSGABE(int XPOS, int YPOS, double X, int AS, int NS) {
-  TEXTKLEINAUSGABE(XPOS, YPOS, ZAHLTEXT(X, AS, NS));
+  TEXTKLEINAUSGABE(XPOS, YPOS, without_zero_sign(ZAHLTEXT(X, AS, NS)));
 }
 
 void WARNTON() {

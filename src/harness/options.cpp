@@ -2,9 +2,9 @@
 #include "harness/options.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #ifndef UMLAUF_VERSION
 #define UMLAUF_VERSION "unknown"
@@ -28,11 +28,48 @@ const char* kUsage =
     "\n"
     "In the window: F11 toggles fullscreen, F12 writes a screenshot to the current folder.\n";
 
+// Digits only: no blank, no sign, nothing after them.
 bool parse_int(const char* s, int lo, int hi, int& value) {
+  if (*s < '0' || *s > '9') return false;
   char* end = nullptr;
   const long v = std::strtol(s, &end, 10);
   if (!end || *end || end == s || v < lo || v > hi) return false;
   value = static_cast<int>(v);
+  return true;
+}
+
+// The script's text, refused when it is a folder or longer than a script may be; a pipe or a
+// device is read up to that length.
+bool read_script_file(const std::string& path, std::string& text, std::string& error) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (std::filesystem::is_directory(status)) {
+    error = "is a folder, not a script";
+    return false;
+  }
+  if (std::filesystem::is_regular_file(status) &&
+      std::filesystem::file_size(path, ec) > kMostScriptBytes && !ec) {
+    error = kScriptTooLarge;
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read the script";
+    return false;
+  }
+  // Read in pieces until the end, or until there is more than a script may hold.
+  char piece[1 << 16];
+  text.clear();
+  while (text.size() <= kMostScriptBytes && in.read(piece, sizeof piece).gcount() > 0)
+    text.append(piece, static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) {
+    error = "cannot read the script";
+    return false;
+  }
+  if (text.size() > kMostScriptBytes) {
+    error = kScriptTooLarge;
+    return false;
+  }
   return true;
 }
 
@@ -61,6 +98,10 @@ int parse_arguments(int argc, char** argv, Options& o) {
     } else if (a == "--script") {
       const char* v = value("--script");
       if (!v) return 2;
+      if (!*v) {
+        std::cerr << "umlaufkurven: --script needs a file name\n";
+        return 2;
+      }
       o.script_path = v;
     } else if (a == "--scale") {
       const char* v = value("--scale");
@@ -73,7 +114,8 @@ int parse_arguments(int argc, char** argv, Options& o) {
       const char* v = value("--speed");
       if (!v) return 2;
       if (!parse_int(v, 0, 1000000, o.speed)) {
-        std::cerr << "umlaufkurven: bad value for --speed: '" << v << "' (0 or more)\n";
+        std::cerr << "umlaufkurven: bad value for --speed: '" << v
+                  << "' (0..1000000, 0 = unlimited)\n";
         return 2;
       }
     } else {
@@ -87,15 +129,8 @@ int parse_arguments(int argc, char** argv, Options& o) {
 bool load_script(const Options& options, std::vector<ScriptCommand>& commands) {
   commands.clear();
   if (options.script_path.empty()) return true;
-  std::ifstream in(options.script_path, std::ios::binary);
-  if (!in) {
-    std::cerr << "umlaufkurven: cannot read script '" << options.script_path << "'\n";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  if (!parse_script(text.str(), commands, error)) {
+  std::string text, error;
+  if (!read_script_file(options.script_path, text, error) || !parse_script(text, commands, error)) {
     std::cerr << "umlaufkurven: " << options.script_path << ": " << error << "\n";
     return false;
   }

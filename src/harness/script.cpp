@@ -47,6 +47,30 @@ bool parse_button(const std::string& s, std::uint16_t& button) {
   return true;
 }
 
+// Up to 80 characters of `s` for a message, in quotes, control bytes written as \xHH.
+std::string quoted(const std::string& s) {
+  constexpr std::size_t kMostShown = 80;
+  std::string q = "'";
+  std::size_t shown = 0, i = 0;
+  for (; i < s.size() && shown < kMostShown; ++shown) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 32 || b == 127) {
+      static const char kHex[] = "0123456789ABCDEF";
+      q += {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
+      ++i;
+      continue;
+    }
+    // A character of several bytes is shown whole or not at all.
+    std::size_t n = 1;
+    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80 && n < 4) ++n;
+    q.append(s, i, b >= 0xC0 ? n : 1);
+    i += b >= 0xC0 ? n : 1;
+  }
+  q += '\'';
+  if (i < s.size()) q += "...";
+  return q;
+}
+
 std::string trim(const std::string& s) {
   const auto b = s.find_first_not_of(" \t\r");
   if (b == std::string::npos) return "";
@@ -68,6 +92,10 @@ std::vector<std::uint8_t> script_key_bytes(const std::string& name) {
 
 bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
                   std::string& error) {
+  if (text.size() > kMostScriptBytes) {
+    error = kScriptTooLarge;
+    return false;
+  }
   std::istringstream in(text);
   std::string raw;
   int line_no = 0;
@@ -86,28 +114,31 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
     // `type` keeps the rest of the line as written, blanks included (one separator dropped).
     const std::string typed =
         space == std::string::npos ? "" : raw.substr(raw.find(word) + word.size() + 1);
-    std::istringstream args(rest);
     std::vector<std::string> a;
-    for (std::string w; args >> w;) a.push_back(w);
+    if (word != "type") {
+      std::istringstream args(rest);
+      for (std::string w; args >> w;) a.push_back(w);
+    }
     ScriptCommand c;
     c.line = line_no;
     if (word == "key") {
       if (a.size() != 1) return fail("key needs one key name or character");
       c.kind = ScriptCommand::kKey;
       c.keys = script_key_bytes(a[0]);
-      if (c.keys.empty()) return fail("unknown key '" + a[0] + "'");
+      if (c.keys.empty()) return fail("unknown key " + quoted(a[0]));
       commands.push_back(c);
     } else if (word == "type") {
       if (typed.empty()) return fail("type needs text");
+      // One command for the whole text, one byte per keystroke.
+      c.kind = ScriptCommand::kType;
+      c.keys.reserve(typed.size());
       std::size_t i = 0;
       while (i < typed.size()) {
         const int b = cp437::from_unicode(cp437::decode_utf8(typed, i));
         if (b < 32 || b == 127) return fail("type: character without a key");
-        ScriptCommand k = c;
-        k.kind = ScriptCommand::kKey;
-        k.keys = {static_cast<std::uint8_t>(b)};
-        commands.push_back(k);
+        c.keys.push_back(static_cast<std::uint8_t>(b));
       }
+      commands.push_back(std::move(c));
     } else if (word == "mouse") {
       long x = 0, y = 0;
       if (a.size() != 2 || !parse_long(a[0], x) || !parse_long(a[1], y) || x < 0 || y < 0 ||
@@ -123,7 +154,8 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
                                  : ScriptCommand::kRelease;
       if (a.size() > 1 || (word != "click" && a.size() != 1))
         return fail(word + " needs a button (left, right or middle)");
-      if (!a.empty() && !parse_button(a[0], c.button)) return fail("unknown button '" + a[0] + "'");
+      if (!a.empty() && !parse_button(a[0], c.button))
+        return fail("unknown button " + quoted(a[0]));
       commands.push_back(c);
     } else if (word == "polls") {
       if (a.size() != 1 || !parse_long(a[0], c.count) || c.count < 0)
@@ -140,7 +172,7 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
       c.kind = ScriptCommand::kQuit;
       commands.push_back(c);
     } else {
-      return fail("unknown command '" + word + "'");
+      return fail("unknown command " + quoted(word));
     }
   }
   return true;

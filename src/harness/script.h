@@ -9,19 +9,25 @@
 namespace harness {
 
 struct ScriptCommand {
-  enum Kind { kKey, kMouse, kClick, kPress, kRelease, kPolls, kShot, kState, kQuit };
+  enum Kind { kKey, kMouse, kClick, kPress, kRelease, kPolls, kShot, kState, kQuit, kType };
   Kind kind = kKey;
   int line = 0;  // line number in the file, for messages
-  std::vector<std::uint8_t>
-      keys;          // kKey: the bytes READKEY delivers (0 and a scan code for special keys)
-  int x = 0, y = 0;  // kMouse
+  // kKey: the bytes READKEY delivers (0 and a scan code for special keys); kType: one byte
+  // per keystroke, typed one after another.
+  std::vector<std::uint8_t> keys;
+  int x = 0, y = 0;          // kMouse
   std::uint16_t button = 1;  // kClick, kPress, kRelease
   long count = 0;            // kPolls
   std::string file;          // kShot, kState
 };
 
+// The most bytes a script may hold; a longer one is refused before it is parsed.
+constexpr std::size_t kMostScriptBytes = std::size_t{16} << 20;
+// The refusal of a longer script.
+inline constexpr const char* kScriptTooLarge = "a script may hold at most 16 MB";
+
 // Parses script text. On an unknown command or a bad argument returns false with
-// "line N: ..." in `error`.
+// "line N: ..." in `error`, quoting at most 80 characters of the line's text.
 bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
                   std::string& error);
 

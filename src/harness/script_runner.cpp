@@ -81,6 +81,23 @@ void ScriptRunner::advance(machine::PollKind kind) {
         if (input.keys_read < key_target_) return;
         finish_command();
         continue;
+      case ScriptCommand::kType:
+        // Each keystroke waits until the program has read the one before, as `key` does.
+        if (!started_) {
+          started_ = true;
+          typed_ = 0;
+        } else if (input.keys_read < key_target_) {
+          return;
+        } else {
+          ++typed_;
+        }
+        if (typed_ < c.keys.size()) {
+          input.keys.push_back(c.keys[typed_]);
+          key_target_ = input.keys_read + input.keys.size();
+          return;
+        }
+        finish_command();
+        continue;
       case ScriptCommand::kPolls:
         if (!started_) {
           started_ = true;

@@ -39,7 +39,8 @@ class ScriptRunner final : public machine::Backend {
   bool end_when_done_ = false;
   std::size_t next_ = 0;
   bool started_ = false;               // the current command has begun
-  unsigned long long key_target_ = 0;  // kKey: keys_read value at which it is used up
+  unsigned long long key_target_ = 0;  // kKey, kType: keys_read value at which it is used up
+  std::size_t typed_ = 0;              // kType: keystrokes of the text the program has read
   long polls_left_ = 0;                // kPolls
   int click_phase_ = 0;                // kClick: 1 pressed, 2 released
   bool mouse_polled_ = false;  // a mouse poll has read the buttons since the click's last phase

@@ -26,7 +26,6 @@ void append_json_string(std::string& out, std::string_view utf8) {
 }
 }  // namespace
 
-
 void StateWriter::begin(std::string_view name) {
   if (!out_.empty()) out_ += ',';
   out_ += "\n  ";

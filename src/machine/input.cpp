@@ -3,8 +3,6 @@
 
 #include <deque>
 
-#include "machine/input.h"
-
 InputState input;
 
 void input_push_key(std::uint8_t code) {
@@ -26,12 +24,21 @@ void input_move_mouse(int x, int y) {
 }
 
 void input_set_buttons(std::uint16_t buttons) {
-  input.buttons = buttons & 7;
+  buttons &= 7;
+  input.unseen_presses |= static_cast<std::uint16_t>(buttons & ~input.buttons);
+  input.buttons = buttons;
+}
+
+std::uint16_t input_read_buttons() {
+  const std::uint16_t reported = input.buttons | input.unseen_presses;
+  input.unseen_presses = 0;
+  return reported;
 }
 
 void input_reset() {
   input.keys.clear();
   input.buttons = 0;
+  input.unseen_presses = 0;
 }
 
 int input_pending_keys() {

@@ -11,6 +11,7 @@ struct InputState {
   int mouse_x = 320, mouse_y = 240;  // physical pointer position, screen pixels
   bool mouse_moved = false;          // the physical pointer moved since the driver last looked
   std::uint16_t buttons = 0;         // physical button bits: 1 left, 2 right, 4 middle
+  std::uint16_t unseen_presses = 0;  // pressed since the driver last read the buttons
   unsigned long long keys_read = 0;  // bytes READKEY has delivered so far
 };
 extern InputState input;
@@ -23,6 +24,9 @@ void input_push_special(std::uint8_t scan_code);
 void input_move_mouse(int x, int y);
 // Sets the physical button bits (1 left, 2 right, 4 middle).
 void input_set_buttons(std::uint16_t buttons);
+// The buttons as the driver reports them: held now, or pressed since its last look, so a
+// press and its release between two looks still make one click.
+std::uint16_t input_read_buttons();
 // Drops queued keys and releases the buttons; the pointer position stays.
 void input_reset();
 // Number of bytes READKEY could still deliver without waiting.

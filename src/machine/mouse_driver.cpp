@@ -66,7 +66,7 @@ void MOUSE_INTERRUPT(MouseRegisters& r) {
       break;
     case 3:
       if (!machine::input_poll(machine::PollKind::kMouse)) follow_physical_pointer();
-      r.bx = input.buttons;
+      r.bx = input_read_buttons();
       r.cx = word(mouse_driver.x);
       r.dx = word(mouse_driver.y);
       break;

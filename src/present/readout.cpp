@@ -6,6 +6,7 @@
 
 #include "graphics/number_text.h"
 #include "graphics/screen.h"
+#include "graphics/zero_sign.h"
 #include "present/display_state.h"
 
 namespace {
@@ -79,7 +80,7 @@ std::vector<ReadoutField> readout_fields(const SimState& s, const DisplayState& 
 }
 
 std::string readout_text(const ReadoutField& field) {
-  return ZAHLTEXT(field.value, field.width, field.decimals);
+  return without_zero_sign(ZAHLTEXT(field.value, field.width, field.decimals));
 }
 
 void AUSGABE() {

@@ -160,10 +160,16 @@ NumberText read_number_text(std::string_view t) {
 std::string number_field_text(double X, int AS, int NS) {
   AS = std::clamp(AS, 1, kMostCells);
   NS = std::max(NS, 0);
-  const int length = std::snprintf(nullptr, 0, "%*.*f", AS, NS, X);
-  std::string s(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
-  std::snprintf(s.data(), s.size(), "%*.*f", AS, NS, X);
-  s.resize(static_cast<std::size_t>(std::max(length, 0)));
+  // Nothing to offer for a value that is no number: the user types one.
+  if (!std::isfinite(X)) return std::string(static_cast<std::size_t>(AS), ' ');
+  const int length = std::snprintf(nullptr, 0, "%.*f", NS, X);
+  if (length <= 0) return std::string(static_cast<std::size_t>(AS), ' ');
+  std::string s(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(s.data(), s.size(), "%.*f", NS, X);
+  s.pop_back();
+  // A zero keeps no sign, whether it was -0 or a small negative value rounded away.
+  if (!s.empty() && s[0] == '-' && s.find_first_of("123456789") == std::string::npos) s.erase(0, 1);
+  if (static_cast<int>(s.size()) < AS) s.insert(0, static_cast<std::size_t>(AS) - s.size(), ' ');
   if (static_cast<int>(s.size()) > AS) s.resize(static_cast<std::size_t>(AS));
   return s;
 }

@@ -25,5 +25,6 @@ struct NumberText {
 NumberText read_number_text(std::string_view text);
 
 // The text the cells start with: X in fixed point with NS decimals, right-aligned to AS
-// characters, cut to its first AS characters when it is longer.
+// characters, cut to its first AS characters when it is longer. A zero is written without a
+// sign; a value that is not finite gives AS blanks.
 std::string number_field_text(double X, int AS, int NS);

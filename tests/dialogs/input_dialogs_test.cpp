@@ -432,4 +432,117 @@ TEST_F(RocketImpulse, TooFastOffersTheValuesJustTypedAgain) {
   expect_relative(sim.EGES, sim.V * sim.V / 2 - GAMMA / sim.R, 1e-15, "EGES");
 }
 
+// ---- values beyond the program's units ---------------------------------------------------
+
+bool shows_no_number_word(const std::vector<std::string>& offered) {
+  for (const std::string& o : offered)
+    if (o.find_first_of("infINFaA") != std::string::npos) return false;
+  return true;
+}
+
+TEST_F(TimeStep, AStepTooLargeForSecondsOffersThePresentStepAgain) {
+  for (const char* typed : {"1e308", "3e303", "-1e308"}) {
+    sim.DT = 2 * TAGSEKUNDEN;
+    ScriptedUser& user = start_user(true);
+    std::vector<std::string> offered;
+    answer(user, typed);
+    answers_reading(user, 42, {2}, 6, {"4"}, offered);
+    ZEITSCHRITTEINGABE();
+    EXPECT_TRUE(user.done()) << typed;
+    EXPECT_EQ(offered, (std::vector<std::string>{" 2.000"})) << typed;
+    EXPECT_EQ(sim.DT, 4 * TAGSEKUNDEN) << typed;
+  }
+}
+
+struct OverflowCase {
+  const char* name;
+  std::vector<std::string> typed;    // the seven fields, t to vz
+  std::vector<std::string> offered;  // what the refused group offers again
+  std::vector<int> rows;             // of that group
+};
+
+class StartOverflow : public DialogTest, public ::testing::WithParamInterface<OverflowCase> {};
+
+// Topic 3: t = 0, x = 1 AE, vy = 34 km/s. A value whose SI value is no finite number is kept
+// out of the state; the group comes back with what it held before.
+TEST_P(StartOverflow, RefusesTheGroupAndOffersThePreviousValues) {
+  const OverflowCase& c = GetParam();
+  ScriptedUser& user = start_user(true);
+  std::vector<std::string> offered;
+  const bool position = c.rows[0] == kRowT;
+  answers(user, std::vector<std::string>(c.typed.begin(), c.typed.begin() + 4));
+  if (position) answers_reading(user, kFieldX, c.rows, 9, {}, offered);
+  answers(user, std::vector<std::string>(c.typed.begin() + 4, c.typed.end()));
+  if (!position) answers_reading(user, kFieldX, c.rows, 9, {}, offered);
+  BAHNDATENEINGABE();
+  EXPECT_TRUE(user.done());
+  EXPECT_EQ(offered, c.offered);
+  EXPECT_TRUE(shows_no_number_word(offered));
+  for (double v : {sim.T, sim.X, sim.Y, sim.Z, sim.R, sim.VX, sim.VY, sim.VZ, sim.V, sim.EGES})
+    EXPECT_TRUE(std::isfinite(v));
+}
+
+const std::vector<int> kPositionRows{kRowT, kRowX, kRowY, kRowZ};
+const std::vector<int> kVelocityRows{kRowVX, kRowVY, kRowVZ};
+
+INSTANTIATE_TEST_SUITE_P(
+    StartData, StartOverflow,
+    ::testing::Values(OverflowCase{"HugeTime",
+                                   {"1e308", "2", "0", "0", "", "", ""},
+                                   {"   0.0000", "   2.0000", "   0.0000", "   0.0000"},
+                                   kPositionRows},
+                      OverflowCase{"HugeX",
+                                   {"", "1e300", "0", "0", "", "", ""},
+                                   {"   0.0000", "   1.0000", "   0.0000", "   0.0000"},
+                                   kPositionRows},
+                      OverflowCase{"HugeNegativeZ",
+                                   {"", "", "0.5", "-3e299", "", "", ""},
+                                   {"   0.0000", "   1.0000", "   0.5000", "   0.0000"},
+                                   kPositionRows},
+                      OverflowCase{"HugeVelocity",
+                                   {"", "", "", "", "1e306", "-5e305", "7"},
+                                   {"   0.0000", "  34.0000", "   7.0000"},
+                                   kVelocityRows}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RocketImpulse, AComponentTooLargeForMetresPerSecondOffersThePresentOneAgain) {
+  sim.VX = -1500;
+  ScriptedUser& user = start_user(true);
+  std::vector<std::string> offered;
+  answers(user, {"2", "1e306", "-1e307"});
+  answers_reading(user, 50, {14, 26, 38}, 9, {}, offered);
+  RAKETENSCHUB();
+  EXPECT_TRUE(user.done());
+  EXPECT_EQ(offered, (std::vector<std::string>{"   2.0000", "  34.0000", "   0.0000"}));
+  EXPECT_EQ(sim.VX, 2000.0);
+  EXPECT_EQ(sim.VY, 34000.0);
+  EXPECT_EQ(sim.VZ, 0.0);
+}
+
+// A zero velocity component that came out of a computation as -0 is offered as zero.
+TEST_F(RocketImpulse, NegativeZeroIsOfferedWithoutItsSign) {
+  sim.VX = -0.0;
+  sim.VZ = -1e-9;
+  ScriptedUser& user = start_user(true);
+  std::vector<std::string> offered;
+  answers_reading(user, 50, {14, 26, 38}, 9, {}, offered);
+  RAKETENSCHUB();
+  EXPECT_EQ(offered, (std::vector<std::string>{"   0.0000", "  34.0000", "   0.0000"}));
+}
+
+TEST_F(StartData, TopicOnesZeroVelocityIsOfferedWithoutSign) {
+  sim.NR = 1;
+  LAUFVORBELEGUNG();
+  ASSERT_EQ(sim.VX, 0.0);
+  ASSERT_TRUE(std::signbit(sim.VX));
+  ScriptedUser& user = start_user(true);
+  std::vector<std::string> offered;
+  answers(user, {"", "", "", ""});
+  answers_reading(user, kFieldX, kVelocityRows, 9, {}, offered);
+  BAHNDATENEINGABE();
+  ASSERT_EQ(offered.size(), 3u);
+  EXPECT_EQ(offered[0], "   0.0000");
+  EXPECT_EQ(offered[2], "   0.0000");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "graphics/picture_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -277,5 +278,61 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"EmptyFile", [] { return Bytes{}; }, 0},
                       DamagedCase{"LongerThanTheBuffer", [] { return damaged_image(65521); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What stands under a picture's or sprite's name but is no regular file is never read: it could
+// block the open (a pipe without a writer) or never end (a device).
+struct NotAFileCase {
+  const char* name;
+  void (*make)(const std::string& path);
+};
+
+class NotAFile : public PictureFiles, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotAFile, CountsAsMissing) {
+  GetParam().make("nie.pic");
+  GetParam().make("nie.spr");
+  pattern();
+  GRAFLOAD("nie");
+  EXPECT_TRUE(pictures.BILDLADENNICHTMOEGLICH);
+  EXPECT_TRUE(all_in(0, 0, 0, 639, 479));
+  pattern();
+  const auto before = page();
+  BILDLOAD(10, 10, "nie");
+  EXPECT_TRUE(pictures.BILDLADENNICHTMOEGLICH);
+  EXPECT_EQ(differences(before, page()), 0);
+  EXPECT_EQ(screen.warntone_count, 2);
+  EXPECT_TRUE(pictures.GRAFP_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureFiles, NotAFile,
+    ::testing::Values(
+        NotAFileCase{"NamedPipeWithoutWriter",
+                     [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        NotAFileCase{"LinkToAnEndlessDevice",
+                     [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+        NotAFileCase{"Folder", [](const std::string& p) { fs::create_directory(p); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureFiles, ALinkToARegularFileIsRead) {
+  write("echt.pic", good_block_at(10));
+  fs::create_symlink("echt.pic", "link.pic");
+  GRAFLOAD("link");
+  EXPECT_FALSE(pictures.BILDLADENNICHTMOEGLICH);
+  EXPECT_EQ(count(kGood), 32);
+}
+
+// Empty blocks draw nothing; the block after the 480th is not read, the 480th is.
+TEST_F(PictureFiles, APictureEndsAfterAsManyBlocksAsTheScreenHasRows) {
+  for (int empties : {478, 479, 479 + 5000}) {
+    Bytes file;
+    for (int i = 0; i < empties; ++i) file = cat(file, header(0, 0));
+    write("viele.pic", cat(cat(file, good_block_at(100)), good_block_at(300)));
+    CLEARVIEWPORT();
+    GRAFLOAD("viele");
+    const int expected = empties == 478 ? 64 : empties == 479 ? 32 : 0;
+    EXPECT_EQ(count(kGood), expected) << empties << " empty blocks first";
+  }
+}
 
 }  // namespace

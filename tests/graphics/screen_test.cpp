@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "graphics/number_text.h"
+#include "graphics/zero_sign.h"
 #include "graphics_fixture.h"
 #include "machine/host.h"
 #include "machine/pace.h"
@@ -276,7 +277,13 @@ TEST_F(Screen, ZahlausgabeWritesItsTextLikeTextausgabe) {
     double x;
     int as, ns;
     const char* text;
-  } cases[] = {{-0.5, 5, 1, " -0.5"}, {99999.99, 8, 2, "99999.99"}, {1e9, 6, 1, "??????"}};
+  } cases[] = {{-0.5, 5, 1, " -0.5"},
+               {99999.99, 8, 2, "99999.99"},
+               {1e9, 6, 1, "??????"},
+               // A value that rounds to zero shows no sign.
+               {-0.00004, 9, 4, "   0.0000"},
+               {-0.4, 3, 0, "  0"},
+               {-0.0, 2, 0, " 0"}};
   for (const auto& c : cases) {
     pattern();
     SETCOLOR(13);
@@ -294,6 +301,21 @@ TEST_F(Screen, ZahlausgabeWritesItsTextLikeTextausgabe) {
     TEXTKLEINAUSGABE(50, 60, c.text);
     EXPECT_EQ(differences(small, page()), 0) << c.text;
   }
+}
+
+TEST(ZeroSign, OnlyAnAllZeroTextLosesItsMinus) {
+  const struct {
+    const char* in;
+    const char* out;
+  } kCases[] = {{"-0.0000", " 0.0000"},
+                {"  -0", "   0"},
+                {"-0.0001", "-0.0001"},
+                {"-10.000", "-10.000"},
+                {"????", "????"},
+                {" 0.50", " 0.50"},
+                {"-", "-"},
+                {"-0.0000e0", " 0.0000e0"}};
+  for (const auto& c : kCases) EXPECT_EQ(without_zero_sign(c.in), c.out) << c.in;
 }
 
 TEST_F(Screen, ClsClearsOnlyTheCurrentViewportAndFensterUnderscoreIsThePlotArea) {

@@ -1,17 +1,18 @@
 // The headless harness: script commands run at the program's input polls, in order, and the
 // program ends at the first poll after the script is used up.
+#include "harness/script_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 
+#include "harness/options.h"
+#include "harness/png_writer.h"
 #include "machine/console.h"
 #include "machine/input.h"
 #include "machine/mouse_driver.h"
 #include "machine/pace.h"
-#include "harness/options.h"
-#include "harness/script_runner.h"
-#include "harness/png_writer.h"
 #include "machine/raster.h"
 
 namespace {
@@ -80,6 +81,24 @@ TEST_F(Harness, NextCommandWaitsUntilTheKeyIsRead) {
   EXPECT_TRUE(KEYPRESSED());  // still only the first key
   EXPECT_EQ(READKEY(), '1');
   EXPECT_EQ(READKEY(), '2');
+}
+
+TEST_F(Harness, TypedKeysComeOneAtATimeAsTheProgramReadsThem) {
+  start("type ab\nkey 1\n");
+  EXPECT_TRUE(KEYPRESSED());
+  EXPECT_EQ(input_pending_keys(), 1);
+  EXPECT_EQ(READKEY(), 'a');
+  EXPECT_TRUE(KEYPRESSED());
+  EXPECT_EQ(input_pending_keys(), 1);
+  EXPECT_EQ(READKEY(), 'b');
+  EXPECT_EQ(READKEY(), '1');
+}
+
+// A tap in the script: press and release at one poll are still seen by the next mouse poll.
+TEST_F(Harness, PressAndReleaseAtOnePollAreSeenAsOneClick) {
+  start("press right\nrelease right\npolls 2\n");
+  EXPECT_EQ(mouse_poll().bx, 2);
+  EXPECT_EQ(mouse_poll().bx, 0);
 }
 
 TEST_F(Harness, PollsAnswerFalseNTimesAndAReadKeyEndsThem) {

@@ -15,32 +15,52 @@ TEST(ScriptParse, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   std::vector<ScriptCommand> c;
   std::string error;
   ASSERT_TRUE(parse_script(text, c, error)) << error;
-  ASSERT_EQ(c.size(), 17u);
+  ASSERT_EQ(c.size(), 13u);
   EXPECT_EQ(c[0].keys, (std::vector<std::uint8_t>{'2'}));
   EXPECT_EQ(c[0].line, 3);
   EXPECT_EQ(c[1].keys, (std::vector<std::uint8_t>{0, scan::kUp}));
   EXPECT_EQ(c[2].keys, (std::vector<std::uint8_t>{0x84}));  // ä in code page 437
-  for (int i = 3; i < 8; ++i) EXPECT_EQ(c[i].kind, ScriptCommand::kKey);
-  EXPECT_EQ(c[7].keys, (std::vector<std::uint8_t>{'3'}));
-  EXPECT_EQ(c[8].kind, ScriptCommand::kMouse);
-  EXPECT_EQ(c[8].x, 10);
-  EXPECT_EQ(c[8].y, 20);
-  EXPECT_EQ(c[9].button, 1);
-  EXPECT_EQ(c[10].button, 2);
-  EXPECT_EQ(c[11].kind, ScriptCommand::kPress);
-  EXPECT_EQ(c[11].button, 4);
-  EXPECT_EQ(c[13].count, 40);
-  EXPECT_EQ(c[14].file, "out.png");
-  EXPECT_EQ(c[15].kind, ScriptCommand::kState);
-  EXPECT_EQ(c[16].kind, ScriptCommand::kQuit);
+  EXPECT_EQ(c[3].kind, ScriptCommand::kType);
+  EXPECT_EQ(c[3].keys, (std::vector<std::uint8_t>{'1', '.', '5', 'e', '3'}));
+  EXPECT_EQ(c[4].kind, ScriptCommand::kMouse);
+  EXPECT_EQ(c[4].x, 10);
+  EXPECT_EQ(c[4].y, 20);
+  EXPECT_EQ(c[5].button, 1);
+  EXPECT_EQ(c[6].button, 2);
+  EXPECT_EQ(c[7].kind, ScriptCommand::kPress);
+  EXPECT_EQ(c[7].button, 4);
+  EXPECT_EQ(c[9].count, 40);
+  EXPECT_EQ(c[10].file, "out.png");
+  EXPECT_EQ(c[11].kind, ScriptCommand::kState);
+  EXPECT_EQ(c[12].kind, ScriptCommand::kQuit);
 }
 
-TEST(ScriptParse, TypeKeepsBlanksOfTheText) {
+TEST(ScriptParse, TypeKeepsBlanksOfTheTextInOneCommand) {
   std::vector<ScriptCommand> c;
   std::string error;
-  ASSERT_TRUE(parse_script("type 1 2\n", c, error));
-  ASSERT_EQ(c.size(), 3u);
-  EXPECT_EQ(c[1].keys, (std::vector<std::uint8_t>{' '}));
+  ASSERT_TRUE(parse_script("type  1 \xC3\xA4 \n", c, error));
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0].keys, (std::vector<std::uint8_t>{' ', '1', ' ', 0x84, ' '}));
+}
+
+// A long `type` line is one command holding its text once, not one command per keystroke.
+TEST(ScriptParse, ALongTypeLineIsOneCommand) {
+  std::vector<ScriptCommand> c;
+  std::string error;
+  ASSERT_TRUE(parse_script("type " + std::string(1 << 20, 'x') + "\nkey 1\n", c, error));
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[0].keys.size(), std::size_t{1} << 20);
+  EXPECT_EQ(c[1].line, 2);
+}
+
+TEST(ScriptParse, AScriptLongerThanTheLimitIsRefusedBeforeParsing) {
+  std::vector<ScriptCommand> c;
+  std::string error;
+  std::string text(kMostScriptBytes, '\n');
+  EXPECT_TRUE(parse_script(text, c, error)) << error;
+  text += "\n";
+  EXPECT_FALSE(parse_script(text, c, error));
+  EXPECT_EQ(error, "a script may hold at most 16 MB");
 }
 
 TEST(ScriptParse, NamedKeysGiveTheirCodes) {
@@ -70,12 +90,40 @@ TEST(ScriptParse, ErrorsNameTheLine) {
                {"polls 3x\n", "line 1: polls needs a count of 0 or more"},
                {"shot\n", "line 1: shot needs a file name"},
                {"quit now\n", "line 1: quit takes no argument"},
-               {"type \xE2\x82\xAC\n", "line 1: type: character without a key"}};
+               {"type \xE2\x82\xAC\n", "line 1: type: character without a key"},
+               // Control bytes are escaped; at most 80 characters of the line are quoted.
+               {"ju\x01mp\x1B[0m\n", "line 1: unknown command 'ju\\x01mp\\x1B[0m'"},
+               {"key \x7F\n", "line 1: unknown key '\\x7F'"}};
   for (const auto& k : cases) {
     std::vector<ScriptCommand> c;
     std::string error;
     EXPECT_FALSE(parse_script(k.text, c, error)) << k.text;
     EXPECT_EQ(error, k.message);
+  }
+}
+
+TEST(ScriptParse, ErrorsQuoteAtMost80CharactersOfTheLine) {
+  const struct {
+    std::string line;
+    std::string quoted;
+  } cases[] = {
+      {std::string(80, 'a'), "'" + std::string(80, 'a') + "'"},
+      {std::string(81, 'a'), "'" + std::string(80, 'a') + "'..."},
+      {std::string(1000000, '\0'), "'" +
+                                       [] {
+                                         std::string s;
+                                         for (int i = 0; i < 80; ++i) s += "\\x00";
+                                         return s;
+                                       }() +
+                                       "'..."},
+      // A character of several bytes counts once and is never cut.
+      {std::string(79, 'a') + "\xC3\xA4\xC3\xA4", "'" + std::string(79, 'a') + "\xC3\xA4'..."},
+  };
+  for (const auto& k : cases) {
+    std::vector<ScriptCommand> c;
+    std::string error;
+    EXPECT_FALSE(parse_script(k.line + "\n", c, error));
+    EXPECT_EQ(error, "line 1: unknown command " + k.quoted);
   }
 }
 

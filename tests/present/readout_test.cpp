@@ -89,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "     -887.129"},
         TextCase{"energy_total", [](SimState& s) { s.EGES = -437.1e6; }, "E_ges", "     -437.100"},
         TextCase{"energy_not_finite", [](SimState& s) { s.EPOT = -kInf; }, "E_pot",
-                 "?????????????"}));
+                 "?????????????"},
+        // A small negative value that rounds to zero is zero, without a sign.
+        TextCase{"energy_rounds_to_zero", [](SimState& s) { s.EGES = -400.0; }, "E_ges",
+                 "        0.000"}));
 
 TEST(ReadoutDecimals, FollowTheSizeOfTheValue) {
   const struct {

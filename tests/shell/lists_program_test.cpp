@@ -30,6 +30,9 @@ void PrintTo(const ListCase& c, std::ostream* os) {
 const ListCase kCases[] = {
     // With a mouse. Rows of the topic list are 12 pixels high from y = 0 (the title line).
     {"ClickOnARowChoosesIt", "", "key Enter\nmouse 100 42\npolls 2\nclick\n", 3, false},
+    // A press and its release at one poll are still a click.
+    {"TapOnARowChoosesIt", "",
+     "key Enter\nmouse 100 42\npolls 2\npress right\nrelease right\npolls 2\n", 3, false},
     {"ClickBelowTheLastRowChoosesTheHighlightedEntry", "",
      "key Enter\nkey Down\nkey Down\nmouse 100 228\npolls 2\nclick\n", 3, false},
     {"PointerOnTheTitleLineClosesWithNothing", "",
@@ -67,6 +70,26 @@ TEST_P(Lists, LeaveTheListAsTheUserChose) {
 
 INSTANTIATE_TEST_SUITE_P(Harness, Lists, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A press and its release that no mouse poll saw apart open a head as a click does.
+TEST(ListsScreen, ATapBetweenTwoPollsOpensTheHeadLikeAClick) {
+  for (const char* x : {"20", "180", "600"}) {
+    for (const char* b : {"left", "right", "middle"}) {
+      const std::string none = temp_path("none.png"), tap = temp_path("tap.png"),
+                        click = temp_path("click.png");
+      const std::string at = pass_title() + "mouse " + x + " 5\n";
+      const std::string wait = "polls 3\nshot ";
+      ASSERT_EQ(run_program(at + wait + none + "\n").status, 0);
+      ASSERT_EQ(run_program(at + "press " + b + "\nrelease " + b + "\n" + wait + tap + "\n").status,
+                0);
+      ASSERT_EQ(run_program(at + "click " + b + "\n" + wait + click + "\n").status, 0);
+      const auto opened = read_shot(click);
+      ASSERT_FALSE(opened.empty());
+      EXPECT_NE(read_shot(none), opened) << "x " << x << " " << b;
+      EXPECT_EQ(read_shot(tap), opened) << "x " << x << " " << b;
+    }
+  }
+}
 
 TEST(ListsScreen, ClosingAListRestoresEverythingButTheBar) {
   for (const char* args : {"", "--no-mouse"}) {

@@ -2,6 +2,7 @@
 // dialog must never crash or hang the program.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -40,12 +41,25 @@ class Monkey : public ::testing::TestWithParam<unsigned> {};
 TEST_P(Monkey, RandomInputNeverCrashesTheProgram) {
   for (const char* args : {"", "--no-mouse"}) {
     const std::string state = temp_path("state.json");
-    const ProgramRun run =
-        run_program(random_script(GetParam(), 600) + "state " + state + "\n", args);
+    // A run takes well under a second; one that takes this long hangs.
+    constexpr int kSecondsAtMost = 20;
+    const ProgramRun run = run_program_within(
+        kSecondsAtMost, random_script(GetParam(), 600) + "state " + state + "\n", args);
+    EXPECT_FALSE(run.timed_out) << "seed " << GetParam() << " " << args << ": still running after "
+                                << kSecondsAtMost << " s";
     EXPECT_EQ(run.status, 0) << "seed " << GetParam() << " " << args << "\n" << run.stderr_text;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Range(1u, 13u));
+
+// The limit itself: a run that would take hours is stopped after its second.
+TEST(MonkeyTimeLimit, StopsARunThatDoesNotEnd) {
+  const auto start = std::chrono::steady_clock::now();
+  const ProgramRun run = run_program_within(1, pass_title() + "polls 1000000000000\n");
+  EXPECT_TRUE(run.timed_out);
+  EXPECT_EQ(run.status, -1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
 
 }  // namespace

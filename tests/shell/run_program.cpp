@@ -2,13 +2,17 @@
 #include "run_program.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "harness/png_writer.h"
 
@@ -24,19 +28,60 @@ std::string temp_path(const std::string& name) {
   return ::testing::TempDir() + test + "_" + name;
 }
 
-ProgramRun run_program(const std::string& script, const std::string& extra_args) {
+namespace {
+
+std::string program_command(const std::string& script, const std::string& extra_args,
+                            const std::string& err_path) {
   const std::string script_path = temp_path("script.txt");
-  const std::string err_path = temp_path("stderr.txt");
   std::ofstream(script_path) << script;
-  const std::string cmd = std::string("'") + UMLAUF_BINARY + "' --headless --script '" +
-                          script_path + "' " + extra_args + " 2>'" + err_path + "' >/dev/null";
+  // `exec`: the shell becomes the program, so a kill reaches the program itself.
+  return std::string("exec '") + UMLAUF_BINARY + "' --headless --script '" + script_path + "' " +
+         extra_args + " 2>'" + err_path + "' >/dev/null";
+}
+
+std::string read_text_file(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+ProgramRun run_program(const std::string& script, const std::string& extra_args) {
+  const std::string err_path = temp_path("stderr.txt");
+  const std::string cmd = program_command(script, extra_args, err_path);
   ProgramRun run;
   const int raw = std::system(cmd.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream err(err_path);
-  std::stringstream text;
-  text << err.rdbuf();
-  run.stderr_text = text.str();
+  run.stderr_text = read_text_file(err_path);
+  return run;
+}
+
+ProgramRun run_program_within(int seconds, const std::string& script,
+                              const std::string& extra_args) {
+  const std::string err_path = temp_path("stderr.txt");
+  const std::string cmd = program_command(script, extra_args, err_path);
+  ProgramRun run;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  if (pid < 0) return run;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int raw = 0;
+  while (::waitpid(pid, &raw, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &raw, 0);
+      run.timed_out = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  run.status = !run.timed_out && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.stderr_text = read_text_file(err_path);
   return run;
 }
 

@@ -9,10 +9,14 @@
 struct ProgramRun {
   int status = -1;  // exit status
   std::string stderr_text;
+  bool timed_out = false;  // run_program_within: killed at its time limit
 };
 
 // Writes `script` to a file in the test's temp folder and runs the program on it.
 ProgramRun run_program(const std::string& script, const std::string& extra_args = "");
+// The same, but the program is killed after `seconds` of real time (status -1, timed_out).
+ProgramRun run_program_within(int seconds, const std::string& script,
+                              const std::string& extra_args = "");
 
 // Script lines that take a fresh start (or a restart) through the intro and the title screen
 // to the menu bar, with or without a mouse, with or without the picture files: four Esc.

@@ -80,6 +80,22 @@ TEST(NumberFieldText, IsFixedPointRightAlignedAndCutToTheField) {
   EXPECT_EQ(number_field_text(1e9, 9, 4), "100000000");
 }
 
+TEST(NumberFieldText, ZeroHasNoSignAndNoNumberOffersBlanks) {
+  const struct {
+    double x;
+    int as, ns;
+    const char* text;
+  } kCases[] = {
+      {-0.0, 9, 4, "   0.0000"},     {-0.00004, 9, 4, "   0.0000"},
+      {-0.4, 3, 0, "  0"},           {-0.0, 1, 0, "0"},
+      {-0.00006, 9, 4, "  -0.0001"}, {-1e-300, 20, 3, "               0.000"},
+      {HUGE_VAL, 9, 4, "         "}, {-HUGE_VAL, 6, 3, "      "},
+      {std::nan(""), 5, 1, "     "}, {-std::nan(""), 5, 1, "     "},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(number_field_text(c.x, c.as, c.ns), c.text) << c.x << " " << c.as << " " << c.ns;
+}
+
 // ---- editing ----------------------------------------------------------------------------
 
 struct EditCase {
