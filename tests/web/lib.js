@@ -48,6 +48,15 @@ function runNative(script, args = []) {
   return dir;
 }
 
+function crc32(bytes) {
+  let c = 0xFFFFFFFF;
+  for (const b of bytes) {
+    c ^= b;
+    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+  }
+  return (c ^ 0xFFFFFFFF) >>> 0;
+}
+
 // An 8-bit indexed PNG as {pixels, palette}: palette numbers and their 0xRRGGBB colours.
 function decodePng(bytes) {
   const buf = Buffer.from(bytes);
@@ -57,6 +66,8 @@ function decodePng(bytes) {
     const len = buf.readUInt32BE(pos);
     const type = buf.toString('latin1', pos + 4, pos + 8);
     const data = buf.subarray(pos + 8, pos + 8 + len);
+    if (crc32(buf.subarray(pos + 4, pos + 8 + len)) !== buf.readUInt32BE(pos + 8 + len))
+      throw new Error(`bad CRC in the ${type} chunk`);
     if (type === 'IHDR') {
       width = data.readUInt32BE(0);
       height = data.readUInt32BE(4);
