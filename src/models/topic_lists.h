@@ -14,5 +14,9 @@ struct TopicLists {
 
 extern TopicLists lists;
 
+// The entries of the topic list after the 16 topics.
+inline constexpr int kModellTrennlinie = 17;
+inline constexpr int kProgrammBeenden = 18;
+
 // Fills the four lists and turns the sound on (screen.TON_), as a fresh start does.
 void AUSWAHLLISTEN();

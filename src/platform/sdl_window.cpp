@@ -239,7 +239,8 @@ class SdlWindow final : public machine::Backend {
         machine::set_pace(machine::pace() == 0 ? 800 : std::max(1, machine::pace() / 2));
         return;
       case SDLK_F6:
-        if (machine::pace() > 0) machine::set_pace(machine::pace() >= 51200 ? 0 : machine::pace() * 2);
+        if (machine::pace() > 0)
+          machine::set_pace(machine::pace() >= 51200 ? 0 : machine::pace() * 2);
         return;
       case SDLK_F11:
         fullscreen_ = !fullscreen_;

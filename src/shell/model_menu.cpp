@@ -4,6 +4,7 @@
 #include "core/sim_state.h"
 #include "graphics/screen.h"
 #include "machine/cp437.h"
+#include "models/presets.h"
 #include "models/topic_lists.h"
 #include "present/readout_panel.h"
 #include "shell/presetting.h"
@@ -15,16 +16,16 @@
 
 void DATEIMENU() {
   const int remembered = shell.DATEIART;
-  shell.DATEIART = MFELDEINGABE_KOPF(1, 18, sim.NR, lists.MODELLARTEN);
+  shell.DATEIART = MFELDEINGABE_KOPF(1, kProgrammBeenden, sim.NR, lists.MODELLARTEN);
   const int choice = shell.DATEIART;
   if (choice == 0) {
     shell.DATEIART = remembered;
-  } else if (choice <= 16) {
+  } else if (choice <= kThemen) {
     sim.NR = choice;
     VORBELEGUNG();
     INITFENSTER();
     shell.ABBRUCH_ = false;
-  } else if (choice == 18) {
+  } else if (choice == kProgrammBeenden) {
     MMENUENDE();
   }
 }

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "graphics/screen.h"
-#include "machine/host.h"
 #include "machine/console.h"
 #include "machine/fonts.h"
+#include "machine/host.h"
 #include "machine/input.h"
 #include "machine/mouse_driver.h"
 #include "machine/pace.h"
