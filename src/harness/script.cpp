@@ -47,8 +47,16 @@ bool parse_button(const std::string& s, std::uint16_t& button) {
   return true;
 }
 
-// Up to 80 characters of `s` for a message, in quotes, control bytes written as \xHH.
-std::string quoted(const std::string& s) {
+std::string trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  const auto e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+std::string quoted_for_message(const std::string& s) {
   constexpr std::size_t kMostShown = 80;
   std::string q = "'";
   std::size_t shown = 0, i = 0;
@@ -70,15 +78,6 @@ std::string quoted(const std::string& s) {
   if (i < s.size()) q += "...";
   return q;
 }
-
-std::string trim(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return "";
-  const auto e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
-}
-
-}  // namespace
 
 std::vector<std::uint8_t> script_key_bytes(const std::string& name) {
   for (const NamedKey& k : named_keys())
@@ -125,7 +124,7 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
       if (a.size() != 1) return fail("key needs one key name or character");
       c.kind = ScriptCommand::kKey;
       c.keys = script_key_bytes(a[0]);
-      if (c.keys.empty()) return fail("unknown key " + quoted(a[0]));
+      if (c.keys.empty()) return fail("unknown key " + quoted_for_message(a[0]));
       commands.push_back(c);
     } else if (word == "type") {
       if (typed.empty()) return fail("type needs text");
@@ -155,7 +154,7 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
       if (a.size() > 1 || (word != "click" && a.size() != 1))
         return fail(word + " needs a button (left, right or middle)");
       if (!a.empty() && !parse_button(a[0], c.button))
-        return fail("unknown button " + quoted(a[0]));
+        return fail("unknown button " + quoted_for_message(a[0]));
       commands.push_back(c);
     } else if (word == "polls") {
       if (a.size() != 1 || !parse_long(a[0], c.count) || c.count < 0)
@@ -172,7 +171,7 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
       c.kind = ScriptCommand::kQuit;
       commands.push_back(c);
     } else {
-      return fail("unknown command " + quoted(word));
+      return fail("unknown command " + quoted_for_message(word));
     }
   }
   return true;

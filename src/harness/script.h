@@ -31,6 +31,10 @@ inline constexpr const char* kScriptTooLarge = "a script may hold at most 16 MB"
 bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
                   std::string& error);
 
+// Up to 80 characters of `text` in single quotes for a message, control bytes written as \xHH
+// and "..." after the quote when the text is longer.
+std::string quoted_for_message(const std::string& text);
+
 // Key bytes for a key name or a single character (UTF-8); empty when unknown.
 std::vector<std::uint8_t> script_key_bytes(const std::string& name);
 

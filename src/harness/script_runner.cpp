@@ -18,7 +18,8 @@ namespace {
 void run_shot(const ScriptCommand& c) {
   std::string error;
   if (!write_screenshot(c.file, error))
-    std::cerr << "script line " << c.line << ": " << error << "\n";
+    std::cerr << "script line " << c.line << ": cannot write " << quoted_for_message(c.file)
+              << "\n";
 }
 
 void run_state(const ScriptCommand& c) {
@@ -26,7 +27,9 @@ void run_state(const ScriptCommand& c) {
   dump_program_state(w);
   std::ofstream out(c.file);
   out << w.json();
-  if (!out) std::cerr << "script line " << c.line << ": cannot write " << c.file << "\n";
+  if (!out)
+    std::cerr << "script line " << c.line << ": cannot write " << quoted_for_message(c.file)
+              << "\n";
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ void expect_page(const Page& expected, const char* what) {
   if (std::memcmp(actual.data(), expected.data(), actual.size()) == 0) return;
   for (std::size_t i = 0; i < actual.size(); ++i)
     if (actual[i] != expected[i]) {
-      std::fprintf(stderr, "%s: pixel (%zu, %zu) is %d, the model has %d\n", what, i % 640,
-                   i / 640, actual[i], expected[i]);
+      std::fprintf(stderr, "%s: pixel (%zu, %zu) is %d, the model has %d\n", what, i % 640, i / 640,
+                   actual[i], expected[i]);
       std::abort();
     }
 }
@@ -97,12 +97,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
-  const int sx = static_cast<std::int16_t>(word(data)), sy = static_cast<std::int16_t>(word(data + 2));
+  const int sx = static_cast<std::int16_t>(word(data)),
+            sy = static_cast<std::int16_t>(word(data + 2));
   const std::vector<std::uint8_t> file(data + 4, data + size);
   // A page of stripes, so that a pixel put with the wrong value shows.
   static const Page stripes = [] {
     Page p(640 * 480);
-    for (std::size_t i = 0; i < p.size(); ++i) p[i] = static_cast<std::uint8_t>((i * 7 + i / 640) % 16);
+    for (std::size_t i = 0; i < p.size(); ++i)
+      p[i] = static_cast<std::uint8_t>((i * 7 + i / 640) % 16);
     return p;
   }();
   raster.pages[0] = stripes;

@@ -155,4 +155,22 @@ TEST(DialogsProgram, TimeStepDialogWorksWithoutAMouse) {
   EXPECT_EQ(read_state(s)["DT"], 3 * 86400.0);
 }
 
+// A time step too large for seconds is refused: the field comes back, the next answer is
+// taken, and the run that follows makes its steps instead of stopping at once.
+TEST(DialogsProgram, AnOverflowingTimeStepIsOfferedAgainAndTheRunGoesOn) {
+  for (const char* huge : {"1e308", "-3e305", "2e304"}) {
+    const std::string a = temp_path("a.json"), b = temp_path("b.json");
+    const std::string script = pass_title() + open_head(3) + "key Down\nkey Enter\n" + field(huge) +
+                               field("2") + "state " + a + "\n" +
+                               "key Left\nkey Enter\nkey Enter\npolls 50\nkey Esc\nstate " + b +
+                               "\n";
+    const ProgramRun run = run_program(script);
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    EXPECT_EQ(read_state(a)["DT"], 2 * 86400.0) << huge;
+    auto after = read_state(b);
+    EXPECT_GT(after["T"], 40 * 2 * 86400.0) << huge;
+    EXPECT_NEAR(after["R"], kAE, 0.02 * kAE) << huge;
+  }
+}
+
 }  // namespace
