@@ -152,6 +152,26 @@ test('mouse: "Programm beenden" ends the program and the page says so', async (e
   await page.context().close();
 });
 
+test('a script\'s quit ends the program: the page says so, without an error', async (env) => {
+  const page = await lib.openPage(env, 'script=quit.txt');
+  await page.waitForFunction(() => Module.umlaufExitStatus !== undefined, null, {timeout: 10000});
+  check(await page.evaluate(() => Module.umlaufExitStatus) === 0, 'exit status');
+  check(await page.textContent('#ended') === 'Programm beendet', 'the page does not say "Programm beendet"');
+  check(page.errors.length === 0, page.errors.join('; '));
+  await page.context().close();
+});
+
+test('F12 downloads the visible page as the indexed PNG the window writes', async (env) => {
+  const page = await lib.openPage(env, 'script=dialog.txt&no-mouse');
+  await lib.pageFile(page, 'dialog.png');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('F12')]);
+  check(/^umlaufkurven-\d{8}-\d{6}\.png$/.test(download.suggestedFilename()), download.suggestedFilename());
+  const png = lib.decodePng(fs.readFileSync(await download.path()));
+  const d = lib.compare(png.pixels, await lib.pageScreen(page));
+  check(d.count === 0, `the download against the visible page: ${describe(d)}`);
+  await page.context().close();
+});
+
 test('keyboard: keys typed on the page drive the program as a script does', async (env) => {
   const file = path.join(lib.SCRIPTS, '.keys.txt');
   fs.writeFileSync(file, PASS_TITLE + 'key Enter\nkey Down\nkey Down\npolls 2\nshot keys.png\n');
