@@ -45,11 +45,11 @@ function(umlauf_web_page)
       "'harness::dump_program_state*','harness::parse_*'")
   string(REPLACE ";" "," never_wait "${never_wait}")
   target_link_options(umlaufkurven PRIVATE
-    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 ${UMLAUF_WEB_LINK_OPT}
     "-sASYNCIFY_IMPORTS=['web_canvas_sleep','web_canvas_yield']"
     "-sASYNCIFY_REMOVE=[${never_wait}]"
     -sDISABLE_EXCEPTION_CATCHING=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
-    -sINITIAL_MEMORY=33554432 -sEXIT_RUNTIME=0
+    -sINITIAL_MEMORY=33554432 -sEXIT_RUNTIME=0 -sMALLOC=emmalloc -sSUPPORT_LONGJMP=0
     "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString','addRunDependency','removeRunDependency']"
     --js-library ${web}/web_canvas.js ${preload})
   set_target_properties(umlaufkurven PROPERTIES
