@@ -45,7 +45,7 @@ function(umlauf_web_page)
       "'harness::dump_program_state*','harness::parse_*'")
   string(REPLACE ";" "," never_wait "${never_wait}")
   target_link_options(umlaufkurven PRIVATE
-    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 ${UMLAUF_WEB_LINK_OPT}
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     "-sASYNCIFY_IMPORTS=['web_canvas_sleep','web_canvas_yield']"
     "-sASYNCIFY_REMOVE=[${never_wait}]"
     -sDISABLE_EXCEPTION_CATCHING=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
