@@ -1,7 +1,7 @@
 // Program entry of the browser edition: the page hands over the options of its address as the
 // command line (a script it fetched, the pace, no mouse), the page's backend goes behind the
 // harness, and the program runs until it ends. The page reads the program's state and the
-// visible page through the two exported calls below.
+// visible page through the exported calls below.
 //
 // The edition is built without exception handling, so a throw cannot unwind to here: it ends
 // the program where it happens. A poll's ExitRequest ends it with its status, any other throw
@@ -19,6 +19,7 @@
 #include "harness/state_dump.h"
 #include "harness/state_writer.h"
 #include "machine/host.h"
+#include "machine/input.h"
 #include "machine/raster.h"
 #include "platform/backends.h"
 #include "shell/program.h"
@@ -53,6 +54,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_state() {
 // The visible page, 640x480 palette numbers, as the harness's `shot` writes it.
 extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* umlauf_visible_page() {
   return raster.pages[raster.visual_page].data();
+}
+
+// The keyboard bytes the program has not read yet, as decimal numbers with a space after each
+// (special keys as 0 and the scan code): what the page made of the keys pressed.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_pending_keys() {
+  static std::string text;
+  text.clear();
+  for (const std::uint8_t b : input.keys) text += std::to_string(b) + " ";
+  return text.c_str();
 }
 
 int main(int argc, char** argv) {

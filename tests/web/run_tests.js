@@ -191,6 +191,50 @@ test('keyboard: keys typed on the page drive the program as a script does', asyn
   await page.context().close();
 });
 
+// Keys pressed on the page and the bytes the program's READKEY gets for them, as in the window.
+const KEYS = [
+  ['ä', [0x84]], ['ö', [0x94]], ['ü', [0x81]], ['ß', [0xE1]], ['Ä', [0x8E]], ['Ö', [0x99]],
+  ['Ü', [0x9A]], ['a', [97]], ['Z', [90]], ['7', [55]], [' ', [32]], ['Enter', [13]],
+  ['Escape', [27]], ['Backspace', [8]], ['Tab', [9]], ['Control+n', [14]],
+  ['ArrowUp', [0, 72]], ['ArrowDown', [0, 80]], ['ArrowLeft', [0, 75]], ['ArrowRight', [0, 77]],
+  ['Home', [0, 71]], ['End', [0, 79]], ['PageUp', [0, 73]], ['PageDown', [0, 81]],
+  ['Insert', [0, 82]], ['Delete', [0, 83]], ['€', []], ['F1', []],
+];
+
+test('keyboard: umlauts, named keys and Ctrl+N arrive as their code page 437 codes', async (env) => {
+  // A run whose script holds the keyboard back: what is pressed stays unread.
+  const page = await lib.openPage(env, 'script=hold_keys.txt&no-mouse');
+  await lib.pageFile(page, 'holding.png');
+  // Characters a German keyboard has and Playwright's US layout has not go in as the browser
+  // gets them from such a keyboard.
+  const cdp = await page.context().newCDPSession(page);
+  const press = async (key) => {
+    if (key.length === 1 && key.charCodeAt(0) > 127) {
+      for (const type of ['keyDown', 'keyUp'])
+        await cdp.send('Input.dispatchKeyEvent', {type, key, text: type === 'keyDown' ? key : undefined});
+    } else {
+      await page.keyboard.press(key);
+    }
+  };
+  const wrong = [];
+  for (const [key, bytes] of KEYS) {
+    const before = (await page.evaluate(() => Module.umlaufPendingKeys())).length;
+    await press(key);
+    await page.waitForTimeout(30);
+    const got = (await page.evaluate(() => Module.umlaufPendingKeys())).slice(before);
+    if (JSON.stringify(got) !== JSON.stringify(bytes)) wrong.push(`${key}: ${got} instead of ${bytes}`);
+  }
+  check(wrong.length === 0, wrong.join('; '));
+  // F5 halves the pace and shows it beside the screen; F6 doubles it again.
+  await page.keyboard.press('F5');
+  await page.waitForTimeout(50);
+  check(await page.textContent('#pace') === 'Tempo 50 Schritte/s (F5/F6)', await page.textContent('#pace'));
+  await page.keyboard.press('F6');
+  await page.waitForTimeout(50);
+  check(await page.textContent('#pace') === 'Tempo 100 Schritte/s (F5/F6)', await page.textContent('#pace'));
+  await page.context().close();
+});
+
 // Steps a run makes over `seconds` of wall time, from the simulated time and the fixed step.
 async function stepsPerSecond(page, seconds) {
   const t0 = await page.evaluate(() => { const s = Module.umlaufState(); return [performance.now(), s.T, s.DT]; });
