@@ -71,8 +71,16 @@ mergeInto(LibraryManager.library, {
       if (e.key === 'F11') {
         e.preventDefault();
         var box = WebPage.canvas.parentElement;
-        if (document.fullscreenElement) document.exitFullscreen();
-        else if (box.requestFullscreen) box.requestFullscreen().catch(function() {});
+        if (document.fullscreenElement) {
+          document.exitFullscreen();
+        } else if (box.requestFullscreen) {
+          // Fullscreen, the page may keep Esc and Ctrl+N from the browser too (held Esc leaves).
+          box.requestFullscreen()
+              .then(function() {
+                if (navigator.keyboard && navigator.keyboard.lock) return navigator.keyboard.lock();
+              })
+              .catch(function() {});
+        }
         return;
       }
       var ctrl = e.ctrlKey && !e.altKey;  // AltGr arrives as Control with Alt

@@ -64,6 +64,24 @@ for (const [script, shot, noMouse] of SCREENS) {
   });
 }
 
+test('the screen is scaled by the largest whole factor that fits, centred', async (env) => {
+  const cases = [[1400, 1000, 1, 2], [1366, 768, 1, 1], [1920, 1080, 1, 2], [700, 500, 2, 2], [2000, 1500, 1, 3]];
+  const wrong = [];
+  for (const [width, height, deviceScaleFactor, k] of cases) {
+    const context = await env.browser.newContext({viewport: {width, height}, deviceScaleFactor});
+    const page = await lib.openPage(env, 'no-mouse', context);
+    const r = await page.evaluate(() => {
+      const b = document.getElementById('screen').getBoundingClientRect();
+      return [b.left, b.top, b.width, b.height];
+    });
+    const w = 640 * k / deviceScaleFactor, h = 480 * k / deviceScaleFactor;
+    const want = [(width - w) / 2, (height - h) / 2, w, h];
+    if (r.some((v, i) => Math.abs(v - want[i]) > 0.5)) wrong.push(`${width}x${height}@${deviceScaleFactor}: ${r}`);
+    await context.close();
+  }
+  check(wrong.length === 0, wrong.join('; '));
+});
+
 // Native shots of the mouse scenes: the start screen, then a click on the model menu's head,
 // then on the list's third entry.
 const MENU_HEAD = [30, 4], THIRD_ENTRY = [60, 46], LAST_ENTRY = [60, 226], END_CONFIRM = [60, 34];
