@@ -268,5 +268,6 @@ mergeInto(LibraryManager.library, {
       label.textContent = status === 0 ? 'Programm beendet' : 'Programm beendet (Status ' + status + ')';
       label.hidden = false;
     }
+    document.body.classList.add('ended');
   },
 });
