@@ -155,6 +155,27 @@ test('touch: a tap is a click at that point', async (env) => {
   await page.context().close();
 });
 
+test('touch: a drag moves the pointer and clicks nothing', async (env) => {
+  const start = mouseScene('start', []);
+  const page = await startScreen(env, {hasTouch: true});
+  const cdp = await page.context().newCDPSession(page);
+  // From the model menu's head: a press there would open its list.
+  const from = await lib.screenPoint(page, ...MENU_HEAD), to = await lib.screenPoint(page, 300, 200);
+  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: p ? [{x: p.x, y: p.y}] : []});
+  await touch('touchStart', from);
+  for (let i = 1; i <= 10; ++i) {
+    await touch('touchMove', {x: from.x + (to.x - from.x) * i / 10, y: from.y + (to.y - from.y) * i / 10});
+    await page.waitForTimeout(20);
+  }
+  await touch('touchEnd');
+  await page.waitForTimeout(300);
+  const s = await page.evaluate(() => Module.umlaufState());
+  check(s.MOUSEX === 300 && s.MOUSEY === 200, `pointer at (${s.MOUSEX}, ${s.MOUSEY})`);
+  const d = await sameScreen(page, start.shot);
+  check(d.count === 0, `the screen after the drag: ${describe(d)}`);
+  await page.context().close();
+});
+
 test('mouse: "Programm beenden" ends the program and the page says so', async (env) => {
   const page = await startScreen(env);
   for (const at of [MENU_HEAD, LAST_ENTRY, END_CONFIRM]) {
