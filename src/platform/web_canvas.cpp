@@ -6,8 +6,8 @@
 // frame, showing the screen just before.
 #include "platform/web_canvas.h"
 
-#include <emscripten.h>
-
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
