@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench fuzz deps configure build clean format web serve web-deps
+.PHONY: run test bench fuzz deps configure build clean format install package web serve web-deps
 
 # The program finds the pictures of its intro in the folder it starts in.
 run: build
@@ -17,6 +17,15 @@ bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DUMLAUF_BENCH=ON -DUMLAUF_TESTS=OFF
 	cmake --build $(BUILD)-bench --target umlauf_bench -j $(JOBS)
 	./$(BUILD)-bench/bench/umlauf_bench $(BENCH_ARGS)
+
+# The program, its pictures, menu entry, icon, manual page and README under PREFIX.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same files under /usr: build/umlaufkurven_VERSION_ARCH.deb.
+package: build
+	cmake --build $(BUILD) --target package
 
 # The fuzz targets of tests/fuzz, built with clang and libFuzzer, each run for FUZZ_SECONDS.
 fuzz:

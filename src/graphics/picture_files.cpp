@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "graphics/picture_paths.h"
 #include "graphics/screen.h"
 #include "machine/raster.h"
 
@@ -54,7 +55,7 @@ File open_regular_file(const std::string& path) {
 }
 
 File open_file(std::string_view name, std::size_t name_max, const char* extension) {
-  const std::string path = std::string(name.substr(0, name_max)) + extension;
+  const std::string path = picture_path(std::string(name.substr(0, name_max)) + extension);
   return open_regular_file(path);
 }
 

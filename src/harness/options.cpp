@@ -19,6 +19,9 @@ const char* kUsage =
     "\n"
     "  --headless         run without a window and without sound (virtual clock)\n"
     "  --script FILE      feed the input script FILE to the program\n"
+    "  --trace FILE       write every step of every run to FILE as CSV\n"
+    "  --record FILE      write what the user does as a script to FILE; --script FILE\n"
+    "                     replays it (with the same --no-mouse setting)\n"
     "  --no-mouse         run as if no mouse were installed\n"
     "  --scale N          window pixels per screen pixel (1..8, default 2)\n"
     "  --speed N          most run steps and animation frames per second (default 100,\n"
@@ -26,7 +29,10 @@ const char* kUsage =
     "  --help             show this text and exit\n"
     "  --version          show the version and exit\n"
     "\n"
-    "In the window: F11 toggles fullscreen, F12 writes a screenshot to the current folder.\n";
+    "Keys of the program: cursor keys, Enter, Esc, Space, Home, End, PgUp, PgDn, Del,\n"
+    "Backspace and the mouse. In the window: F5 halves and F6 doubles the pace, F11\n"
+    "toggles fullscreen, F12 writes a screenshot umlaufkurven-YYYYMMDD-HHMMSS.png to the\n"
+    "current folder. See umlaufkurven(1) for the script format.\n";
 
 // Digits only: no blank, no sign, nothing after them.
 bool parse_int(const char* s, int lo, int hi, int& value) {
@@ -103,6 +109,10 @@ int parse_arguments(int argc, char** argv, Options& o) {
         return 2;
       }
       o.script_path = v;
+    } else if (a == "--trace" || a == "--record") {
+      const char* v = value(a.c_str());
+      if (!v) return 2;
+      (a == "--trace" ? o.trace_path : o.record_path) = v;
     } else if (a == "--scale") {
       const char* v = value("--scale");
       if (!v) return 2;

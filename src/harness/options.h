@@ -12,6 +12,8 @@ struct Options {
   bool headless = false;
   bool no_mouse = false;
   std::string script_path;  // empty: no script
+  std::string trace_path;   // empty: no trace of the runs
+  std::string record_path;  // empty: the user's input is not recorded
   int scale = 2;            // window pixels per screen pixel
   int speed = 100;          // most paced polls per second; 0 = unlimited
 };

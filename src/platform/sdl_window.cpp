@@ -338,7 +338,8 @@ class SdlWindow final : public machine::Backend {
     const std::time_t t = std::time(nullptr);
     std::strftime(name, sizeof name, "umlaufkurven-%Y%m%d-%H%M%S.png", std::localtime(&t));
     std::string error;
-    if (!harness::write_screenshot(name, error)) std::cerr << "umlaufkurven: " << error << "\n";
+    if (!harness::write_user_screenshot(name, error))
+      std::cerr << "umlaufkurven: " << error << "\n";
   }
 
   SDL_Window* window_ = nullptr;

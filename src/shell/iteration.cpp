@@ -55,6 +55,7 @@ void run(StepFn step) {
     if (sim.R >= sim.GRENZRADIUS) break;
     AUSGABE();
     step();
+    ++shell.steps_made;
     // A step that could not be made (R = 0, body unmoved) has nothing new to draw; the next
     // test ends the run as a crash into the Sun.
     if (sim.R == 0.0) continue;

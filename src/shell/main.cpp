@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "harness/options.h"
+#include "harness/recorder.h"
 #include "harness/script_runner.h"
+#include "harness/trace_writer.h"
 #include "machine/host.h"
 #include "platform/backends.h"
 #include "shell/program.h"
@@ -22,9 +24,16 @@ int main(int argc, char** argv) {
     std::cerr << "umlaufkurven: cannot open a window (" << error << "); try --headless\n";
     return 1;
   }
-  machine::start(std::make_unique<harness::ScriptRunner>(std::move(backend), std::move(script),
-                                                         options.headless),
-                 options.speed, !options.no_mouse);
+  // The recorder sees what the script and the user do; the trace looks before anyone may end
+  // the program at a poll.
+  std::unique_ptr<machine::Backend> host = std::make_unique<harness::ScriptRunner>(
+      std::move(backend), std::move(script), options.headless);
+  machine::set_mouse_present(!options.no_mouse);
+  if (!options.record_path.empty())
+    host = std::make_unique<harness::Recorder>(std::move(host), options.record_path);
+  if (!options.trace_path.empty())
+    host = std::make_unique<harness::TraceWriter>(std::move(host), options.trace_path);
+  machine::start(std::move(host), options.speed, !options.no_mouse);
   int status = 0;
   try {
     status = PROGRAMM();

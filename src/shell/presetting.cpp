@@ -22,6 +22,7 @@ void STARTPARAMETER() {
 
 void VORBELEGUNG() {
   if (!THEMENVORGABE(sim.NR)) return;
+  ++shell.paths_started;
   LAUFVORBELEGUNG();
   ANSICHTSVORBELEGUNG();
   NEUWELT();

@@ -51,6 +51,7 @@ void SIMULATIONSMENU() {
       NEUWELT();
       GRAPHIKVORBEREITEN();
       sim.T = 0.0;
+      ++shell.paths_started;
       run_orbit();
       shell.SIMULATIONSART = 3;
       break;

@@ -4,9 +4,12 @@
 //   sonne1.pic  the Sun in the middle of the intro's orbit, round (301, 280), among stars
 //   pk1.spr     frames 0..29 of the turning Earth (621 x 186 pixels)
 //   pk2.spr     frames 30..47 (621 x 125 pixels), loaded 186 pixels below the first half
+//   umlaufkurven.png  the program's icon: the first Earth frame, 64 x 64 RGBA, clear around it
 // The files are image buffers as the program's raster keeps them: width - 1 and height - 1 as
 // 16-bit little-endian words, then the rows, two pixels per byte with the left one in the high
 // nibble. A ".pic" is a row of blocks, each the 16-bit screen row, the 16-bit size and one image.
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -259,6 +262,57 @@ Picture frame_sheet() {
   return p;
 }
 
+// The 16 colours of the screen as RGB.
+constexpr std::uint32_t kVgaRgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                       0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                       0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+void png_chunk(std::vector<std::uint8_t>& out, const char* type,
+               const std::vector<std::uint8_t>& data) {
+  put_u32(out, static_cast<std::uint32_t>(data.size()));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  put_u32(out, static_cast<std::uint32_t>(
+                   crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
+}
+
+// The icon: a globe frame on a 64 x 64 RGBA image; what is not Earth is transparent.
+std::vector<std::uint8_t> icon_png() {
+  Picture p(64, 64);
+  globe(p, 0, 0, 15);
+  std::vector<std::uint8_t> raw;
+  for (int y = 0; y < 64; ++y) {
+    raw.push_back(0);  // no filter
+    for (int x = 0; x < 64; ++x) {
+      const double dx = (x - 31) / 29.6, dy = (y - 31) / 29.6;
+      const std::uint32_t rgb = kVgaRgb[p.at(x, y) & 15];
+      raw.push_back(static_cast<std::uint8_t>(rgb >> 16));
+      raw.push_back(static_cast<std::uint8_t>(rgb >> 8));
+      raw.push_back(static_cast<std::uint8_t>(rgb));
+      raw.push_back(dx * dx + dy * dy <= 1 ? 255 : 0);
+    }
+  }
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<std::uint8_t> packed(size);
+  if (compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK)
+    return {};
+  packed.resize(size);
+  std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<std::uint8_t> header;
+  put_u32(header, 64);
+  put_u32(header, 64);
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
+  png_chunk(out, "IHDR", header);
+  png_chunk(out, "IDAT", packed);
+  png_chunk(out, "IEND", {});
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -271,9 +325,10 @@ int main(int argc, char** argv) {
   } files[] = {{"galax2.pic", pic_file(galaxy())},
                {"sonne1.pic", pic_file(sun())},
                {"pk1.spr", image_of(sheet, 0, 185)},
-               {"pk2.spr", image_of(sheet, 186, 310)}};
+               {"pk2.spr", image_of(sheet, 186, 310)},
+               {"umlaufkurven.png", icon_png()}};
   for (const auto& f : files) {
-    if (!write_file(dir + f.name, f.bytes)) {
+    if (f.bytes.empty() || !write_file(dir + f.name, f.bytes)) {
       std::fprintf(stderr, "make_pictures: cannot write %s%s\n", dir.c_str(), f.name);
       return 1;
     }

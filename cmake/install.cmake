@@ -1,0 +1,43 @@
+# What `cmake --install` puts where, and the Debian package `make package` builds from it:
+# the program, the intro's pictures (found from the program's folder), the menu entry with its
+# icon, the manual page and the README.
+# The manual page, with the project's version, compressed as Debian keeps manual pages.
+configure_file(${PROJECT_SOURCE_DIR}/dist/umlaufkurven.1.in ${PROJECT_BINARY_DIR}/umlaufkurven.1 @ONLY)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/umlaufkurven.1.gz
+  COMMAND gzip -9 -n -c umlaufkurven.1 > umlaufkurven.1.gz
+  DEPENDS ${PROJECT_BINARY_DIR}/umlaufkurven.1
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+add_custom_target(manual_page ALL DEPENDS ${PROJECT_BINARY_DIR}/umlaufkurven.1.gz)
+install(TARGETS umlaufkurven RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_BINARY_DIR}/galax2.pic ${PROJECT_BINARY_DIR}/sonne1.pic
+              ${PROJECT_BINARY_DIR}/pk1.spr ${PROJECT_BINARY_DIR}/pk2.spr
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/umlaufkurven)
+install(FILES ${PROJECT_SOURCE_DIR}/dist/umlaufkurven.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_BINARY_DIR}/umlaufkurven.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+install(FILES ${PROJECT_BINARY_DIR}/umlaufkurven.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/NOTICE
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME umlaufkurven)
+set(CPACK_PACKAGE_VENDOR "Umlaufkurven")
+set(CPACK_PACKAGE_CONTACT "Umlaufkurven maintainers <umlaufkurven@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive teaching program for celestial mechanics")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Follows one test body (planet, comet, spacecraft) through the Sun's gravity and draws its\n"
+    "path while it computes it, on a 16-colour screen with a German user interface. Runs can be\n"
+    "written out as CSV for spreadsheets, and lessons recorded and replayed as scripts.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# The libraries the program links, with their versions, where the Debian tool is at hand.
+find_program(UMLAUF_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(UMLAUF_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, zlib1g, libstdc++6, libc6")
+endif()
+include(CPack)

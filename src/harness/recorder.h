@@ -1,0 +1,74 @@
+// The harness's recording: a host decorator that writes what the user does as a script which
+// `--script` replays to the same screens and state.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "machine/host.h"
+
+namespace harness {
+
+// The script name of one keystroke's bytes (as READKEY delivers them); empty when a script
+// cannot name it.
+std::string script_key_name(const std::vector<std::uint8_t>& bytes);
+
+class Recorder final : public machine::Backend {
+ public:
+  // Writes the script to `path`; a failure is reported on stderr and the program runs on.
+  Recorder(std::unique_ptr<machine::Backend> inner, const std::string& path);
+  ~Recorder() override;
+  Recorder(const Recorder&) = delete;
+  Recorder& operator=(const Recorder&) = delete;
+
+  bool poll(machine::PollKind kind, int wait_ms) override;
+  void present() override { inner_->present(); }
+  unsigned long long now_ms() override { return inner_->now_ms(); }
+  void sleep_ms(int ms) override { inner_->sleep_ms(ms); }
+  void sound(int hz) override { inner_->sound(hz); }
+  void nosound() override { inner_->nosound(); }
+  void warp_pointer(int x, int y) override { inner_->warp_pointer(x, y); }
+  void pace_changed(int polls_per_second) override { inner_->pace_changed(polls_per_second); }
+
+ private:
+  struct Event {
+    enum Kind { kKey, kMove, kPress, kRelease, kShot } kind = kKey;
+    std::vector<std::uint8_t> keys;  // kKey
+    int x = 0, y = 0;                // kMove
+    std::uint16_t button = 0;        // kPress, kRelease
+    std::string file;                // kShot
+  };
+
+  bool may_run(machine::PollKind kind, bool used_up_now) const;
+  bool button_due(machine::PollKind kind) const;
+  void run_pending(machine::PollKind kind);
+  void run_first_key();
+  void capture(machine::PollKind kind, int wait_ms);
+  void hand_over_key(const std::vector<std::uint8_t>& keys);
+  void end_typing();
+  void line(const std::string& text);
+  void write_line(const std::string& text);
+
+  std::unique_ptr<machine::Backend> inner_;
+  std::string path_;
+  std::FILE* file_ = nullptr;
+  std::deque<Event> pending_;  // what the user did, not yet handed to the program
+  std::string typed_;          // characters handed over one after another, not yet written (UTF-8)
+  std::vector<std::uint8_t> key_bytes_;  // bytes of a special key whose second byte is due
+  bool first_poll_ = true;
+  bool key_waiting_ = false;           // the last command is a key the program has not read
+  unsigned long long key_target_ = 0;  // keys_read value at which it is read
+  long checks_ = 0;                    // key checks since the last command was used up
+  bool after_key_check_ = false;       // the previous poll was a key check
+  bool after_ready_read_ = false;      // the previous poll was a key read where a script is ready
+  bool buttons_seen_ = true;           // a mouse poll has read the last button change
+  int host_x_ = 0, host_y_ = 0;        // the pointer as the host last reported it
+  std::uint16_t host_buttons_ = 0;     // the buttons as the host last reported them
+  unsigned long long shots_seen_ = 0;  // user_shots.taken at the last look
+};
+
+}  // namespace harness

@@ -1,0 +1,136 @@
+// Trace rows at the input polls: the run loop checks the keyboard once before every step, so
+// each step is seen at the next poll, also the last one before a stop condition ends the run.
+// The row is written before the poll is handed on, so a script's `state` at that poll and the
+// end of a script both come after it.
+#include "harness/trace_writer.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <iostream>
+
+#include "core/sim_state.h"
+#include "shell/shell_state.h"
+
+namespace harness {
+namespace {
+
+// At most this long between writing a row and flushing it, so an aborted program loses little.
+constexpr auto kFlushEvery = std::chrono::seconds(1);
+
+// 17 significant digits with '.' whatever the locale.
+void append_number(std::string& out, double value) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
+  out.append(buf, r.ptr);
+}
+
+void append_integer(std::string& out, unsigned long long value) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, r.ptr);
+}
+
+}  // namespace
+
+std::string trace_header() {
+  return "run,step,T_s,X_m,Y_m,Z_m,VX_m/s,VY_m/s,VZ_m/s,R_m,V_m/s,DT_s,EKIN_J/kg,EPOT_J/kg,"
+         "EGES_J/kg,topic,step_kind";
+}
+
+std::string trace_row(unsigned long long run, unsigned long long step) {
+  std::string row;
+  append_integer(row, run);
+  row += ',';
+  append_integer(row, step);
+  for (double v : {sim.T, sim.X, sim.Y, sim.Z, sim.VX, sim.VY, sim.VZ, sim.R, sim.V, sim.DT,
+                   sim.EKIN, sim.EPOT, sim.EGES}) {
+    row += ',';
+    append_number(row, v);
+  }
+  row += ',';
+  append_integer(row, static_cast<unsigned long long>(sim.NR));
+  row += ',';
+  append_integer(row, static_cast<unsigned long long>(sim.SCHRITTART));
+  return row;
+}
+
+TraceWriter::TraceWriter(std::unique_ptr<machine::Backend> inner, const std::string& path)
+    : inner_(std::move(inner)),
+      path_(path),
+      steps_seen_(shell.steps_made),
+      steps_at_key_check_(shell.steps_made),
+      paths_seen_(shell.paths_started),
+      last_flush_(std::chrono::steady_clock::now()) {
+  file_ = std::fopen(path.c_str(), "wb");
+  if (!file_) {
+    fail("cannot open");
+    return;
+  }
+  // Rows come by the thousand a second in a fast run: fewer, larger writes.
+  buffer_.resize(1 << 16);
+  std::setvbuf(file_, buffer_.data(), _IOFBF, buffer_.size());
+  write(trace_header());
+}
+
+TraceWriter::~TraceWriter() {
+  if (!file_) return;
+  flush();
+  if (file_ && std::fclose(file_) != 0) {
+    file_ = nullptr;
+    fail("cannot write");
+  }
+}
+
+bool TraceWriter::poll(machine::PollKind kind, int wait_ms) {
+  if (shell.steps_made != steps_seen_) take_step();
+  // The run loop checks the keyboard once per step: a key check without a new step since the
+  // last one, or a wait for a key, means the run has ended (or waits for the user), a good
+  // moment to hand the rows to the file.
+  if (kind == machine::PollKind::kKeyRead ||
+      (kind == machine::PollKind::kKeyCheck && steps_seen_ == steps_at_key_check_))
+    flush();
+  if (kind == machine::PollKind::kKeyCheck) steps_at_key_check_ = steps_seen_;
+  return inner_->poll(kind, wait_ms);
+}
+
+void TraceWriter::take_step() {
+  steps_seen_ = shell.steps_made;
+  if (run_ == 0 || shell.paths_started != paths_seen_) {
+    paths_seen_ = shell.paths_started;
+    ++run_;
+    step_ = 0;
+  }
+  ++step_;
+  write(trace_row(run_, step_));
+  if (std::chrono::steady_clock::now() - last_flush_ >= kFlushEvery) flush();
+}
+
+void TraceWriter::write(const std::string& line) {
+  if (!file_) return;
+  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
+      std::fputc('\n', file_) == EOF) {
+    fail("cannot write");
+    return;
+  }
+  unflushed_ = true;
+}
+
+void TraceWriter::flush() {
+  last_flush_ = std::chrono::steady_clock::now();
+  if (!file_ || !unflushed_) return;
+  unflushed_ = false;
+  if (std::fflush(file_) != 0) fail("cannot write");
+}
+
+// Said once; the trace stops and the program runs on.
+void TraceWriter::fail(const char* what) {
+  std::cerr << "umlaufkurven: " << what << " trace '" << path_ << "': " << std::strerror(errno)
+            << "; no further trace rows\n";
+  if (file_) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+}
+
+}  // namespace harness

@@ -1,0 +1,56 @@
+// The harness's trace: a CSV file with one row per integration step of every run, written by a
+// host decorator that looks at the shell's step counter at each input poll.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "machine/host.h"
+
+namespace harness {
+
+// The header line of a trace file (without the line end).
+std::string trace_header();
+// One row of the trace from the simulation state now (without the line end).
+std::string trace_row(unsigned long long run, unsigned long long step);
+
+class TraceWriter final : public machine::Backend {
+ public:
+  // Opens `path` for writing; a failure is reported on stderr and the program runs on.
+  TraceWriter(std::unique_ptr<machine::Backend> inner, const std::string& path);
+  ~TraceWriter() override;
+  TraceWriter(const TraceWriter&) = delete;
+  TraceWriter& operator=(const TraceWriter&) = delete;
+
+  bool poll(machine::PollKind kind, int wait_ms) override;
+  void present() override { inner_->present(); }
+  unsigned long long now_ms() override { return inner_->now_ms(); }
+  void sleep_ms(int ms) override { inner_->sleep_ms(ms); }
+  void sound(int hz) override { inner_->sound(hz); }
+  void nosound() override { inner_->nosound(); }
+  void warp_pointer(int x, int y) override { inner_->warp_pointer(x, y); }
+  void pace_changed(int polls_per_second) override { inner_->pace_changed(polls_per_second); }
+
+ private:
+  void take_step();
+  void write(const std::string& line);
+  void flush();
+  void fail(const char* what);
+
+  std::unique_ptr<machine::Backend> inner_;
+  std::string path_;
+  std::FILE* file_ = nullptr;
+  std::vector<char> buffer_;  // the file's write buffer
+  bool unflushed_ = false;
+  unsigned long long steps_seen_ = 0;          // the shell's step counter at the last row
+  unsigned long long steps_at_key_check_ = 0;  // steps_seen_ at the last key check
+  unsigned long long paths_seen_ = 0;          // the shell's path counter at the last row
+  unsigned long long run_ = 0;                 // run number of the last row, from 1
+  unsigned long long step_ = 0;                // step number of the last row within its run, from 1
+  std::chrono::steady_clock::time_point last_flush_;
+};
+
+}  // namespace harness

@@ -1,0 +1,54 @@
+// The command line: the help text names every option and the window's keys, --trace and
+// --record take a file.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "harness/options.h"
+
+namespace {
+
+int parse_capturing(std::vector<std::string> args, harness::Options& o,
+                    std::string* out = nullptr) {
+  args.insert(args.begin(), "umlaufkurven");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  std::ostringstream captured;
+  std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
+  std::streambuf* old_err = std::cerr.rdbuf(captured.rdbuf());
+  const int status = harness::parse_arguments(static_cast<int>(argv.size()), argv.data(), o);
+  std::cout.rdbuf(old);
+  std::cerr.rdbuf(old_err);
+  if (out) *out = captured.str();
+  return status;
+}
+
+TEST(Options, HelpNamesEveryOptionAndTheWindowKeys) {
+  harness::Options o;
+  std::string text;
+  ASSERT_EQ(parse_capturing({"--help"}, o, &text), 0);
+  for (const char* word :
+       {"--headless", "--script FILE", "--trace FILE", "--record FILE", "--no-mouse", "--scale N",
+        "--speed N", "--help", "--version", "F5", "F6", "F11", "F12", "Esc", "mouse"})
+    EXPECT_NE(text.find(word), std::string::npos) << word;
+  ASSERT_EQ(parse_capturing({"--version"}, o, &text), 0);
+  EXPECT_EQ(text.rfind("umlaufkurven ", 0), 0u) << text;
+}
+
+TEST(Options, TraceAndRecordTakeAFileEach) {
+  harness::Options o;
+  EXPECT_EQ(parse_capturing({"--trace", "run.csv", "--record", "lesson.txt", "--headless"}, o), -1);
+  EXPECT_EQ(o.trace_path, "run.csv");
+  EXPECT_EQ(o.record_path, "lesson.txt");
+  for (const char* option : {"--trace", "--record"}) {
+    harness::Options fresh;
+    std::string text;
+    EXPECT_EQ(parse_capturing({option}, fresh, &text), 2) << option;
+    EXPECT_NE(text.find(option), std::string::npos) << text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#!/bin/bash
+# A lesson recorded in a real window replays headless to the same final screen: the program
+# runs under Xvfb with --record while xdotool types, moves and clicks like a user and takes an
+# F12 screenshot; the recording is then replayed headless and the two screenshots compared.
+# Usage: tools/check_window_recording.sh BUILD_DIR   (needs Xvfb and xdotool)
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+work=$(mktemp -d)
+display=:$((70 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb=$!
+program=
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=$display
+mkdir "$work/window" "$work/replay"
+cd "$work/window"
+"$build/umlaufkurven" --scale 1 --record lesson.txt >/dev/null 2>&1 &
+program=$!
+window=
+for _ in $(seq 50); do
+  window=$(xdotool search --name Umlaufkurven 2>/dev/null | head -1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window" >&2; exit 1; }
+press() { xdotool key --window "$window" "$1"; sleep "${2:-0.3}"; }
+click_at() {
+  xdotool mousemove --window "$window" "$1" "$2"; sleep 0.2
+  xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.5
+}
+# Through the intro and the title, topic 3, a run stopped by a click, a menu opened by the mouse.
+for _ in 1 2 3 4; do press Escape 0.7; done
+press Return; press Down; press Down; press Return; press Return; press Return 2
+click_at 300 300
+click_at 120 8
+press Down
+press F12 0.5
+kill "$program"
+wait "$program" || true
+program=
+cd "$work/replay"
+"$build/umlaufkurven" --headless --script ../window/lesson.txt
+shots=(../window/umlaufkurven-*.png)
+[ -f "${shots[0]}" ] || { echo "no F12 screenshot in the window" >&2; exit 1; }
+cmp "${shots[0]}" "$(basename "${shots[0]}")"
+echo "window recording: $(grep -c . ../window/lesson.txt) lines, same final screen on replay"
