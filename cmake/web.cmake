@@ -33,11 +33,6 @@ add_link_options(-flto)
 
 function(umlauf_web_page)
   set(web ${PROJECT_SOURCE_DIR}/web)
-  # The trace writer formats numbers with the floating-point std::to_chars, which the C++
-  # library of Debian's emscripten lacks; the page offers no trace, so its harness goes without.
-  get_target_property(harness_sources umlauf_harness SOURCES)
-  list(FILTER harness_sources EXCLUDE REGEX "/trace_writer\\.cpp$")
-  set_target_properties(umlauf_harness PROPERTIES SOURCES "${harness_sources}")
   add_executable(umlaufkurven ${PROJECT_SOURCE_DIR}/src/shell/main_web.cpp)
   target_link_libraries(umlaufkurven PRIVATE umlauf_shell umlauf_harness umlauf_platform)
   set(preload)

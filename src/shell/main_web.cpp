@@ -18,6 +18,7 @@
 #include "harness/script_runner.h"
 #include "harness/state_dump.h"
 #include "harness/state_writer.h"
+#include "harness/trace_writer.h"
 #include "machine/host.h"
 #include "machine/input.h"
 #include "machine/raster.h"
@@ -77,8 +78,11 @@ int main(int argc, char** argv) {
     std::cerr << "umlaufkurven: " << error << "\n";
     end_program(1);
   }
-  machine::start(std::make_unique<harness::ScriptRunner>(std::move(backend), std::move(script),
-                                                         options.headless),
-                 options.speed, !options.no_mouse);
+  std::unique_ptr<machine::Backend> host = std::make_unique<harness::ScriptRunner>(
+      std::move(backend), std::move(script), options.headless);
+  // The page's "Bahndaten" link downloads the trace from the in-memory file system.
+  if (!options.trace_path.empty())
+    host = std::make_unique<harness::TraceWriter>(std::move(host), options.trace_path);
+  machine::start(std::move(host), options.speed, !options.no_mouse);
   end_program(PROGRAMM());
 }

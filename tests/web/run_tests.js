@@ -211,6 +211,22 @@ test('F12 downloads the visible page as the indexed PNG the window writes', asyn
   await page.context().close();
 });
 
+test('trace: the page\'s "Bahndaten" link downloads the CSV the native program writes', async (env) => {
+  const dir = lib.runNative('run.txt', ['--no-mouse', '--trace', 'trace.csv']);
+  const native = fs.readFileSync(path.join(dir, 'trace.csv'), 'utf8');
+  const page = await lib.openPage(env, 'script=run.txt&no-mouse&trace');
+  await lib.pageFile(page, 'run.png');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#trace')]);
+  const csv = fs.readFileSync(await download.path(), 'utf8');
+  check(csv.startsWith('run,step,T_s,'), `header: ${csv.slice(0, 60)}`);
+  const rows = csv.trim().split('\n');
+  check(rows.length > 300, `${rows.length} lines`);
+  check(csv === native, `the page's trace differs from the native one (${rows.length} lines against ` +
+                        `${native.trim().split('\n').length})`);
+  check(page.errors.length === 0, page.errors.join('; '));
+  await page.context().close();
+});
+
 test('keyboard: keys typed on the page drive the program as a script does', async (env) => {
   const file = path.join(lib.SCRIPTS, '.keys.txt');
   fs.writeFileSync(file, PASS_TITLE + 'key Enter\nkey Down\nkey Down\npolls 2\nshot keys.png\n');
