@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench fuzz deps configure build clean format install package
+.PHONY: run test bench fuzz deps configure build clean format install package web serve web-deps
 
 # The program finds the pictures of its intro in the folder it starts in.
 run: build
@@ -43,8 +43,30 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The browser edition in $(WEB_BUILD)/: the page, the program as .js and .wasm, the intro's
+# pictures. The font tables and pictures come from the native build's generators.
+WEB_BUILD ?= build-web
+PORT ?= 8000
+# Debian's emscripten runs its JavaScript tools on node, which must find Debian's node modules.
+export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
+
+web: build web-deps
+	@if [ ! -f $(WEB_BUILD)/build.ninja ]; then emcmake cmake -S . -B $(WEB_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=Release -DUMLAUF_TESTS=OFF -DUMLAUF_NATIVE_BUILD=$(abspath $(BUILD)); fi
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-deps:
+	@if ! command -v em++ >/dev/null 2>&1; then \
+	  if [ "$$(id -u)" = 0 ]; then DEBIAN_FRONTEND=noninteractive apt-get install -y -qq emscripten; \
+	  else echo "Install emscripten with:  sudo apt-get install emscripten" >&2; exit 1; fi; fi
+
+serve: web
+	@echo "Serving $(WEB_BUILD)/ on http://127.0.0.1:$(PORT)/"
+	@if command -v python3 >/dev/null 2>&1; then cd $(WEB_BUILD) && python3 -m http.server $(PORT) --bind 127.0.0.1; \
+	else node tests/web/server.js $(WEB_BUILD) $(PORT); fi
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(WEB_BUILD)

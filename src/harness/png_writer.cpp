@@ -1,13 +1,112 @@
-// A small PNG encoder and decoder for indexed screen images, on zlib.
+// A small PNG encoder and decoder for indexed screen images, on zlib; where zlib is missing (the
+// browser edition) the image data goes into stored deflate blocks, uncompressed.
 #include "harness/png_writer.h"
 
+#ifndef UMLAUF_PNG_STORED
 #include <zlib.h>
+#endif
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 namespace {
+
+#ifdef UMLAUF_PNG_STORED
+
+std::uint32_t crc_of(const std::uint8_t* data, std::size_t size) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+std::uint32_t adler_of(const std::vector<std::uint8_t>& data) {
+  std::uint32_t a = 1, b = 0;
+  for (std::uint8_t byte : data) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  return b << 16 | a;
+}
+
+// A zlib stream of stored blocks of at most 65535 bytes each.
+bool pack(const std::vector<std::uint8_t>& raw, std::vector<std::uint8_t>& packed, std::string&) {
+  packed = {0x78, 0x01};
+  std::size_t pos = 0;
+  do {
+    const std::size_t n = std::min<std::size_t>(65535, raw.size() - pos);
+    packed.push_back(pos + n == raw.size() ? 1 : 0);
+    for (std::uint32_t v :
+         {static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(~n & 0xFFFF)}) {
+      packed.push_back(static_cast<std::uint8_t>(v));
+      packed.push_back(static_cast<std::uint8_t>(v >> 8));
+    }
+    packed.insert(packed.end(), raw.begin() + pos, raw.begin() + pos + n);
+    pos += n;
+  } while (pos < raw.size());
+  const std::uint32_t adler = adler_of(raw);
+  for (int s = 24; s >= 0; s -= 8) packed.push_back(static_cast<std::uint8_t>(adler >> s));
+  return true;
+}
+
+// Reads back what pack() writes: stored blocks only.
+bool unpack(const std::vector<std::uint8_t>& packed, std::vector<std::uint8_t>& raw) {
+  std::vector<std::uint8_t> out;
+  std::size_t pos = 2;
+  if (packed.size() < 2 || (packed[0] & 0x0F) != 8) return false;
+  for (bool last = false; !last;) {
+    if (pos + 5 > packed.size() || (packed[pos] & 0x06) != 0) return false;
+    last = packed[pos] & 1;
+    const std::size_t n = packed[pos + 1] | packed[pos + 2] << 8;
+    pos += 5;
+    if (pos + n > packed.size()) return false;
+    out.insert(out.end(), packed.begin() + pos, packed.begin() + pos + n);
+    pos += n;
+  }
+  if (out.size() != raw.size()) return false;
+  raw = std::move(out);
+  return true;
+}
+
+#else
+
+std::uint32_t crc_of(const std::uint8_t* data, std::size_t size) {
+  return static_cast<std::uint32_t>(crc32(0L, data, static_cast<uInt>(size)));
+}
+
+bool pack(const std::vector<std::uint8_t>& raw, std::vector<std::uint8_t>& packed,
+          std::string& error) {
+  uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
+  packed.resize(packed_size);
+  if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 6) !=
+      Z_OK) {
+    error = "compression failed";
+    return false;
+  }
+  packed.resize(packed_size);
+  return true;
+}
+
+bool unpack(const std::vector<std::uint8_t>& packed, std::vector<std::uint8_t>& raw) {
+  uLongf raw_size = static_cast<uLongf>(raw.size());
+  return uncompress(raw.data(), &raw_size, packed.data(), static_cast<uLong>(packed.size())) ==
+             Z_OK &&
+         raw_size == raw.size();
+}
+
+#endif
 
 void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<std::uint8_t>(v >> s));
@@ -23,8 +122,7 @@ void chunk(std::vector<std::uint8_t>& out, const char* type,
   const std::size_t start = out.size();
   out.insert(out.end(), type, type + 4);
   out.insert(out.end(), data.begin(), data.end());
-  const uLong crc = crc32(0L, out.data() + start, static_cast<uInt>(out.size() - start));
-  put32(out, static_cast<std::uint32_t>(crc));
+  put32(out, crc_of(out.data() + start, out.size() - start));
 }
 
 const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -50,14 +148,8 @@ bool write_indexed_png(const std::string& path, int width, int height,
     raw.push_back(0);  // filter: none
     raw.insert(raw.end(), pixels.begin() + y * width, pixels.begin() + (y + 1) * width);
   }
-  uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<std::uint8_t> packed(packed_size);
-  if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 6) !=
-      Z_OK) {
-    error = "compression failed";
-    return false;
-  }
-  packed.resize(packed_size);
+  std::vector<std::uint8_t> packed;
+  if (!pack(raw, packed, error)) return false;
   chunk(out, "IDAT", packed);
   chunk(out, "IEND", {});
   std::ofstream file(path, std::ios::binary);
@@ -102,10 +194,7 @@ bool read_indexed_png(const std::string& path, int& width, int& height,
   }
   if (!indexed8 || width <= 0 || height <= 0) return false;
   std::vector<std::uint8_t> raw(static_cast<std::size_t>(height) * (width + 1));
-  uLongf raw_size = static_cast<uLongf>(raw.size());
-  if (uncompress(raw.data(), &raw_size, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
-      raw_size != raw.size())
-    return false;
+  if (!unpack(packed, raw)) return false;
   pixels.assign(static_cast<std::size_t>(width) * height, 0);
   for (int y = 0; y < height; ++y) {
     if (raw[y * (width + 1)] != 0) return false;  // only unfiltered rows are written by us

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
@@ -18,11 +19,11 @@ namespace {
 // At most this long between writing a row and flushing it, so an aborted program loses little.
 constexpr auto kFlushEvery = std::chrono::seconds(1);
 
-// 17 significant digits with '.' whatever the locale.
+// 17 significant digits. The program never sets a locale, so the C locale's '.' it is.
 void append_number(std::string& out, double value) {
   char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
-  out.append(buf, r.ptr);
+  const int n = std::snprintf(buf, sizeof buf, "%.17g", value);
+  out.append(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
 void append_integer(std::string& out, unsigned long long value) {

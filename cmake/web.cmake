@@ -1,0 +1,73 @@
+# The browser edition (configured with emcmake): the program as umlaufkurven.js and .wasm, the
+# intro's pictures packed beside them, the page and its service worker. The font tables and
+# the pictures come from a native build folder, where the generators ran (`make web` makes it).
+set(UMLAUF_NATIVE_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH
+    "Native build folder that holds the generated font tables and the intro's pictures")
+
+set(native_generated ${UMLAUF_NATIVE_BUILD}/generated)
+set(UMLAUF_PICTURES galax2.pic sonne1.pic pk1.spr pk2.spr)
+foreach(f ${native_generated}/font_tables.cpp ${native_generated}/font_tables.h)
+  if(NOT EXISTS ${f})
+    message(FATAL_ERROR "${f} is missing: build the native program first "
+      "(make build), or point UMLAUF_NATIVE_BUILD at a native build folder.")
+  endif()
+endforeach()
+
+set(generated_dir ${PROJECT_BINARY_DIR}/generated)
+set(UMLAUF_GENERATED_DIR ${generated_dir})
+set(UMLAUF_FONT_SOURCES ${generated_dir}/font_tables.cpp ${generated_dir}/font_tables.h)
+add_custom_command(
+  OUTPUT ${UMLAUF_FONT_SOURCES}
+  COMMAND ${CMAKE_COMMAND} -E copy ${native_generated}/font_tables.cpp
+          ${native_generated}/font_tables.h ${generated_dir}
+  DEPENDS ${native_generated}/font_tables.cpp ${native_generated}/font_tables.h
+  COMMENT "Taking the font tables from the native build"
+  VERBATIM)
+
+# Catching is off (a throw ends the program, see src/shell/main_web.cpp): exceptions cost
+# speed and size in the browser.
+add_compile_options(-sDISABLE_EXCEPTION_CATCHING=1)
+# Optimised across files at the link: a smaller and faster page.
+add_compile_options(-flto)
+add_link_options(-flto)
+
+function(umlauf_web_page)
+  set(web ${PROJECT_SOURCE_DIR}/web)
+  add_executable(umlaufkurven ${PROJECT_SOURCE_DIR}/src/shell/main_web.cpp)
+  target_link_libraries(umlaufkurven PRIVATE umlauf_shell umlauf_harness umlauf_platform)
+  set(preload)
+  set(picture_paths)
+  foreach(p ${UMLAUF_PICTURES})
+    list(APPEND preload "SHELL:--preload-file ${UMLAUF_NATIVE_BUILD}/${p}@/${p}")
+    list(APPEND picture_paths ${UMLAUF_NATIVE_BUILD}/${p})
+  endforeach()
+  # The page's sleeps and yields are the points where the program's stack is set aside. Only
+  # functions that can reach one need the extra code; the standard library, the C library and
+  # the harness's reports and parsers never call back into the program's polls.
+  set(never_wait "'std::*','__*','*printf*','*scanf*','fwrite','fflush','strto*','StateWriter::*'"
+      "'harness::dump_program_state*','harness::parse_*'")
+  string(REPLACE ";" "," never_wait "${never_wait}")
+  target_link_options(umlaufkurven PRIVATE
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+    "-sASYNCIFY_IMPORTS=['web_canvas_sleep','web_canvas_yield']"
+    "-sASYNCIFY_REMOVE=[${never_wait}]"
+    -sDISABLE_EXCEPTION_CATCHING=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=33554432 -sEXIT_RUNTIME=0 -sMALLOC=emmalloc -sSUPPORT_LONGJMP=0
+    "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString','addRunDependency','removeRunDependency']"
+    --js-library ${web}/web_canvas.js ${preload})
+  set_target_properties(umlaufkurven PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR} SUFFIX ".js"
+    LINK_DEPENDS "${web}/web_canvas.js;${picture_paths}")
+
+  # The page, and a service worker whose cache is named after the build's files, so a new
+  # build replaces what browsers keep.
+  set(out ${PROJECT_BINARY_DIR})
+  add_custom_command(
+    OUTPUT ${out}/index.html ${out}/sw.js
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${web} -DOUT=${out} -P ${web}/make_page.cmake
+    DEPENDS umlaufkurven ${web}/index.html ${web}/sw.js.in ${web}/make_page.cmake
+            ${out}/umlaufkurven.js
+    COMMENT "Writing the page and its service worker"
+    VERBATIM)
+  add_custom_target(web_page ALL DEPENDS ${out}/index.html ${out}/sw.js)
+endfunction()

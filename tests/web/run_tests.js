@@ -1,0 +1,365 @@
+// Browser tests of the web edition: Debian's Chromium, headless, against the local server. The
+// page runs the same scripts as the native headless program and must show the same screens
+// pixel for pixel; the mouse, touch, keyboard, pace and the offline start are checked on the
+// page as a user drives it. The last line reads `N passed, N failed`.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const lib = require('./lib.js');
+
+const tests = [];
+function test(name, fn) {
+  tests.push({name, fn});
+}
+function check(ok, message) {
+  if (!ok) throw new Error(message);
+}
+
+// Polls `probe` until it gives a result with count 0, or gives up with the last one.
+async function until(probe, timeoutMs = 5000) {
+  const end = Date.now() + timeoutMs;
+  let last = await probe();
+  while (last.count !== 0 && Date.now() < end) {
+    await new Promise((r) => setTimeout(r, 50));
+    last = await probe();
+  }
+  return last;
+}
+function describe(d) {
+  return `${d.count} pixels differ` + (d.box ? ` in (${d.box.x0},${d.box.y0})-(${d.box.x1},${d.box.y1})` : '');
+}
+
+const PASS_TITLE = 'key Esc\nkey Esc\nkey Esc\nkey Esc\n';
+
+// Scripts of tests/web/scripts that end on a screen: [script, shot, no mouse].
+const SCREENS = [
+  ['title.txt', 'title.png', false],
+  ['start.txt', 'start.png', true],
+  ['run.txt', 'run.png', true],
+  ['dialog.txt', 'dialog.png', true],
+  ['help.txt', 'help.png', true],
+];
+
+for (const [script, shot, noMouse] of SCREENS) {
+  test(`${script}: the page's screen is the native headless one`, async (env) => {
+    const native = lib.readShot(path.join(lib.runNative(script, noMouse ? ['--no-mouse'] : []), shot));
+    const page = await lib.openPage(env, `script=${script}` + (noMouse ? '&no-mouse' : ''));
+    const written = lib.decodePng(await lib.pageFile(page, shot));
+    const d = lib.compare(written.pixels, native.pixels);
+    check(d.count === 0, `the page's shot file: ${describe(d)}`);
+    if (noMouse) {
+      // The program waits here: the canvas shows the same screen, mapped back to palette numbers.
+      const c = await until(async () => lib.compare(await lib.canvasPixels(page, native.palette), native.pixels));
+      check(c.count === 0, `canvas: ${describe(c)}`);
+    } else {
+      // The title animates and shows the pointer: the canvas is the visible page with the
+      // pointer over it, at any moment the page gets to look.
+      const [canvas, screen] = await lib.canvasPixels(page, native.palette, true);
+      const c = lib.compare(canvas, screen);
+      check(!c.box || (c.box.x1 - c.box.x0 < 16 && c.box.y1 - c.box.y0 < 16),
+            `canvas against the visible page beyond one pointer cell: ${describe(c)}`);
+    }
+    check(page.errors.length === 0, page.errors.join('; '));
+    await page.context().close();
+  });
+}
+
+test('the screen is scaled by the largest whole factor that fits, centred', async (env) => {
+  const cases = [[1400, 1000, 1, 2], [1366, 768, 1, 1], [1920, 1080, 1, 2], [700, 500, 2, 2], [2000, 1500, 1, 3]];
+  const wrong = [];
+  for (const [width, height, deviceScaleFactor, k] of cases) {
+    const context = await env.browser.newContext({viewport: {width, height}, deviceScaleFactor});
+    const page = await lib.openPage(env, 'no-mouse', context);
+    const r = await page.evaluate(() => {
+      const b = document.getElementById('screen').getBoundingClientRect();
+      return [b.left, b.top, b.width, b.height];
+    });
+    const w = 640 * k / deviceScaleFactor, h = 480 * k / deviceScaleFactor;
+    const want = [(width - w) / 2, (height - h) / 2, w, h];
+    if (r.some((v, i) => Math.abs(v - want[i]) > 0.5)) wrong.push(`${width}x${height}@${deviceScaleFactor}: ${r}`);
+    await context.close();
+  }
+  check(wrong.length === 0, wrong.join('; '));
+});
+
+// Native shots of the mouse scenes: the start screen, then a click on the model menu's head,
+// then on the list's third entry.
+const MENU_HEAD = [30, 4], THIRD_ENTRY = [60, 46], LAST_ENTRY = [60, 226], END_CONFIRM = [60, 34];
+function mouseScene(name, clicks) {
+  const file = path.join(lib.SCRIPTS, `.${name}.txt`);
+  let text = PASS_TITLE + 'polls 2\n';
+  for (const [x, y] of clicks) text += `mouse ${x} ${y}\nclick\npolls 2\n`;
+  fs.writeFileSync(file, text + `shot ${name}.png\nstate ${name}.json\n`);
+  try {
+    const dir = lib.runNative(path.basename(file));
+    return {shot: lib.readShot(path.join(dir, `${name}.png`)),
+            state: JSON.parse(fs.readFileSync(path.join(dir, `${name}.json`), 'utf8'))};
+  } finally {
+    fs.unlinkSync(file);
+  }
+}
+
+async function startScreen(env, options = {}) {
+  const context = await env.browser.newContext({viewport: {width: 1400, height: 1000}, ...options});
+  const page = await lib.openPage(env, 'script=start_mouse.txt', context);
+  await lib.pageFile(page, 'start.png');
+  return page;
+}
+
+async function sameScreen(page, shot) {
+  return until(async () => lib.compare(await lib.pageScreen(page), shot.pixels));
+}
+
+test('mouse: a click on a bar head opens its list, a click on an entry chooses it', async (env) => {
+  const head = mouseScene('head', [MENU_HEAD]);
+  const entry = mouseScene('entry', [MENU_HEAD, THIRD_ENTRY]);
+  const page = await startScreen(env);
+  let p = await lib.screenPoint(page, ...MENU_HEAD);
+  await page.mouse.click(p.x, p.y);
+  let d = await sameScreen(page, head.shot);
+  check(d.count === 0, `after the head click: ${describe(d)}`);
+  p = await lib.screenPoint(page, ...THIRD_ENTRY);
+  await page.mouse.click(p.x, p.y);
+  d = await sameScreen(page, entry.shot);
+  check(d.count === 0, `after the entry click: ${describe(d)}`);
+  const state = await page.evaluate(() => Module.umlaufState());
+  for (const k of ['NR', 'KOPFART', 'X', 'VY', 'DT'])
+    check(state[k] === entry.state[k], `state ${k}: ${state[k]} in the page, ${entry.state[k]} native`);
+  await page.context().close();
+});
+
+test('mouse: a quick click (press and release at once) is one click', async (env) => {
+  const head = mouseScene('head', [MENU_HEAD]);
+  const page = await startScreen(env);
+  const p = await lib.screenPoint(page, ...MENU_HEAD);
+  // Both events reach the page before the program's next poll.
+  await page.evaluate(({x, y}) => {
+    const c = document.getElementById('screen');
+    const at = {clientX: x, clientY: y, pointerType: 'mouse', pointerId: 1, bubbles: true};
+    c.dispatchEvent(new PointerEvent('pointermove', {...at, buttons: 0}));
+    c.dispatchEvent(new PointerEvent('pointerdown', {...at, button: 0, buttons: 1}));
+    c.dispatchEvent(new PointerEvent('pointerup', {...at, button: 0, buttons: 0}));
+  }, p);
+  const d = await sameScreen(page, head.shot);
+  check(d.count === 0, `after a quick click on the head: ${describe(d)}`);
+  await page.context().close();
+});
+
+test('touch: a tap is a click at that point', async (env) => {
+  const head = mouseScene('head', [MENU_HEAD]);
+  const page = await startScreen(env, {hasTouch: true});
+  const p = await lib.screenPoint(page, ...MENU_HEAD);
+  await page.touchscreen.tap(p.x, p.y);
+  const d = await sameScreen(page, head.shot);
+  check(d.count === 0, `after a tap on the head: ${describe(d)}`);
+  await page.context().close();
+});
+
+test('touch: a drag moves the pointer and clicks nothing', async (env) => {
+  const start = mouseScene('start', []);
+  const page = await startScreen(env, {hasTouch: true});
+  const cdp = await page.context().newCDPSession(page);
+  // From the model menu's head: a press there would open its list.
+  const from = await lib.screenPoint(page, ...MENU_HEAD), to = await lib.screenPoint(page, 300, 200);
+  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: p ? [{x: p.x, y: p.y}] : []});
+  await touch('touchStart', from);
+  for (let i = 1; i <= 10; ++i) {
+    await touch('touchMove', {x: from.x + (to.x - from.x) * i / 10, y: from.y + (to.y - from.y) * i / 10});
+    await page.waitForTimeout(20);
+  }
+  await touch('touchEnd');
+  await page.waitForTimeout(300);
+  const s = await page.evaluate(() => Module.umlaufState());
+  check(s.MOUSEX === 300 && s.MOUSEY === 200, `pointer at (${s.MOUSEX}, ${s.MOUSEY})`);
+  const d = await sameScreen(page, start.shot);
+  check(d.count === 0, `the screen after the drag: ${describe(d)}`);
+  await page.context().close();
+});
+
+test('mouse: "Programm beenden" ends the program and the page says so', async (env) => {
+  const page = await startScreen(env);
+  for (const at of [MENU_HEAD, LAST_ENTRY, END_CONFIRM]) {
+    const p = await lib.screenPoint(page, ...at);
+    await page.mouse.click(p.x, p.y);
+    await page.waitForTimeout(300);
+  }
+  await page.waitForFunction(() => Module.umlaufExitStatus !== undefined, null, {timeout: 5000});
+  check(await page.evaluate(() => Module.umlaufExitStatus) === 0, 'exit status');
+  const text = await page.textContent('#ended');
+  check(text === 'Programm beendet', `the page says "${text}"`);
+  check(page.errors.length === 0, page.errors.join('; '));
+  await page.context().close();
+});
+
+test('a script\'s quit ends the program: the page says so, without an error', async (env) => {
+  const page = await lib.openPage(env, 'script=quit.txt');
+  await page.waitForFunction(() => Module.umlaufExitStatus !== undefined, null, {timeout: 10000});
+  check(await page.evaluate(() => Module.umlaufExitStatus) === 0, 'exit status');
+  check(await page.textContent('#ended') === 'Programm beendet', 'the page does not say "Programm beendet"');
+  check(page.errors.length === 0, page.errors.join('; '));
+  await page.context().close();
+});
+
+test('F12 downloads the visible page as the indexed PNG the window writes', async (env) => {
+  const page = await lib.openPage(env, 'script=dialog.txt&no-mouse');
+  await lib.pageFile(page, 'dialog.png');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('F12')]);
+  check(/^umlaufkurven-\d{8}-\d{6}\.png$/.test(download.suggestedFilename()), download.suggestedFilename());
+  const png = lib.decodePng(fs.readFileSync(await download.path()));
+  const d = lib.compare(png.pixels, await lib.pageScreen(page));
+  check(d.count === 0, `the download against the visible page: ${describe(d)}`);
+  await page.context().close();
+});
+
+test('trace: the page\'s "Bahndaten" link downloads the CSV the native program writes', async (env) => {
+  const dir = lib.runNative('run.txt', ['--no-mouse', '--trace', 'trace.csv']);
+  const native = fs.readFileSync(path.join(dir, 'trace.csv'), 'utf8');
+  const page = await lib.openPage(env, 'script=run.txt&no-mouse&trace');
+  await lib.pageFile(page, 'run.png');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#trace')]);
+  const csv = fs.readFileSync(await download.path(), 'utf8');
+  check(csv.startsWith('run,step,T_s,'), `header: ${csv.slice(0, 60)}`);
+  const rows = csv.trim().split('\n');
+  check(rows.length > 300, `${rows.length} lines`);
+  check(csv === native, `the page's trace differs from the native one (${rows.length} lines against ` +
+                        `${native.trim().split('\n').length})`);
+  check(page.errors.length === 0, page.errors.join('; '));
+  await page.context().close();
+});
+
+test('keyboard: keys typed on the page drive the program as a script does', async (env) => {
+  const file = path.join(lib.SCRIPTS, '.keys.txt');
+  fs.writeFileSync(file, PASS_TITLE + 'key Enter\nkey Down\nkey Down\npolls 2\nshot keys.png\n');
+  let native;
+  try {
+    native = lib.readShot(path.join(lib.runNative('.keys.txt', ['--no-mouse']), 'keys.png'));
+  } finally {
+    fs.unlinkSync(file);
+  }
+  const page = await lib.openPage(env, 'no-mouse');
+  for (const k of ['Escape', 'Escape', 'Escape', 'Escape', 'Enter', 'ArrowDown', 'ArrowDown']) {
+    await page.keyboard.press(k);
+    await page.waitForTimeout(150);
+  }
+  const d = await until(async () => lib.compare(await lib.canvasPixels(page, native.palette), native.pixels));
+  check(d.count === 0, `canvas: ${describe(d)}`);
+  await page.context().close();
+});
+
+// Keys pressed on the page and the bytes the program's READKEY gets for them, as in the window.
+const KEYS = [
+  ['ä', [0x84]], ['ö', [0x94]], ['ü', [0x81]], ['ß', [0xE1]], ['Ä', [0x8E]], ['Ö', [0x99]],
+  ['Ü', [0x9A]], ['a', [97]], ['Z', [90]], ['7', [55]], [' ', [32]], ['Enter', [13]],
+  ['Escape', [27]], ['Backspace', [8]], ['Tab', [9]], ['Control+n', [14]],
+  ['ArrowUp', [0, 72]], ['ArrowDown', [0, 80]], ['ArrowLeft', [0, 75]], ['ArrowRight', [0, 77]],
+  ['Home', [0, 71]], ['End', [0, 79]], ['PageUp', [0, 73]], ['PageDown', [0, 81]],
+  ['Insert', [0, 82]], ['Delete', [0, 83]], ['€', []], ['F1', []],
+];
+
+test('keyboard: umlauts, named keys and Ctrl+N arrive as their code page 437 codes', async (env) => {
+  // A run whose script holds the keyboard back: what is pressed stays unread.
+  const page = await lib.openPage(env, 'script=hold_keys.txt&no-mouse');
+  await lib.pageFile(page, 'holding.png');
+  // Characters a German keyboard has and Playwright's US layout has not go in as the browser
+  // gets them from such a keyboard.
+  const cdp = await page.context().newCDPSession(page);
+  const press = async (key) => {
+    if (key.length === 1 && key.charCodeAt(0) > 127) {
+      for (const type of ['keyDown', 'keyUp'])
+        await cdp.send('Input.dispatchKeyEvent', {type, key, text: type === 'keyDown' ? key : undefined});
+    } else {
+      await page.keyboard.press(key);
+    }
+  };
+  const wrong = [];
+  for (const [key, bytes] of KEYS) {
+    const before = (await page.evaluate(() => Module.umlaufPendingKeys())).length;
+    await press(key);
+    await page.waitForTimeout(30);
+    const got = (await page.evaluate(() => Module.umlaufPendingKeys())).slice(before);
+    if (JSON.stringify(got) !== JSON.stringify(bytes)) wrong.push(`${key}: ${got} instead of ${bytes}`);
+  }
+  check(wrong.length === 0, wrong.join('; '));
+  // F5 halves the pace and shows it beside the screen; F6 doubles it again.
+  await page.keyboard.press('F5');
+  await page.waitForTimeout(50);
+  check(await page.textContent('#pace') === 'Tempo 50 Schritte/s (F5/F6)', await page.textContent('#pace'));
+  await page.keyboard.press('F6');
+  await page.waitForTimeout(50);
+  check(await page.textContent('#pace') === 'Tempo 100 Schritte/s (F5/F6)', await page.textContent('#pace'));
+  await page.context().close();
+});
+
+// Steps a run makes over `seconds` of wall time, from the simulated time and the fixed step.
+async function stepsPerSecond(page, seconds) {
+  const t0 = await page.evaluate(() => { const s = Module.umlaufState(); return [performance.now(), s.T, s.DT]; });
+  await page.waitForTimeout(seconds * 1000);
+  const t1 = await page.evaluate(() => { const s = Module.umlaufState(); return [performance.now(), s.T, s.DT]; });
+  return (t1[1] - t0[1]) / t0[2] / ((t1[0] - t0[0]) / 1000);
+}
+
+test('pace: a run at 100 steps/s makes 90 to 110 steps per second', async (env) => {
+  const page = await lib.openPage(env, 'script=run_on.txt&no-mouse');
+  await lib.pageFile(page, 'running.png');
+  await page.waitForTimeout(300);
+  const rate = await stepsPerSecond(page, 3);
+  console.log(`#   steps per second at pace 100: ${rate.toFixed(1)}`);
+  check(rate >= 90 && rate <= 110, `${rate.toFixed(1)} steps/s`);
+  await page.context().close();
+});
+
+// Last: it stops the server.
+test('offline: after one visit the page starts without the network', async (env) => {
+  const file = path.join(lib.SCRIPTS, '.offline.txt');
+  fs.writeFileSync(file, PASS_TITLE + 'polls 2\nshot offline.png\n');
+  let native;
+  try {
+    native = lib.readShot(path.join(lib.runNative('.offline.txt', ['--no-mouse']), 'offline.png'));
+  } finally {
+    fs.unlinkSync(file);
+  }
+  const context = await env.browser.newContext({viewport: {width: 1400, height: 1000}});
+  const page = await lib.openPage(env, 'no-mouse', context);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
+  });
+  // The network is cut: the server stops and the browser is offline.
+  const closed = new Promise((resolve) => env.server.close(resolve));
+  env.server.closeAllConnections();
+  await closed;
+  await context.setOffline(true);
+  try {
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.umlaufFigures && Module.umlaufFigures.frames > 0,
+                               null, {timeout: 20000});
+    for (let i = 0; i < 4; ++i) {
+      await page.keyboard.press('Escape');
+      await page.waitForTimeout(150);
+    }
+    const d = await until(async () => lib.compare(await lib.canvasPixels(page, native.palette), native.pixels));
+    check(d.count === 0, `the menu bar screen offline: ${describe(d)}`);
+  } finally {
+    await context.close();
+  }
+});
+
+(async () => {
+  let passed = 0, failed = 0;
+  const env = await lib.start();
+  for (const t of tests) {
+    const began = Date.now();
+    try {
+      await t.fn(env);
+      ++passed;
+      console.log(`ok - ${t.name} (${Date.now() - began} ms)`);
+    } catch (e) {
+      ++failed;
+      console.log(`not ok - ${t.name}: ${e.message.split('\n')[0]}`);
+    }
+  }
+  await lib.stop(env).catch(() => {});
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+})();
