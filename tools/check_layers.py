@@ -13,6 +13,8 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 HOST_LIBRARIES = {  # angle-bracket headers that are not the standard library's
     "SDL.h": {"platform"},
+    "SDL_syswm.h": {"platform"},
+    "poll.h": {"platform"},
     "zlib.h": {"harness"},
     "emscripten.h": {"platform", "entry"},
     "emscripten/html5.h": {"platform"},

@@ -148,7 +148,13 @@ void TEXTKLEINAUSGABE(int XPOS, int YPOS, std::string_view X) {
 
 // The cleared field is AS characters wide and not cut at the screen edge.
 void ZAHLAUSGABE(int XPOS, int YPOS, double X, int AS, int NS) {
-  const std::string text = without_zero_sign(ZAHLTEXT(X, AS, NS));
+  char text[kNumberTextMax];
+  const int n = zahl_text(text, X, AS, NS);
+  drop_zero_sign(text, n);
+  ZAHLFELD(XPOS, YPOS, std::string_view(text, static_cast<std::size_t>(n)), AS);
+}
+
+void ZAHLFELD(int XPOS, int YPOS, std::string_view text, int AS) {
   BLOCK(XPOS, YPOS, XPOS + 8 * AS, YPOS + 10, 0);
   OUTTEXTXY(XPOS, YPOS + 2, text);
 }

@@ -19,6 +19,8 @@ void TEXTINVERSE(int XPOS, int YPOS, std::string_view X);
 void TEXTGROSSINVERSE(int XPOS, int YPOS, std::string_view X);
 void TEXTKLEINAUSGABE(int XPOS, int YPOS, std::string_view X);
 void ZAHLAUSGABE(int XPOS, int YPOS, double X, int AS, int NS);
+// ZAHLAUSGABE with its text already made (ZAHLTEXT of the number for AS).
+void ZAHLFELD(int XPOS, int YPOS, std::string_view text, int AS);
 void ZAHLKLEINAUSGABE(int XPOS, int YPOS, double X, int AS, int NS);
 void WARNTON();
 void FENSTER0();

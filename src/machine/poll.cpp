@@ -1,6 +1,8 @@
 // The input poll and the frame clock of the presenter.
 #include "machine/poll.h"
 
+#include <algorithm>
+
 #include "machine/input.h"
 #include "machine/pace.h"
 
@@ -9,27 +11,63 @@ namespace {
 
 constexpr int kIdleWaitMs = 5;
 constexpr int kFrameMs = 16;
+constexpr unsigned kMaxStride = 1024;
 
 unsigned long long last_present_ms = 0;
+
+// A run polls after every step, and reading the host's clock can cost more than the rest of
+// the poll. So while polls come quickly the frame clock is read only every `stride` polls,
+// the stride adapting to about one reading per millisecond; a poll that may wait reads it
+// every time.
+struct ClockSampling {
+  unsigned stride = 1;
+  unsigned left = 0;
+  unsigned long long last_ms = 0;
+};
+ClockSampling sampling;
+
+bool clock_reading_due(bool waits) {
+  if (!waits && sampling.left > 0) {
+    --sampling.left;
+    return false;
+  }
+  return true;
+}
+
+void clock_read(unsigned long long now) {
+  if (now == sampling.last_ms)
+    sampling.stride = std::min(sampling.stride * 2, kMaxStride);
+  else if (now - sampling.last_ms > 1)
+    sampling.stride = std::max(sampling.stride / 2, 1u);
+  sampling.left = sampling.stride - 1;
+  sampling.last_ms = now;
+}
+
+void present_when_due(Backend* b, bool force) {
+  const unsigned long long now = b->now_ms();
+  if (!force) clock_read(now);
+  if (!force && now - last_present_ms < kFrameMs) return;
+  last_present_ms = now;
+  b->present();
+}
 
 }  // namespace
 
 void present_if_due(bool force) {
   Backend* b = backend();
   if (!b) return;
-  const unsigned long long now = b->now_ms();
-  if (!force && now - last_present_ms < kFrameMs) return;
-  last_present_ms = now;
-  b->present();
+  present_when_due(b, force);
 }
 
 bool input_poll(PollKind kind) {
   Backend* b = backend();
   if (!b) return false;
-  // An idle program waiting for a key sleeps in the host instead of spinning.
-  const bool idle = !inside_paced_poll() && kind != PollKind::kMouse && input.keys.empty();
+  // An idle program waiting for a key or watching the pointer sleeps in the host instead of
+  // spinning; the host wakes it at the first event, so the pointer still follows at once.
+  // A run or an animation (a paced poll) never waits here.
+  const bool idle = !inside_paced_poll() && input.keys.empty();
   const bool hold = b->poll(kind, idle ? kIdleWaitMs : 0);
-  present_if_due(false);
+  if (clock_reading_due(idle)) present_when_due(b, false);
   return hold;
 }
 

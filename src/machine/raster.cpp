@@ -2,7 +2,9 @@
 #include "machine/raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "machine/fonts.h"
 
@@ -11,6 +13,21 @@ RasterState raster;
 namespace {
 
 constexpr int kCoordLimit = 1 << 20;
+
+// The clock of the column stamps; it outlives every raster reset.
+std::uint64_t write_clock = 0;
+
+// Stamps the strips of screen columns x1..x2 (either order, cut to the screen) of the active page.
+void touch_columns(long long x1, long long x2) {
+  if (x1 > x2) std::swap(x1, x2);
+  x1 = std::max(x1, 0LL);
+  x2 = std::min(x2, static_cast<long long>(kScreenWidth - 1));
+  if (x1 > x2) return;
+  auto& stamps = raster.column_stamps[raster.active_page];
+  const std::uint64_t now = ++write_clock;
+  for (long long k = x1 / kColumnStripWidth; k <= x2 / kColumnStripWidth; ++k)
+    stamps[static_cast<std::size_t>(k)] = now;
+}
 
 std::uint8_t* active() {
   return raster.pages[raster.active_page].data();
@@ -26,11 +43,85 @@ void plot(int x, int y, int color, int mode) {
   std::uint8_t& p = active()[sy * kScreenWidth + sx];
   p = static_cast<std::uint8_t>(mode == XOR_MODE ? (p ^ color) & 15 : color & 15);
   ++raster.generation;
+  raster.column_stamps[raster.active_page][sx / kColumnStripWidth] = ++write_clock;
 }
 
 void horizontal(int x1, int x2, int y, int color, int mode) {
   if (x1 > x2) std::swap(x1, x2);
   for (int x = x1; x <= x2; ++x) plot(x, y, color, mode);
+}
+
+// Each byte of a glyph row spread to eight bytes: 0xFF where the bit is set, leftmost first.
+struct RowMasks {
+  std::uint64_t m[256] = {};
+  constexpr RowMasks() {
+    for (int b = 0; b < 256; ++b)
+      for (int c = 0; c < 8; ++c)
+        if (b & (0x80 >> c)) m[b] |= std::uint64_t{0xFF} << (8 * c);
+  }
+};
+constexpr RowMasks kRowMasks;
+// The masks are laid out for a little-endian load: the first byte in memory is the leftmost pixel.
+static_assert(std::endian::native == std::endian::little);
+
+// Text in the 8x8 font, every glyph pixel a size x size square, always copied (the write mode
+// is for lines). Where it may be cut is decided once for the whole string: text that lies
+// inside the limits is written a glyph row at a time, other text pixel by pixel.
+void bitmap_text(int x, int y, std::string_view text, int color) {
+  if (text.empty()) return;
+  const Viewport& v = raster.view;
+  const int size = raster.font_size;
+  // Limits in screen coordinates: the screen always, the viewport when clipping.
+  int lo_x = 0, lo_y = 0, hi_x = kScreenWidth - 1, hi_y = kScreenHeight - 1;
+  if (v.clip) {
+    lo_x = std::max(lo_x, v.x1);
+    lo_y = std::max(lo_y, v.y1);
+    hi_x = std::min(hi_x, v.x2);
+    hi_y = std::min(hi_y, v.y2);
+  }
+  const long long sx0 = static_cast<long long>(x) + v.x1, sy0 = static_cast<long long>(y) + v.y1;
+  const long long sx1 = sx0 + static_cast<long long>(text.size()) * 8 * size - 1;
+  const long long sy1 = sy0 + 8 * size - 1;
+  if (sx1 < lo_x || sx0 > hi_x || sy1 < lo_y || sy0 > hi_y) return;
+  const auto ink = static_cast<std::uint8_t>(color & 15);
+  std::uint8_t* page = active();
+  ++raster.generation;
+  touch_columns(std::max<long long>(sx0, lo_x), std::min<long long>(sx1, hi_x));
+
+  if (size == 1 && sx0 >= lo_x && sx1 <= hi_x && sy0 >= lo_y && sy1 <= hi_y) {
+    const std::uint64_t inks = 0x0101010101010101ull * ink;
+    std::uint8_t* origin = page + sy0 * kScreenWidth + sx0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const std::uint8_t* rows = glyph_8x8(static_cast<std::uint8_t>(text[i]));
+      std::uint8_t* cell = origin + 8 * i;
+      for (int r = 0; r < 8; ++r) {
+        if (!rows[r]) continue;
+        const std::uint64_t mask = kRowMasks.m[rows[r]];
+        std::uint8_t* p = cell + r * kScreenWidth;
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        word = (word & ~mask) | (inks & mask);
+        std::memcpy(p, &word, 8);
+      }
+    }
+    return;
+  }
+
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::uint8_t* rows = glyph_8x8(static_cast<std::uint8_t>(text[i]));
+    const long long cx = sx0 + static_cast<long long>(i) * 8 * size;
+    if (cx > hi_x || cx + 8 * size - 1 < lo_x) continue;
+    for (int r = 0; r < 8 * size; ++r) {
+      const long long py = sy0 + r;
+      const std::uint8_t bits = rows[r / size];
+      if (py < lo_y || py > hi_y || !bits) continue;
+      std::uint8_t* line = page + py * kScreenWidth;
+      for (int c = 0; c < 8 * size; ++c) {
+        const long long px = cx + c;
+        if (px >= lo_x && px <= hi_x && (bits & (0x80 >> (c / size)))) line[px] = ink;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -50,6 +141,7 @@ void SETGRAPHMODE(int) {
   raster.view = Viewport{};
   raster.active_page = raster.visual_page = 0;
   ++raster.generation;
+  for (auto& stamps : raster.column_stamps) stamps.fill(++write_clock);
 }
 void CLOSEGRAPH() {}
 
@@ -96,19 +188,37 @@ int GETPIXEL(int x, int y) {
 }
 
 // Bresenham from (x1, y1) to (x2, y2): every pixel of the line exactly once, so a line drawn
-// twice in XOR mode restores the screen. Callers keep coordinates in the 16-bit range.
+// twice in XOR mode restores the screen. Callers keep coordinates in the 16-bit range. The
+// limits of plot are worked out once for the whole line.
 void LINE(int x1, int y1, int x2, int y2) {
   x1 = std::clamp(x1, -kCoordLimit, kCoordLimit);
   y1 = std::clamp(y1, -kCoordLimit, kCoordLimit);
   x2 = std::clamp(x2, -kCoordLimit, kCoordLimit);
   y2 = std::clamp(y2, -kCoordLimit, kCoordLimit);
+  const Viewport& v = raster.view;
+  // Limits in viewport coordinates: the screen always, the viewport when clipping.
+  int lo_x = -v.x1, hi_x = kScreenWidth - 1 - v.x1, lo_y = -v.y1, hi_y = kScreenHeight - 1 - v.y1;
+  if (v.clip) {
+    lo_x = std::max(lo_x, 0);
+    lo_y = std::max(lo_y, 0);
+    hi_x = std::min(hi_x, v.x2 - v.x1);
+    hi_y = std::min(hi_y, v.y2 - v.y1);
+  }
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
   int x = x1, y = y1;
-  const int color = raster.color, mode = raster.write_mode;
+  const auto color = static_cast<std::uint8_t>(raster.color & 15);
+  const bool xor_mode = raster.write_mode == XOR_MODE;
+  std::uint8_t* page = active();
+  const int origin = v.y1 * kScreenWidth + v.x1;
+  std::uint64_t written = 0;
   for (;;) {
-    plot(x, y, color, mode);
+    if (x >= lo_x && x <= hi_x && y >= lo_y && y <= hi_y) {
+      std::uint8_t& p = page[origin + y * kScreenWidth + x];
+      p = xor_mode ? static_cast<std::uint8_t>((p ^ color) & 15) : color;
+      ++written;
+    }
     if (x == x2 && y == y2) break;
     const int e2 = 2 * err;
     if (e2 >= dy) {
@@ -120,6 +230,10 @@ void LINE(int x1, int y1, int x2, int y2) {
       y += sy;
     }
   }
+  raster.generation += written;
+  if (written)
+    touch_columns(std::clamp(std::min(x1, x2), lo_x, hi_x) + v.x1,
+                  std::clamp(std::max(x1, x2), lo_x, hi_x) + v.x1);
 }
 
 // The four sides without drawing a corner twice, so XOR outlines cancel cleanly.
@@ -156,6 +270,7 @@ void BAR(int x1, int y1, int x2, int y2) {
     std::fill(row + ax, row + bx + 1, static_cast<std::uint8_t>(color));
   }
   ++raster.generation;
+  touch_columns(ax + v.x1, bx + v.x1);
 }
 
 void CLEARVIEWPORT() {
@@ -164,21 +279,12 @@ void CLEARVIEWPORT() {
     for (int x = std::max(v.x1, 0); x <= std::min(v.x2, kScreenWidth - 1); ++x)
       active()[y * kScreenWidth + x] = static_cast<std::uint8_t>(raster.bk_color);
   ++raster.generation;
+  touch_columns(v.x1, v.x2);
 }
 
 void OUTTEXTXY(int x, int y, std::string_view text) {
-  const int color = raster.color;
   if (raster.font == FONT_8X8) {
-    const int size = raster.font_size;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const std::uint8_t* rows = glyph_8x8(static_cast<std::uint8_t>(text[i]));
-      const int cx = x + static_cast<int>(i) * 8 * size;
-      for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c)
-          if (rows[r] & (0x80 >> c))
-            for (int k = 0; k < size * size; ++k)
-              plot(cx + c * size + k % size, y + r * size + k / size, color, COPY_MODE);
-    }
+    bitmap_text(x, y, text, raster.color);
     return;
   }
   std::vector<StrokeLine> lines;
@@ -239,9 +345,21 @@ void PUTIMAGE(int x, int y, const std::uint8_t* buffer, int mode) {
     }
   }
   ++raster.generation;
+  touch_columns(static_cast<long long>(x) + raster.view.x1,
+                static_cast<long long>(x) + raster.view.x1 + w - 1);
 }
 
 std::uint8_t screen_pixel(int page, int x, int y) {
   if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return 0;
   return raster.pages[page & 1][y * kScreenWidth + x];
+}
+
+std::uint64_t column_stamp(int page, int x1, int x2) {
+  if (x1 > x2) std::swap(x1, x2);
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, kScreenWidth - 1);
+  std::uint64_t latest = 0;
+  for (int k = x1 / kColumnStripWidth; k <= x2 / kColumnStripWidth && x1 <= x2; ++k)
+    latest = std::max(latest, raster.column_stamps[page & 1][static_cast<std::size_t>(k)]);
+  return latest;
 }

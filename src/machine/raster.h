@@ -2,6 +2,7 @@
 // XOR writing, lines, bars, text in three fonts and saved images. Colours are palette numbers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@ inline constexpr int kScreenHeight = 480;
 enum WriteMode : int { COPY_MODE = 0, XOR_MODE = 1 };
 enum FillStyle : int { FILL_EMPTY = 0, FILL_SOLID = 1 };
 enum FontId : int { FONT_8X8 = 0, FONT_TRIPLEX = 1, FONT_SMALL = 2 };
+
+// Width in pixels of the column strips whose last write the raster stamps.
+inline constexpr int kColumnStripWidth = 32;
+inline constexpr int kColumnStrips = kScreenWidth / kColumnStripWidth;
 
 struct Viewport {
   int x1 = 0, y1 = 0, x2 = kScreenWidth - 1, y2 = kScreenHeight - 1;
@@ -36,6 +41,10 @@ struct RasterState {
   int font_size = 1;
   std::uint64_t generation =
       0;  // grows with every change to a page; lets the window skip idle frames
+  // Per page and column strip: when a write last touched it, on a clock that never goes back,
+  // not even when the raster is reset (a fresh raster has stamp 0 everywhere). Lets a caller
+  // see cheaply that nothing else drew over an area since its own writes.
+  std::array<std::array<std::uint64_t, kColumnStrips>, 2> column_stamps{};
 };
 extern RasterState raster;
 
@@ -75,3 +84,7 @@ void PUTIMAGE(int x, int y, const std::uint8_t* buffer, int mode);
 
 // Direct access for the presenter, screenshots and tests (screen coordinates, no viewport).
 std::uint8_t screen_pixel(int page, int x, int y);
+
+// The latest stamp of the column strips that screen columns x1..x2 fall in, on `page`: equal
+// to an earlier answer exactly when nothing was written there since.
+std::uint64_t column_stamp(int page, int x1, int x2);

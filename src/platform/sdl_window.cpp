@@ -4,8 +4,12 @@
 #include "platform/sdl_window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 
+#include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
@@ -24,6 +28,24 @@ namespace platform {
 namespace {
 
 std::atomic<int> g_tone_hz{0};
+
+// SDL turns SIGINT and SIGTERM into a quit event the next time it looks for events. The
+// window asks SDL only when the X connection has news, so a signal is noted here as well and
+// then handed on to SDL's handler.
+volatile std::sig_atomic_t g_signalled = 0;
+void (*g_sdl_sigint)(int) = nullptr;
+void (*g_sdl_sigterm)(int) = nullptr;
+
+void note_signal(int sig) {
+  g_signalled = 1;
+  void (*sdl)(int) = sig == SIGINT ? g_sdl_sigint : g_sdl_sigterm;
+  if (sdl && sdl != SIG_DFL && sdl != SIG_IGN) sdl(sig);
+}
+
+void watch_signals() {
+  g_sdl_sigint = std::signal(SIGINT, note_signal);
+  g_sdl_sigterm = std::signal(SIGTERM, note_signal);
+}
 
 void audio_callback(void* userdata, Uint8* stream, int len) {
   auto* phase = static_cast<double*>(userdata);
@@ -73,6 +95,7 @@ class SdlWindow final : public machine::Backend {
     }
     SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
     SDL_StartTextInput();
+    find_x11_connection();
     present();
     return true;
   }
@@ -87,11 +110,22 @@ class SdlWindow final : public machine::Backend {
     SDL_Quit();
   }
 
+  // A run polls after every step, far more often than anything can happen: asking X each time
+  // would cost a third of the run. So while a run (a paced poll) polls, the window looks for
+  // events at most once a millisecond; keys and the pointer still arrive well within a frame.
+  // Its clock is the one the machine last read through now_ms(), which it does about once a
+  // millisecond while a run polls (reading a clock costs more than the rest of such a poll).
   bool poll(machine::PollKind, int wait_ms) override {
+    if (wait_ms <= 0 && machine::inside_paced_poll()) {
+      if (last_now_ms_ == last_event_check_ms_) return false;
+      last_event_check_ms_ = last_now_ms_;
+    }
+    if (!host_has_news(wait_ms)) return false;
     SDL_Event e;
-    bool got = wait_ms > 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e);
+    bool got = wait_ms > 0 && x11_fd_ < 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e);
     while (got) {
       handle(e);
+      last_event_ms_ = SDL_GetTicks64();
       got = SDL_PollEvent(&e);
     }
     return false;
@@ -102,6 +136,7 @@ class SdlWindow final : public machine::Backend {
   void present() override {
     const PointerOverlay pointer = pointer_overlay();
     if (raster.generation == shown_generation_ && same_pointer(pointer)) return;
+    pump_due_ = true;
     SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
     if (!window_surface) return;  // minimised or being resized; the next frame tries again
     if (!shadow_ || shadow_->w != window_surface->w || shadow_->h != window_surface->h) {
@@ -131,7 +166,7 @@ class SdlWindow final : public machine::Backend {
     SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
   }
 
-  unsigned long long now_ms() override { return SDL_GetTicks64(); }
+  unsigned long long now_ms() override { return last_now_ms_ = SDL_GetTicks64(); }
 
   void sleep_ms(int ms) override {
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
@@ -152,6 +187,7 @@ class SdlWindow final : public machine::Backend {
     frame_view_.to_window(x, y, wx, wy);
     const double f = pixels_per_point();
     SDL_WarpMouseInWindow(window_, static_cast<int>(wx / f), static_cast<int>(wy / f));
+    pump_due_ = true;
     // The warp comes back as a motion event to the same place; nothing else to do.
   }
 
@@ -159,9 +195,41 @@ class SdlWindow final : public machine::Backend {
     const std::string pace = polls_per_second > 0 ? std::to_string(polls_per_second) + " Schritte/s"
                                                   : std::string("unbegrenzt");
     SDL_SetWindowTitle(window_, ("Umlaufkurven - Tempo " + pace + " (F5/F6)").c_str());
+    pump_due_ = true;
   }
 
  private:
+  // Each time SDL looks for events it reads the X connection several times, finding nothing
+  // when nothing happened; an idle program would do that hundreds of times a second. On X11
+  // the connection itself is watched instead: SDL is asked only when the server sent
+  // something, when SDL's own queue holds events, when our last requests may have read events
+  // along with their replies, or for a while after input (replies of an input method come
+  // by another way). Elsewhere SDL waits in its own way.
+  bool host_has_news(int wait_ms) {
+    if (x11_fd_ < 0) return true;
+    if (pump_due_ || g_signalled ||
+        SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      pump_due_ = false;
+      g_signalled = 0;
+      return true;
+    }
+    pollfd watch{x11_fd_, POLLIN, 0};
+    // Readable, or interrupted by a signal.
+    if (::poll(&watch, 1, std::max(wait_ms, 0)) != 0) return true;
+    return SDL_GetTicks64() - last_event_ms_ < kAfterInputMs;
+  }
+
+  void find_x11_connection() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+      x11_fd_ = ConnectionNumber(info.info.x11.display);
+      watch_signals();
+    }
+#endif
+  }
+
   void open_audio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no audio device: a silent program
     SDL_AudioSpec want{}, have{};
@@ -245,6 +313,7 @@ class SdlWindow final : public machine::Backend {
       case SDLK_F11:
         fullscreen_ = !fullscreen_;
         SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        pump_due_ = true;
         return;
       case SDLK_F12:
         screenshot();
@@ -351,6 +420,12 @@ class SdlWindow final : public machine::Backend {
   bool audio_tried_ = false;
   std::uint16_t buttons_ = 0;
   std::uint64_t shown_generation_ = ~0ull;
+  Uint64 last_event_check_ms_ = 0;  // SDL tick of the last look for events
+  Uint64 last_now_ms_ = 0;          // SDL tick the machine last read
+  static constexpr Uint64 kAfterInputMs = 250;
+  Uint64 last_event_ms_ = 0;  // SDL tick of the last event handled
+  int x11_fd_ = -1;           // the X connection, or -1 when SDL waits for events itself
+  bool pump_due_ = true;      // a request to the server may have brought events in with it
   PointerOverlay shown_pointer_;
   std::vector<std::uint8_t> frame_;
 };

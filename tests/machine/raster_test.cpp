@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+
+#include "machine/fonts.h"
 
 namespace {
 
@@ -147,3 +150,110 @@ TEST_F(RasterTest, SecondPageIsDrawnWithoutTouchingTheVisibleOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 8x8 text the slow way: every glyph pixel through the viewport and screen tests.
+void reference_text(int x, int y, std::string_view text, int size, int color) {
+  const Viewport& v = raster.view;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::uint8_t* rows = glyph_8x8(static_cast<std::uint8_t>(text[i]));
+    for (int r = 0; r < 8 * size; ++r)
+      for (int c = 0; c < 8 * size; ++c) {
+        if (!(rows[r / size] & (0x80 >> (c / size)))) continue;
+        const int px = x + static_cast<int>(i) * 8 * size + c, py = y + r;
+        if (v.clip && (px < 0 || py < 0 || px > v.x2 - v.x1 || py > v.y2 - v.y1)) continue;
+        const int sx = px + v.x1, sy = py + v.y1;
+        if (sx < 0 || sy < 0 || sx >= kScreenWidth || sy >= kScreenHeight) continue;
+        raster.pages[raster.active_page][sy * kScreenWidth + sx] = static_cast<std::uint8_t>(color);
+      }
+  }
+}
+
+struct TextPlace {
+  int x, y, size;
+  Viewport view;
+};
+
+}  // namespace
+
+// Whole strings, strings cut by the viewport or the screen on each side, and every size.
+TEST_F(RasterTest, BitmapTextMatchesPixelByPixelDrawingWhereverItIsCut) {
+  const std::string text = "Zeit \x84\x94\x81\xDB\xB0 0.3499 AE ?!";
+  const Viewport whole{};
+  const Viewport box{229, 47, 637, 453, true};
+  const Viewport unclipped{100, 100, 200, 200, false};
+  const TextPlace places[] = {
+      {4, 62, 1, whole},        {0, 0, 1, whole},    {-3, 10, 1, whole},
+      {600, 470, 1, whole},     {500, -4, 1, whole}, {-5, -5, 1, box},
+      {380, 200, 1, box},       {100, 403, 1, box},  {-150, -101, 1, unclipped},
+      {450, 380, 1, unclipped}, {10, 10, 2, whole},  {-7, 300, 3, whole},
+      {200, 440, 4, whole},     {50, 50, 2, box},    {0, 0, 10, unclipped}};
+  for (const TextPlace& p : places) {
+    for (const int page : {0, 1}) {
+      pattern();
+      raster.pages[1] = raster.pages[0];
+      SETACTIVEPAGE(page);
+      raster.view = p.view;
+      const std::vector<std::uint8_t> before[2] = {raster.pages[0], raster.pages[1]};
+      SETCOLOR(11);
+      SETTEXTSTYLE(FONT_8X8, 0, p.size);
+      OUTTEXTXY(p.x, p.y, text);
+      const std::vector<std::uint8_t> drawn[2] = {raster.pages[0], raster.pages[1]};
+      raster.pages[0] = before[0];
+      raster.pages[1] = before[1];
+      reference_text(p.x, p.y, text, p.size, 11);
+      EXPECT_EQ(drawn[page], raster.pages[page]) << p.x << "," << p.y << " size " << p.size;
+      EXPECT_EQ(drawn[1 - page], before[1 - page]) << "other page touched";
+    }
+  }
+}
+
+// The column stamp moves with every write that reaches the columns asked about, on that page,
+// and with nothing else; a reset raster never answers an earlier stamp again.
+TEST_F(RasterTest, ColumnStampMovesOnlyWithWritesInItsColumns) {
+  SETGRAPHMODE(2);
+  static const std::uint8_t image[] = {1, 0, 1, 0, 0x12, 0x34};  // 2x2 pixels
+  const struct {
+    const char* label;
+    void (*draw)();
+    bool reaches;  // columns 0..100 of page 0
+  } cases[] = {
+      {"pixel", [] { PUTPIXEL(100, 5, 3); }, true},
+      {"pixel beside", [] { PUTPIXEL(130, 5, 3); }, false},
+      {"line through", [] { LINE(300, 10, 90, 200); }, true},
+      {"line beside", [] { LINE(300, 10, 200, 470); }, false},
+      {"line cut by the viewport",
+       [] {
+         SETVIEWPORT(229, 47, 637, 453, true);
+         LINE(-200, 10, 100, 10);
+         SETVIEWPORT(0, 0, 639, 479, true);
+       },
+       false},
+      {"bar", [] { BAR(99, 0, 140, 3); }, true},
+      {"text", [] { OUTTEXTXY(-5, 100, "ab"); }, true},
+      {"text beside", [] { OUTTEXTXY(200, 100, "ab"); }, false},
+      {"rectangle", [] { RECTANGLE(50, 50, 400, 60); }, true},
+      {"image", [] { PUTIMAGE(96, 300, image, COPY_MODE); }, true},
+      {"clear", [] { CLEARVIEWPORT(); }, true},
+      {"other page",
+       [] {
+         SETACTIVEPAGE(1);
+         CLEARVIEWPORT();
+         SETACTIVEPAGE(0);
+       },
+       false},
+      {"reads", [] { GETPIXEL(5, 5); }, false},
+  };
+  for (const auto& c : cases) {
+    const std::uint64_t before = column_stamp(0, 0, 100);
+    c.draw();
+    EXPECT_EQ(column_stamp(0, 0, 100) != before, c.reaches) << c.label;
+  }
+  const std::uint64_t before = column_stamp(0, 0, 100);
+  INITGRAPH(9, 2, "");
+  EXPECT_NE(column_stamp(0, 0, 100), before);
+  SETGRAPHMODE(2);
+  EXPECT_NE(column_stamp(0, 0, 100), before);
+  EXPECT_NE(column_stamp(0, 0, 100), 0u);
+}

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "machine/palette.h"
+#include "machine/raster.h"
 #include "models/topic_lists.h"
 #include "present/display_state.h"
 #include "present/readout_panel.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-const ReadoutField* find(const std::vector<ReadoutField>& fields, const std::string& name) {
+const ReadoutField* find(const ReadoutFields& fields, const std::string& name) {
   for (const ReadoutField& f : fields)
     if (name == f.name) return &f;
   return nullptr;
@@ -174,7 +176,28 @@ class ReadoutOnPanel : public PresentTest {
         display.ENERGIEAUSGABE_ = display.DREHIMPULSAUSGABE_ = true;
     INITFENSTER();
   }
+
+  // What AUSGABE draws when it writes every field, whatever is on the screen.
+  static void write_every_field() {
+    for (const ReadoutField& f : readout_fields(sim, display))
+      ZAHLAUSGABE(f.x, f.y, f.value, f.width, f.decimals);
+  }
 };
+
+// A moving body: every readout changes a little from one step to the next.
+void step_on(SimState& s, int n) {
+  s.T = 86400.0 * 15 * n;
+  s.DT = 86400.0 * 15;
+  s.X = AE * std::cos(0.01 * n);
+  s.Y = AE * std::sin(0.01 * n);
+  s.VX = -29780.0 * std::sin(0.01 * n);
+  s.VY = 29780.0 * std::cos(0.01 * n);
+  s.R = AE * (1.0 + 0.001 * n);
+  s.V = 29780.0 * (1.0 - 0.0001 * n);
+  s.EKIN = 443.4e6;
+  s.EPOT = -886.9e6 + 1e3 * n;
+  s.EGES = s.EKIN + s.EPOT;
+}
 
 TEST_F(ReadoutOnPanel, ArealVelocityKeepsPrefixAndUnitReadable) {
   const auto panel = page();
@@ -223,5 +246,119 @@ TEST_F(ReadoutOnPanel, WritesInTheCurrentDrawingColourAndOnlySwitchedOnGroups) {
     }
   EXPECT_EQ(outside, 0);
 }
+
+TEST(ReadoutFields, BoxesNeverOverlap) {
+  // AUSGABE leaves fields alone on the strength of this: writing one field never touches another.
+  const auto fields = readout_fields(all_on(), all_shown());
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    for (std::size_t j = i + 1; j < fields.size(); ++j) {
+      const ReadoutField &a = fields[i], &b = fields[j];
+      const bool apart =
+          a.x + 8 * a.width < b.x || b.x + 8 * b.width < a.x || a.y + 10 < b.y || b.y + 10 < a.y;
+      EXPECT_TRUE(apart) << a.name << " and " << b.name;
+    }
+}
+
+TEST_F(ReadoutOnPanel, WritesOnlyFieldsWhoseTextChanged) {
+  readout_memory = ReadoutMemory{};
+  step_on(sim, 1);
+  AUSGABE();
+  EXPECT_EQ(readout_memory.written, 14u);
+  const auto first = page();
+  AUSGABE();
+  EXPECT_EQ(readout_memory.written, 14u);
+  EXPECT_EQ(readout_memory.kept, 14u);
+  EXPECT_EQ(page(), first);
+  // A new distance changes one text, a new time none (the same day).
+  sim.R = 1.5 * AE;
+  sim.T += 60.0;
+  AUSGABE();
+  EXPECT_EQ(readout_memory.written, 15u);
+  const auto drawn = page();
+  write_every_field();
+  EXPECT_EQ(drawn, page());
+}
+
+struct Disturbance {
+  const char* label;
+  std::function<void()> act;
+};
+
+void PrintTo(const Disturbance& d, std::ostream* os) {
+  *os << d.label;
+}
+
+class ReadoutAfter : public ReadoutOnPanel, public ::testing::WithParamInterface<Disturbance> {};
+
+// Whatever happens between two steps, the readout leaves exactly the pixels that writing
+// every field would leave.
+TEST_P(ReadoutAfter, LeavesTheScreenAsWritingEveryFieldWould) {
+  readout_memory = ReadoutMemory{};
+  for (int n = 1; n <= 3; ++n) {
+    step_on(sim, n);
+    AUSGABE();
+  }
+  GetParam().act();
+  for (int n = 3; n <= 5; ++n) {
+    step_on(sim, n);
+    AUSGABE();
+    const auto drawn = page();
+    const int color = raster.color, page_number = raster.active_page;
+    write_every_field();
+    ASSERT_EQ(differences(drawn, page()), 0) << "step " << n;
+    EXPECT_EQ(raster.color, color);
+    EXPECT_EQ(raster.active_page, page_number);
+    EXPECT_EQ(raster.fill_style, FILL_EMPTY);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readout, ReadoutAfter,
+    ::testing::Values(Disturbance{"nothing", [] {}},
+                      Disturbance{"block_over_a_field", [] { FARBBLOCK(10, 180, 40, 186, RED); }},
+                      Disturbance{"pixel_in_a_field", [] { PUTPIXEL(90, 290, YELLOW); }},
+                      Disturbance{"line_across_the_panel", [] { LINE(0, 0, 300, 479); }},
+                      Disturbance{"text_over_a_field", [] { TEXTAUSGABE(4, 62, "Hilfe"); }},
+                      Disturbance{"popup_opened_and_closed",
+                                  [] {
+                                    FENSTER(2, 150, 300, 260, 1);
+                                    TEXTINVERSE(2, 2, " Zeitschritt ");
+                                    FENSTER(2, 150, 300, 260, 0);
+                                  }},
+                      Disturbance{"popup_left_open",
+                                  [] {
+                                    FENSTER(2, 150, 300, 260, 1);
+                                    FENSTER0();
+                                  }},
+                      Disturbance{"cleared_screen", [] { CLS(); }},
+                      Disturbance{"panel_drawn_again", [] { INITFENSTER(); }},
+                      Disturbance{"new_colour", [] { SETAKCOLOR(LIGHTMAGENTA); }},
+                      Disturbance{"new_background", [] { SETBKCOLOR(BLUE); }},
+                      Disturbance{"image_put_back",
+                                  [] {
+                                    std::vector<std::uint8_t> image(IMAGESIZE(0, 0, 60, 60));
+                                    GETIMAGE(300, 300, 360, 360, image.data());
+                                    PUTIMAGE(20, 170, image.data(), COPY_MODE);
+                                  }},
+                      Disturbance{"other_page_drawn_on",
+                                  [] {
+                                    SETACTIVEPAGE(1);
+                                    CLEARVIEWPORT();
+                                    AUSGABE();
+                                    SETACTIVEPAGE(0);
+                                  }},
+                      Disturbance{"drawing_on_the_other_page", [] { SETACTIVEPAGE(1); }},
+                      Disturbance{"graphics_opened_again",
+                                  [] {
+                                    INITGRAPHIK();
+                                    INITFENSTER();
+                                  }},
+                      Disturbance{"groups_switched", [] {
+                                    display.ORTSAUSGABE_ = false;
+                                    INITFENSTER();
+                                    step_on(sim, 9);
+                                    AUSGABE();
+                                    display.ORTSAUSGABE_ = true;
+                                  }}));
 
 }  // namespace
