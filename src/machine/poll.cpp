@@ -15,6 +15,12 @@ constexpr unsigned kMaxStride = 1024;
 
 unsigned long long last_present_ms = 0;
 
+// When an idle poll last waited in the host.
+struct IdleState {
+  unsigned long long last_wait_ms = 0;
+};
+IdleState idle_state;
+
 // A run polls after every step, and reading the host's clock can cost more than the rest of
 // the poll. So while polls come quickly the frame clock is read only every `stride` polls,
 // the stride adapting to about one reading per millisecond; a poll that may wait reads it
@@ -64,9 +70,14 @@ bool input_poll(PollKind kind) {
   if (!b) return false;
   // An idle program waiting for a key or watching the pointer sleeps in the host instead of
   // spinning; the host wakes it at the first event, so the pointer still follows at once.
-  // A run or an animation (a paced poll) never waits here.
-  const bool idle = !inside_paced_poll() && input.keys.empty();
+  // A run or an animation (a paced poll) never waits here. A list looks at the pointer once
+  // for each of its rows in every pass and at the keyboard once: it sleeps once a pass, in
+  // the key check, so that a click lands between two passes, never between two rows. Only a
+  // loop that watches the pointer alone sleeps in a mouse poll, once per wait.
+  bool idle = !inside_paced_poll() && input.keys.empty();
+  if (idle && kind == PollKind::kMouse) idle = b->now_ms() - idle_state.last_wait_ms >= kIdleWaitMs;
   const bool hold = b->poll(kind, idle ? kIdleWaitMs : 0);
+  if (idle) idle_state.last_wait_ms = b->now_ms();
   if (clock_reading_due(idle)) present_when_due(b, false);
   return hold;
 }
