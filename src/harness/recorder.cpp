@@ -40,7 +40,7 @@ std::string script_key_name(const std::vector<std::uint8_t>& bytes) {
 }
 
 Recorder::Recorder(std::unique_ptr<machine::Backend> inner, const std::string& path)
-    : inner_(std::move(inner)), path_(path), shots_seen_(user_shots.taken) {
+    : HostLayer(std::move(inner)), path_(path), shots_seen_(user_shots.taken) {
   file_ = std::fopen(path.c_str(), "wb");
   if (!file_) {
     std::cerr << "umlaufkurven: cannot write recording '" << path << "': " << std::strerror(errno)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/host_layer.h"
 #include "machine/host.h"
 
 namespace harness {
@@ -17,7 +18,7 @@ namespace harness {
 // cannot name it.
 std::string script_key_name(const std::vector<std::uint8_t>& bytes);
 
-class Recorder final : public machine::Backend {
+class Recorder final : public HostLayer {
  public:
   // Writes the script to `path`; a failure is reported on stderr and the program runs on.
   Recorder(std::unique_ptr<machine::Backend> inner, const std::string& path);
@@ -26,13 +27,6 @@ class Recorder final : public machine::Backend {
   Recorder& operator=(const Recorder&) = delete;
 
   bool poll(machine::PollKind kind, int wait_ms) override;
-  void present() override { inner_->present(); }
-  unsigned long long now_ms() override { return inner_->now_ms(); }
-  void sleep_ms(int ms) override { inner_->sleep_ms(ms); }
-  void sound(int hz) override { inner_->sound(hz); }
-  void nosound() override { inner_->nosound(); }
-  void warp_pointer(int x, int y) override { inner_->warp_pointer(x, y); }
-  void pace_changed(int polls_per_second) override { inner_->pace_changed(polls_per_second); }
 
  private:
   struct Event {
@@ -53,7 +47,6 @@ class Recorder final : public machine::Backend {
   void line(const std::string& text);
   void write_line(const std::string& text);
 
-  std::unique_ptr<machine::Backend> inner_;
   std::string path_;
   std::FILE* file_ = nullptr;
   std::deque<Event> pending_;  // what the user did, not yet handed to the program

@@ -36,7 +36,7 @@ void run_state(const ScriptCommand& c) {
 
 ScriptRunner::ScriptRunner(std::unique_ptr<machine::Backend> inner,
                            std::vector<ScriptCommand> script, bool end_when_done)
-    : inner_(std::move(inner)), script_(std::move(script)), end_when_done_(end_when_done) {}
+    : HostLayer(std::move(inner)), script_(std::move(script)), end_when_done_(end_when_done) {}
 
 bool ScriptRunner::poll(machine::PollKind kind, int wait_ms) {
   advance(kind);

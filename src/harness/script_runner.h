@@ -5,12 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "harness/host_layer.h"
 #include "harness/script.h"
 #include "machine/host.h"
 
 namespace harness {
 
-class ScriptRunner final : public machine::Backend {
+class ScriptRunner final : public HostLayer {
  public:
   // `end_when_done`: the program ends (status 0) at the first poll after the last command, as a
   // headless run does; otherwise the user takes over.
@@ -18,15 +19,6 @@ class ScriptRunner final : public machine::Backend {
                bool end_when_done);
 
   bool poll(machine::PollKind kind, int wait_ms) override;
-  void present() override { inner_->present(); }
-  unsigned long long now_ms() override { return inner_->now_ms(); }
-  void sleep_ms(int ms) override { inner_->sleep_ms(ms); }
-  void sound(int hz) override { inner_->sound(hz); }
-  void nosound() override { inner_->nosound(); }
-  void warp_pointer(int x, int y) override { inner_->warp_pointer(x, y); }
-  void pace_changed(int polls_per_second) override { inner_->pace_changed(polls_per_second); }
-
-  machine::Backend& inner() { return *inner_; }
 
  private:
   void advance(machine::PollKind kind);
@@ -34,7 +26,6 @@ class ScriptRunner final : public machine::Backend {
   void release_click();
   bool holding() const;
 
-  std::unique_ptr<machine::Backend> inner_;
   std::vector<ScriptCommand> script_;
   bool end_when_done_ = false;
   std::size_t next_ = 0;

@@ -57,7 +57,7 @@ std::string trace_row(unsigned long long run, unsigned long long step) {
 }
 
 TraceWriter::TraceWriter(std::unique_ptr<machine::Backend> inner, const std::string& path)
-    : inner_(std::move(inner)),
+    : HostLayer(std::move(inner)),
       path_(path),
       steps_seen_(shell.steps_made),
       steps_at_key_check_(shell.steps_made),

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/host_layer.h"
 #include "machine/host.h"
 
 namespace harness {
@@ -17,7 +18,7 @@ std::string trace_header();
 // One row of the trace from the simulation state now (without the line end).
 std::string trace_row(unsigned long long run, unsigned long long step);
 
-class TraceWriter final : public machine::Backend {
+class TraceWriter final : public HostLayer {
  public:
   // Opens `path` for writing; a failure is reported on stderr and the program runs on.
   TraceWriter(std::unique_ptr<machine::Backend> inner, const std::string& path);
@@ -26,13 +27,6 @@ class TraceWriter final : public machine::Backend {
   TraceWriter& operator=(const TraceWriter&) = delete;
 
   bool poll(machine::PollKind kind, int wait_ms) override;
-  void present() override { inner_->present(); }
-  unsigned long long now_ms() override { return inner_->now_ms(); }
-  void sleep_ms(int ms) override { inner_->sleep_ms(ms); }
-  void sound(int hz) override { inner_->sound(hz); }
-  void nosound() override { inner_->nosound(); }
-  void warp_pointer(int x, int y) override { inner_->warp_pointer(x, y); }
-  void pace_changed(int polls_per_second) override { inner_->pace_changed(polls_per_second); }
 
  private:
   void take_step();
@@ -40,7 +34,6 @@ class TraceWriter final : public machine::Backend {
   void flush();
   void fail(const char* what);
 
-  std::unique_ptr<machine::Backend> inner_;
   std::string path_;
   std::FILE* file_ = nullptr;
   std::vector<char> buffer_;  // the file's write buffer

@@ -125,3 +125,12 @@ void draw_pointer(const PointerOverlay& p, std::uint8_t* pixels) {
     }
   }
 }
+
+bool same_pointer(const PointerOverlay& p, const PointerOverlay& q) {
+  if (p.visible != q.visible) return false;
+  if (!p.visible) return true;
+  if (p.x != q.x || p.y != q.y || p.hot_x != q.hot_x || p.hot_y != q.hot_y) return false;
+  for (int i = 0; i < 16; ++i)
+    if (p.screen_mask[i] != q.screen_mask[i] || p.cursor_mask[i] != q.cursor_mask[i]) return false;
+  return true;
+}

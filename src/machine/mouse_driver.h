@@ -25,6 +25,9 @@ struct PointerOverlay {
 };
 PointerOverlay pointer_overlay();
 
+// Whether two overlays look the same on the screen (two hidden pointers always do).
+bool same_pointer(const PointerOverlay& a, const PointerOverlay& b);
+
 // Applies the AND/XOR masks of the overlay to a 640x480 image of palette numbers.
 void draw_pointer(const PointerOverlay& p, std::uint8_t* pixels);
 

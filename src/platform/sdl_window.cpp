@@ -135,7 +135,7 @@ class SdlWindow final : public machine::Backend {
   // changed are copied to the window; an idle or slowly animated screen costs almost nothing.
   void present() override {
     const PointerOverlay pointer = pointer_overlay();
-    if (raster.generation == shown_generation_ && same_pointer(pointer)) return;
+    if (raster.generation == shown_generation_ && same_pointer(pointer, shown_pointer_)) return;
     pump_due_ = true;
     SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
     if (!window_surface) return;  // minimised or being resized; the next frame tries again
@@ -241,17 +241,6 @@ class SdlWindow final : public machine::Backend {
     want.userdata = &phase_;
     audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (audio_) SDL_PauseAudioDevice(audio_, 0);
-  }
-
-  bool same_pointer(const PointerOverlay& p) const {
-    const PointerOverlay& q = shown_pointer_;
-    if (p.visible != q.visible) return false;
-    if (!p.visible) return true;
-    if (p.x != q.x || p.y != q.y || p.hot_x != q.hot_x || p.hot_y != q.hot_y) return false;
-    for (int i = 0; i < 16; ++i)
-      if (p.screen_mask[i] != q.screen_mask[i] || p.cursor_mask[i] != q.cursor_mask[i])
-        return false;
-    return true;
   }
 
   void handle(const SDL_Event& e) {

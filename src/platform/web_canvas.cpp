@@ -86,7 +86,7 @@ class WebCanvas final : public machine::Backend {
 
   void present() override {
     const PointerOverlay pointer = pointer_overlay();
-    if (raster.generation == shown_generation_ && same_pointer(pointer)) return;
+    if (raster.generation == shown_generation_ && same_pointer(pointer, shown_pointer_)) return;
     shown_generation_ = raster.generation;
     shown_pointer_ = pointer;
     frame_.assign(raster.pages[raster.visual_page].begin(), raster.pages[raster.visual_page].end());
@@ -179,17 +179,6 @@ class WebCanvas final : public machine::Backend {
     }
     const int b = cp437::from_unicode(c);
     if (b >= 32 && b != 127) input_push_key(static_cast<std::uint8_t>(b));
-  }
-
-  bool same_pointer(const PointerOverlay& p) const {
-    const PointerOverlay& q = shown_pointer_;
-    if (p.visible != q.visible) return false;
-    if (!p.visible) return true;
-    if (p.x != q.x || p.y != q.y || p.hot_x != q.hot_x || p.hot_y != q.hot_y) return false;
-    for (int i = 0; i < 16; ++i)
-      if (p.screen_mask[i] != q.screen_mask[i] || p.cursor_mask[i] != q.cursor_mask[i])
-        return false;
-    return true;
   }
 
   // The same file as the window's F12, handed to the browser as a download.

@@ -1,0 +1,30 @@
+// A harness layer around the host: the script runner, the recorder and the trace each stand
+// between the machine and the real backend, look at the polls and hand everything on.
+#pragma once
+
+#include <memory>
+
+#include "machine/host.h"
+
+namespace harness {
+
+class HostLayer : public machine::Backend {
+ public:
+  explicit HostLayer(std::unique_ptr<machine::Backend> inner);
+
+  bool poll(machine::PollKind kind, int wait_ms) override { return inner_->poll(kind, wait_ms); }
+  void present() override { inner_->present(); }
+  unsigned long long now_ms() override { return inner_->now_ms(); }
+  void sleep_ms(int ms) override { inner_->sleep_ms(ms); }
+  void sound(int hz) override { inner_->sound(hz); }
+  void nosound() override { inner_->nosound(); }
+  void warp_pointer(int x, int y) override { inner_->warp_pointer(x, y); }
+  void pace_changed(int polls_per_second) override { inner_->pace_changed(polls_per_second); }
+
+  machine::Backend& inner() { return *inner_; }
+
+ protected:
+  std::unique_ptr<machine::Backend> inner_;
+};
+
+}  // namespace harness
