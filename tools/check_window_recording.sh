@@ -17,16 +17,22 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY=$display
+# The server takes a moment to accept clients, longer on a busy machine.
+for _ in $(seq 100); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
 mkdir "$work/window" "$work/replay"
 cd "$work/window"
 "$build/umlaufkurven" --scale 1 --record lesson.txt >/dev/null 2>&1 &
 program=$!
 window=
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   window=$(xdotool search --name Umlaufkurven 2>/dev/null | head -1) && [ -n "$window" ] && break
+  kill -0 "$program" 2>/dev/null || { echo "the program ended before its window showed" >&2; exit 1; }
   sleep 0.1
 done
-[ -n "$window" ] || { echo "no window" >&2; exit 1; }
+[ -n "$window" ] || { echo "no window after 30 s" >&2; exit 1; }
 press() { xdotool key --window "$window" "$1"; sleep "${2:-0.3}"; }
 click_at() {
   xdotool mousemove --window "$window" "$1" "$2"; sleep 0.2
