@@ -6,12 +6,14 @@
 #
 #   bench/compare_screens.sh [NEW_BINARY] [BASE_BINARY]
 #
-# Defaults: build/umlaufkurven and /work/baseline/umlaufkurven. Prints the differing files and
+# Defaults: build/umlaufkurven and a build of BASE_REF (default main, bench/build_base.sh). Prints the differing files and
 # exits 1 if there are any.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 NEW=$(realpath "${1:-$here/build/umlaufkurven}")
-BASE=$(realpath "${2:-/work/baseline/umlaufkurven}")
+BASE=${2:-}
+[ -n "$BASE" ] || BASE=$("$here/bench/build_base.sh" "${BASE_REF:-main}")
+BASE=$(realpath "$BASE")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/scripts"

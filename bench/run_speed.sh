@@ -10,13 +10,16 @@
 #
 #   bench/run_speed.sh [NEW_BINARY] [BASE_BINARY]
 #
-# NEW_BINARY defaults to build/umlaufkurven, BASE_BINARY to /work/baseline/umlaufkurven (each
+# NEW_BINARY defaults to build/umlaufkurven, BASE_BINARY to a build of
+# BASE_REF (default main) made by bench/build_base.sh (each
 # started in its own folder, beside its picture files). STEPS (default 200000) steps per topic,
 # best of REPEAT (default 3) runs. IN_PROCESS=0 leaves part 1 out, WHOLE=0 part 2.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 NEW=$(realpath "${1:-$here/build/umlaufkurven}")
-BASE=$(realpath "${2:-/work/baseline/umlaufkurven}")
+BASE=${2:-}
+[ -n "$BASE" ] || BASE=$("$here/bench/build_base.sh" "${BASE_REF:-main}")
+BASE=$(realpath "$BASE")
 STEPS=${STEPS:-200000}
 CYCLES=${CYCLES:-40}
 REPEAT=${REPEAT:-3}

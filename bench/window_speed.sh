@@ -4,13 +4,16 @@
 #
 #   xvfb-run -a bench/window_speed.sh [NEW_BINARY] [BASE_BINARY]
 #
-# NEW_BINARY defaults to build/umlaufkurven, BASE_BINARY to /work/baseline/umlaufkurven; each is
+# NEW_BINARY defaults to build/umlaufkurven, BASE_BINARY to a build of
+# BASE_REF (default main) made by bench/build_base.sh; each is
 # measured in turn, started in its own folder. Uses strace and xdotool (Debian packages of the same
 # names). STEPS (default 200000) steps of topic 1 with drawing kind "Linien".
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 NEW=$(realpath "${1:-$here/build/umlaufkurven}")
-BASE=$(realpath "${2:-/work/baseline/umlaufkurven}")
+BASE=${2:-}
+[ -n "$BASE" ] || BASE=$("$here/bench/build_base.sh" "${BASE_REF:-main}")
+BASE=$(realpath "$BASE")
 STEPS=${STEPS:-200000}
 REPEAT=${REPEAT:-3}
 work=$(mktemp -d)
