@@ -61,6 +61,12 @@ fi
 ((WHOLE)) || exit 0
 SPEED_BENCH=${SPEED_BENCH:-$work/new_build/bench/umlauf_program_speed}
 [[ -x $SPEED_BENCH ]] || SPEED_BENCH=$here/build/bench/umlauf_program_speed
+if [[ ! -x $SPEED_BENCH ]]; then
+  # The steps of the runs that end by themselves come from the in-process bench of this tree.
+  cmake -S "$here" -B "$work/new_build" -G Ninja -DUMLAUF_BENCH=ON -DUMLAUF_TESTS=OFF >/dev/null
+  cmake --build "$work/new_build" --target umlauf_program_speed -j "${JOBS:-6}" >/dev/null
+  SPEED_BENCH=$work/new_build/bench/umlauf_program_speed
+fi
 
 # Through the intro and the title into the model menu, topic $1 loaded and its run started.
 start() {
