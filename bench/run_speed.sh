@@ -101,8 +101,10 @@ for topic in $(seq 1 16); do
   steps=$STEPS
   per_run=$(run_steps "$topic")
   if ((per_run < STEPS)); then
-    { start "$topic"; echo "polls $STEPS"
-      for ((c = 1; c < CYCLES; c++)); do again; echo "polls $STEPS"; done
+    # Polls just past the run's end: the rest would be spent in the stop message's wait.
+    local_polls=$((per_run + 200))
+    { start "$topic"; echo "polls $local_polls"
+      for ((c = 1; c < CYCLES; c++)); do again; echo "polls $local_polls"; done
       echo "key Esc"; } >"$work/run.txt"
     steps=$((per_run * CYCLES))
   fi
