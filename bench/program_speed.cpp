@@ -11,40 +11,13 @@
 #include <new>
 #include <string>
 
+#include "allocation_counter.h"
 #include "core/sim_state.h"
 #include "harness/script.h"
 #include "harness/script_runner.h"
 #include "machine/host.h"
 #include "machine/pace.h"
 #include "shell/program.h"
-
-// Every allocation of the process is counted.
-// (These are the replaceable operators; GCC cannot see that malloc and free pair up here.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::size_t g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -74,7 +47,7 @@ class WatchingHost final : public machine::Backend {
  public:
   bool poll(machine::PollKind kind, int) override {
     if (kind != machine::PollKind::kKeyCheck || !machine::inside_paced_poll()) return false;
-    const PollMark now{true, sim.T, Clock::now(), g_allocations};
+    const PollMark now{true, sim.T, Clock::now(), allocations_so_far()};
     ++g_run.polls;
     // The first steps of a run are left out: the run loop is then warm.
     if (mark_.set && now.t != mark_.t) ++g_run.moving;

@@ -32,10 +32,14 @@ trap 'rm -rf "$work"' EXIT
 # Builds the in-process bench from source folder $1 into $2; the bench file is always this
 # tree's, so both sides measure alike.
 build_bench() {
-  cp "$here/bench/program_speed.cpp" "$1/bench/program_speed.cpp"
+  cp "$here/bench/program_speed.cpp" "$here/bench/allocation_counter.h" \
+    "$here/bench/allocation_counter.cpp" "$1/bench/"
   if ! grep -q umlauf_program_speed "$1/bench/CMakeLists.txt"; then
-    printf '%s\n' 'add_executable(umlauf_program_speed program_speed.cpp)' \
+    printf '%s\n' 'add_executable(umlauf_program_speed program_speed.cpp allocation_counter.cpp)' \
       'target_link_libraries(umlauf_program_speed PRIVATE umlauf_harness umlauf_shell)' \
+      >>"$1/bench/CMakeLists.txt"
+  elif ! grep -q allocation_counter "$1/bench/CMakeLists.txt"; then
+    echo 'target_sources(umlauf_program_speed PRIVATE allocation_counter.cpp)' \
       >>"$1/bench/CMakeLists.txt"
   fi
   cmake -S "$1" -B "$2" -G Ninja -DUMLAUF_BENCH=ON -DUMLAUF_TESTS=OFF >/dev/null

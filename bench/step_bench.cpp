@@ -9,39 +9,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "allocation_counter.h"
 #include "core/auto_nystroem.h"
 #include "core/force_law.h"
 #include "core/nystroem.h"
 #include "core/nystroem_fest.h"
 #include "core/sim_state.h"
-
-// Every allocation of the process is counted, so a step that allocates shows in its counter.
-// (These are the replaceable operators; GCC cannot see that malloc and free pair up here.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::uint64_t g_allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -121,13 +94,13 @@ template <Kind kind, bool space, Orbit orbit>
 void BM_Step(benchmark::State& state) {
   // One untimed orbit first, to count its allocations.
   double period = start_orbit(orbit, kind);
-  const std::uint64_t allocs0 = g_allocations;
+  const std::uint64_t allocs0 = allocations_so_far();
   std::uint64_t orbit_steps = 0;
   while (sim.T < period && sim_state_is_finite()) {
     step<kind, space>();
     ++orbit_steps;
   }
-  const double allocs = static_cast<double>(g_allocations - allocs0);
+  const double allocs = static_cast<double>(allocations_so_far() - allocs0);
 
   period = start_orbit(orbit, kind);
   const std::uint64_t evals0 = force_law_stats.evaluations;
