@@ -81,9 +81,11 @@ int zahl_text(char* out, double X, int AS, int NS) {
   };
   if (!std::isfinite(X)) return overflow();
   char digits[48];
-  // A negative zero has no sign of its own here; a small negative value keeps its minus.
   const int len = magnitude_text(digits, std::fabs(X), decimals);
-  const int sign = X < 0.0 ? 1 : 0;
+  // Zero has no sign, whether it was -0 or a small negative value that rounds to it.
+  bool zero = true;
+  for (int i = 0; i < len; ++i) zero = zero && (digits[i] == '0' || digits[i] == '.');
+  const int sign = X < 0.0 && !zero ? 1 : 0;
   if (len < 0 || len + sign > width) return overflow();
   const int pad = width - len - sign;
   std::memset(out, ' ', static_cast<std::size_t>(pad));

@@ -8,7 +8,6 @@
 
 #include "graphics/number_text.h"
 #include "graphics/screen_images.h"
-#include "graphics/zero_sign.h"
 #include "machine/console.h"
 #include "machine/palette.h"
 #include "machine/raster.h"
@@ -150,7 +149,6 @@ void TEXTKLEINAUSGABE(int XPOS, int YPOS, std::string_view X) {
 void ZAHLAUSGABE(int XPOS, int YPOS, double X, int AS, int NS) {
   char text[kNumberTextMax];
   const int n = zahl_text(text, X, AS, NS);
-  drop_zero_sign(text, n);
   ZAHLFELD(XPOS, YPOS, std::string_view(text, static_cast<std::size_t>(n)), AS);
 }
 
@@ -160,7 +158,7 @@ void ZAHLFELD(int XPOS, int YPOS, std::string_view text, int AS) {
 }
 
 void ZAHLKLEINAUSGABE(int XPOS, int YPOS, double X, int AS, int NS) {
-  TEXTKLEINAUSGABE(XPOS, YPOS, without_zero_sign(ZAHLTEXT(X, AS, NS)));
+  TEXTKLEINAUSGABE(XPOS, YPOS, ZAHLTEXT(X, AS, NS));
 }
 
 void WARNTON() {

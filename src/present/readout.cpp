@@ -8,7 +8,6 @@
 
 #include "graphics/number_text.h"
 #include "graphics/screen.h"
-#include "graphics/zero_sign.h"
 #include "machine/raster.h"
 #include "present/display_state.h"
 
@@ -85,7 +84,7 @@ ReadoutFields readout_fields(const SimState& s, const DisplayState& d) {
 }
 
 std::string readout_text(const ReadoutField& field) {
-  return without_zero_sign(ZAHLTEXT(field.value, field.width, field.decimals));
+  return ZAHLTEXT(field.value, field.width, field.decimals);
 }
 
 namespace {
@@ -144,7 +143,6 @@ void write_field(ReadoutFieldMemory& m, const ReadoutField& f, bool untouched) {
     m.width = f.width;
     m.decimals = f.decimals;
     m.length = zahl_text(m.text, f.value, f.width, f.decimals);
-    drop_zero_sign(m.text, m.length);
   }
   if (untouched && same_write(m, f)) {
     // The write would have left the fill style empty, as every primitive expects it.

@@ -44,6 +44,8 @@ std::string reference(double X, int AS, int NS) {
   const std::string overflow(static_cast<std::size_t>(width), '?');
   if (!std::isfinite(X)) return overflow;
   std::string text = reference_magnitude(std::fabs(X), decimals);
+  // Zero is written without a sign, also when a small negative value rounds to it.
+  if (X < 0.0 && text.find_first_of("123456789") == std::string::npos) X = 0.0;
   if (X < 0.0) text.insert(text.begin(), '-');
   if (static_cast<int>(text.size()) > width) return overflow;
   return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
@@ -101,11 +103,15 @@ TEST(NumberTextFast, GivesTheFormerTextForEdgeValues) {
       {-0.0, 4, 1, " 0.0"},
       {0.0, 7, 5, "0.00000"},
       {0.0, 6, 5, "??????"},
-      {-0.00001, 8, 3, "  -0.000"},
-      {-0.0004, 8, 3, "  -0.000"},
+      {-0.00001, 8, 3, "   0.000"},
+      {-0.0004, 8, 3, "   0.000"},
       {-0.0005, 8, 3, "  -0.001"},
       {kTiny, 8, 5, " 0.00000"},
-      {-kTiny, 8, 5, "-0.00000"},
+      {-kTiny, 8, 5, " 0.00000"},
+      {-0.4, 4, 0, "   0"},
+      {-0.5, 4, 0, "  -1"},
+      {-0.00004, 7, 4, " 0.0000"},
+      {-0.0001, 7, 4, "-0.0001"},
       {1e-300, 12, 5, "     0.00000"},
       // Large values and non-finite ones.
       {123456789012.0, 12, 0, "123456789012"},

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "graphics/number_text.h"
-#include "graphics/zero_sign.h"
 #include "graphics_fixture.h"
 #include "machine/host.h"
 #include "machine/pace.h"
@@ -301,21 +300,6 @@ TEST_F(Screen, ZahlausgabeWritesItsTextLikeTextausgabe) {
     TEXTKLEINAUSGABE(50, 60, c.text);
     EXPECT_EQ(differences(small, page()), 0) << c.text;
   }
-}
-
-TEST(ZeroSign, OnlyAnAllZeroTextLosesItsMinus) {
-  const struct {
-    const char* in;
-    const char* out;
-  } kCases[] = {{"-0.0000", " 0.0000"},
-                {"  -0", "   0"},
-                {"-0.0001", "-0.0001"},
-                {"-10.000", "-10.000"},
-                {"????", "????"},
-                {" 0.50", " 0.50"},
-                {"-", "-"},
-                {"-0.0000e0", " 0.0000e0"}};
-  for (const auto& c : kCases) EXPECT_EQ(without_zero_sign(c.in), c.out) << c.in;
 }
 
 TEST_F(Screen, ClsClearsOnlyTheCurrentViewportAndFensterUnderscoreIsThePlotArea) {
