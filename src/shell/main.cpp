@@ -4,10 +4,8 @@
 #include <iostream>
 #include <utility>
 
+#include "harness/host_stack.h"
 #include "harness/options.h"
-#include "harness/recorder.h"
-#include "harness/script_runner.h"
-#include "harness/trace_writer.h"
 #include "machine/host.h"
 #include "platform/backends.h"
 #include "shell/program.h"
@@ -24,15 +22,8 @@ int main(int argc, char** argv) {
     std::cerr << "umlaufkurven: cannot open a window (" << error << "); try --headless\n";
     return 1;
   }
-  // The recorder sees what the script and the user do; the trace looks before anyone may end
-  // the program at a poll.
-  std::unique_ptr<machine::Backend> host = std::make_unique<harness::ScriptRunner>(
-      std::move(backend), std::move(script), options.headless);
   machine::set_mouse_present(!options.no_mouse);
-  if (!options.record_path.empty())
-    host = std::make_unique<harness::Recorder>(std::move(host), options.record_path);
-  if (!options.trace_path.empty())
-    host = std::make_unique<harness::TraceWriter>(std::move(host), options.trace_path);
+  auto host = harness::host_stack(std::move(backend), std::move(script), options);
   machine::start(std::move(host), options.speed, !options.no_mouse);
   int status = 0;
   try {

@@ -78,9 +78,10 @@ int main(int argc, char** argv) {
     std::cerr << "umlaufkurven: " << error << "\n";
     end_program(1);
   }
+  // The page records no lessons (the recorder would take a tenth of its size); the trace it
+  // writes, and the "Bahndaten" link downloads it from the in-memory file system.
   std::unique_ptr<machine::Backend> host = std::make_unique<harness::ScriptRunner>(
       std::move(backend), std::move(script), options.headless);
-  // The page's "Bahndaten" link downloads the trace from the in-memory file system.
   if (!options.trace_path.empty())
     host = std::make_unique<harness::TraceWriter>(std::move(host), options.trace_path);
   machine::start(std::move(host), options.speed, !options.no_mouse);

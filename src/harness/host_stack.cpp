@@ -1,0 +1,22 @@
+// The host the machine gets: the backend inside the harness layers the options name.
+#include "harness/host_stack.h"
+
+#include "harness/recorder.h"
+#include "harness/script_runner.h"
+#include "harness/trace_writer.h"
+
+namespace harness {
+
+std::unique_ptr<machine::Backend> host_stack(std::unique_ptr<machine::Backend> backend,
+                                             std::vector<ScriptCommand> script,
+                                             const Options& options) {
+  std::unique_ptr<machine::Backend> host =
+      std::make_unique<ScriptRunner>(std::move(backend), std::move(script), options.headless);
+  if (!options.record_path.empty())
+    host = std::make_unique<Recorder>(std::move(host), options.record_path);
+  if (!options.trace_path.empty())
+    host = std::make_unique<TraceWriter>(std::move(host), options.trace_path);
+  return host;
+}
+
+}  // namespace harness
