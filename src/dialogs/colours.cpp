@@ -7,9 +7,9 @@
 #include "core/sim_state.h"
 #include "dialogs/dialog_state.h"
 #include "dialogs/settings_menu.h"
-#include "machine/cp437.h"
 #include "models/catalogue.h"
 #include "present/display_state.h"
+#include "texts/language.h"
 #include "ui/menu_bar.h"
 #include "ui/selection_list.h"
 
@@ -22,13 +22,13 @@ constexpr int kFarben = 15;  // palette numbers 1..15; black is not offered
 
 ARTEINGABESTRING colour_menu_list() {
   ARTEINGABESTRING l;
-  l[0] = " Farben       "_cp;
+  l[0] = tx(Tx::ColoursTitle);
   for (int k = 1; k <= kKoerper; ++k) l[k] = catalogue.OBJEKT[k];
-  l[16] = " Iter - Graph "_cp;
-  l[17] = " Zentrallinie "_cp;
-  l[18] = " Farbe Epot   "_cp;
-  l[19] = " Farbe Ekin   "_cp;
-  l[20] = " Farbe Eges   "_cp;
+  l[16] = tx(Tx::ColourIterGraph);
+  l[17] = tx(Tx::ColourCentralLine);
+  l[18] = tx(Tx::ColourEpot);
+  l[19] = tx(Tx::ColourEkin);
+  l[20] = tx(Tx::ColourEges);
   return l;
 }
 
@@ -38,15 +38,15 @@ std::string colour_list_title() {
   if (k >= 1 && k <= kKoerper) return " " + catalogue.OBJEKT[k] + " ";
   switch (k) {
     case 16:
-      return " Iter - Farbe "_cp;
+      return tx(Tx::ColourIterColour);
     case 17:
-      return " Zentrallinie "_cp;
+      return tx(Tx::ColourCentralLine);
     case 18:
-      return " Farbe Epot   "_cp;
+      return tx(Tx::ColourEpot);
     case 19:
-      return " Farbe Ekin   "_cp;
+      return tx(Tx::ColourEkin);
     default:
-      return " Farbe Eges   "_cp;
+      return tx(Tx::ColourEges);
   }
 }
 
@@ -84,21 +84,21 @@ void FARBENMENU() {
 int FARBEINGABE(int& FARBE) {
   ARTEINGABESTRING l;
   l[0] = colour_list_title();
-  l[1] = " dunkelblau   "_cp;
-  l[2] = " grün         "_cp;
-  l[3] = " blau         "_cp;
-  l[4] = " rot          "_cp;
-  l[5] = " violett      "_cp;
-  l[6] = " braun        "_cp;
-  l[7] = " hellgrau     "_cp;
-  l[8] = " dunkelgrau   "_cp;
-  l[9] = " hellblau     "_cp;
-  l[10] = " hellgrün     "_cp;
-  l[11] = " türkis       "_cp;
-  l[12] = " hellrot      "_cp;
-  l[13] = " hellviolett  "_cp;
-  l[14] = " gelb         "_cp;
-  l[15] = " weiß         "_cp;
+  l[1] = tx(Tx::Colour1);
+  l[2] = tx(Tx::Colour2);
+  l[3] = tx(Tx::Colour3);
+  l[4] = tx(Tx::Colour4);
+  l[5] = tx(Tx::Colour5);
+  l[6] = tx(Tx::Colour6);
+  l[7] = tx(Tx::Colour7);
+  l[8] = tx(Tx::Colour8);
+  l[9] = tx(Tx::Colour9);
+  l[10] = tx(Tx::Colour10);
+  l[11] = tx(Tx::Colour11);
+  l[12] = tx(Tx::Colour12);
+  l[13] = tx(Tx::Colour13);
+  l[14] = tx(Tx::Colour14);
+  l[15] = tx(Tx::Colour15);
   // A colour the list does not hold (black) highlights the first entry.
   const int markiert = FARBE >= 1 && FARBE <= kFarben ? FARBE : 1;
   const int wahl = MFELDEINGABE_KOPF(kKopf, kFarben, markiert, l);

@@ -16,6 +16,7 @@
 #include "present/display_state.h"
 #include "present/readout_panel.h"
 #include "present/scene.h"
+#include "texts/language.h"
 #include "ui/menu_bar.h"
 #include "ui/selection_list.h"
 
@@ -30,12 +31,12 @@ constexpr int kSchalter = 5;
 
 ARTEINGABESTRING display_list() {
   ARTEINGABESTRING l;
-  l[0] = " Darstellung     "_cp;
-  l[1] = " Darstellungsart "_cp;
-  l[2] = " Maßstabseingabe "_cp;
-  l[3] = " Zeichenart      "_cp;
-  l[4] = " Ausgabearten    "_cp;
-  l[5] = " Feste Bahnen    "_cp;
+  l[0] = tx(Tx::DisplayTitle);
+  l[1] = tx(Tx::DisplayView);
+  l[2] = tx(Tx::DisplayScales);
+  l[3] = tx(Tx::DisplayKind);
+  l[4] = tx(Tx::DisplayReadouts);
+  l[5] = tx(Tx::DisplayFixedOrbits);
   return l;
 }
 
@@ -59,12 +60,12 @@ bool& readout_switch(int k) {
 ARTEINGABESTRING readout_list() {
   constexpr std::size_t kMarke = 13;
   ARTEINGABESTRING l;
-  l[0] = " Ausgabearten "_cp;
-  l[1] = " Zeitausgabe   "_cp;
-  l[2] = " Zeitschritt   "_cp;
-  l[3] = " Ortsausgabe   "_cp;
-  l[4] = " Energie       "_cp;
-  l[5] = " Drehimpuls    "_cp;
+  l[0] = tx(Tx::ReadoutsTitle);
+  l[1] = tx(Tx::ReadoutTime);
+  l[2] = tx(Tx::ReadoutStep);
+  l[3] = tx(Tx::ReadoutPlace);
+  l[4] = tx(Tx::ReadoutEnergy);
+  l[5] = tx(Tx::ReadoutAngular);
   for (int k = 1; k <= kSchalter; ++k)
     if (readout_switch(k)) l[k][kMarke] = "√"_cp.view()[0];
   return l;

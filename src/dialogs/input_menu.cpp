@@ -8,8 +8,8 @@
 #include "dialogs/settings_menu.h"
 #include "dialogs/start_data.h"
 #include "dialogs/time_step.h"
-#include "machine/cp437.h"
 #include "models/presets.h"
+#include "texts/language.h"
 #include "ui/menu_bar.h"
 #include "ui/selection_list.h"
 
@@ -21,11 +21,11 @@ constexpr int kAktuelleDaten = 2;
 
 ARTEINGABESTRING input_list() {
   ARTEINGABESTRING l;
-  l[0] = " Eingabe       "_cp;
-  l[1] = " Startdaten    "_cp;
-  l[2] = " akt. Daten    "_cp;
-  l[3] = " Zeitschritt   "_cp;
-  l[4] = " Raketenschub  "_cp;
+  l[0] = tx(Tx::InputTitle);
+  l[1] = tx(Tx::InputStartData);
+  l[2] = tx(Tx::InputCurrentData);
+  l[3] = tx(Tx::InputTimeStep);
+  l[4] = tx(Tx::InputRocket);
   return l;
 }
 

@@ -8,7 +8,7 @@
 #include "dialogs/start_data.h"
 #include "dialogs/time_step.h"
 #include "graphics/screen.h"
-#include "machine/cp437.h"
+#include "texts/language.h"
 #include "ui/number_entry.h"
 
 namespace {
@@ -23,10 +23,10 @@ constexpr double kGroessteGeschw = 1.1e6;  // m/s, 1100 km/s; the speed must sta
 
 void RAKETENSCHUB() {
   FENSTER(kXU, kYU, kXO, kYO, 1);
-  TEXTINVERSE(2, 2, " Raketenschub (neues v) "_cp);
-  TEXTAUSGABE(kLabelX, kZeileVX, " vx=               km/s "_cp);
-  TEXTAUSGABE(kLabelX, kZeileVY, " vy=               km/s "_cp);
-  TEXTAUSGABE(kLabelX, kZeileVZ, " vz=               km/s "_cp);
+  TEXTINVERSE(2, 2, tx(Tx::RocketTitle));
+  TEXTAUSGABE(kLabelX, kZeileVX, tx(Tx::RocketVx));
+  TEXTAUSGABE(kLabelX, kZeileVY, tx(Tx::RocketVy));
+  TEXTAUSGABE(kLabelX, kZeileVZ, tx(Tx::RocketVz));
 
   // Working values in km/s: a refused speed offers what was just typed, not the old velocity.
   // A value too large for m/s is refused and offers the present component again.

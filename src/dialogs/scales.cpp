@@ -4,9 +4,9 @@
 #include "core/sim_state.h"
 #include "dialogs/display_menu.h"
 #include "graphics/screen.h"
-#include "machine/cp437.h"
 #include "present/display_state.h"
 #include "present/scene.h"
+#include "texts/language.h"
 #include "ui/number_entry.h"
 
 namespace {
@@ -32,13 +32,13 @@ void MASSTABEINGABE() {
                mar_alt = display.MAR, mae_alt = display.MAE;
 
   FENSTER(kXU, kYU, kXO, kYO, 1);
-  TEXTINVERSE(2, 2, " Eingabe der Größe der Darstellung                "_cp);
-  TEXTAUSGABE(kLabelX, 14, " Masstab x-Richtung   =                        AE "_cp);
-  TEXTAUSGABE(kLabelX, 26, " Masstab y-Richtung   =                        AE "_cp);
-  TEXTAUSGABE(kLabelX, 38, " Masstab z-Richtung   =                        AE "_cp);
-  TEXTAUSGABE(kLabelX, 50, " Masstab r            =                        AE "_cp);
-  TEXTAUSGABE(kLabelX, 62, " Masstab Energie      =                      MJ/kg"_cp);
-  TEXTAUSGABE(kLabelX, 74, " Masstab Zeit         =                        a  "_cp);
+  TEXTINVERSE(2, 2, tx(Tx::ScalesTitle));
+  TEXTAUSGABE(kLabelX, 14, tx(Tx::ScaleX));
+  TEXTAUSGABE(kLabelX, 26, tx(Tx::ScaleY));
+  TEXTAUSGABE(kLabelX, 38, tx(Tx::ScaleZ));
+  TEXTAUSGABE(kLabelX, 50, tx(Tx::ScaleR));
+  TEXTAUSGABE(kLabelX, 62, tx(Tx::ScaleEnergy));
+  TEXTAUSGABE(kLabelX, 74, tx(Tx::ScaleTime));
 
   display.MAX = scale_field(14, display.MAX);
   // y and z start from the x scale: confirming them unchanged gives the axes equal scales.

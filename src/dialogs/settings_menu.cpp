@@ -5,9 +5,9 @@
 #include "dialogs/colours.h"
 #include "dialogs/display_menu.h"
 #include "dialogs/input_menu.h"
-#include "machine/cp437.h"
 #include "models/topic_lists.h"
 #include "present/readout_panel.h"
+#include "texts/language.h"
 #include "ui/menu_bar.h"
 #include "ui/selection_list.h"
 
@@ -18,9 +18,9 @@ constexpr int kSchrittarten = 3;
 
 ARTEINGABESTRING settings_list() {
   ARTEINGABESTRING l;
-  l[0] = " Einstellung   "_cp;
-  l[1] = " Iterationsart "_cp;
-  l[2] = " Farbwahl      "_cp;
+  l[0] = tx(Tx::SettingsTitle);
+  l[1] = tx(Tx::SettingsStepKind);
+  l[2] = tx(Tx::SettingsColours);
   return l;
 }
 

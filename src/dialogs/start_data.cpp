@@ -7,7 +7,7 @@
 #include "dialogs/rocket_impulse.h"
 #include "dialogs/time_step.h"
 #include "graphics/screen.h"
-#include "machine/cp437.h"
+#include "texts/language.h"
 #include "ui/number_entry.h"
 
 namespace {
@@ -74,14 +74,14 @@ void velocity_group() {
 
 void BAHNDATENEINGABE() {
   FENSTER(kXU, kYU, kXO, kYO, 1);
-  TEXTINVERSE(2, 2, "   Bahndateneingabe     "_cp);
-  TEXTAUSGABE(kLabelX, kZeileT, "t =                a    "_cp);
-  TEXTAUSGABE(kLabelX, kZeileX, "x =                AE   "_cp);
-  TEXTAUSGABE(kLabelX, kZeileY, "y =                AE   "_cp);
-  TEXTAUSGABE(kLabelX, kZeileZ, "z =                AE   "_cp);
-  TEXTAUSGABE(kLabelX, kZeileVX, "vx=                km/s "_cp);
-  TEXTAUSGABE(kLabelX, kZeileVY, "vy=                km/s "_cp);
-  TEXTAUSGABE(kLabelX, kZeileVZ, "vz=                km/s "_cp);
+  TEXTINVERSE(2, 2, tx(Tx::StartTitle));
+  TEXTAUSGABE(kLabelX, kZeileT, tx(Tx::StartT));
+  TEXTAUSGABE(kLabelX, kZeileX, tx(Tx::StartX));
+  TEXTAUSGABE(kLabelX, kZeileY, tx(Tx::StartY));
+  TEXTAUSGABE(kLabelX, kZeileZ, tx(Tx::StartZ));
+  TEXTAUSGABE(kLabelX, kZeileVX, tx(Tx::StartVx));
+  TEXTAUSGABE(kLabelX, kZeileVY, tx(Tx::StartVy));
+  TEXTAUSGABE(kLabelX, kZeileVZ, tx(Tx::StartVz));
 
   position_group();
   velocity_group();

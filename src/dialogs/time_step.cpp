@@ -7,8 +7,8 @@
 #include "dialogs/rocket_impulse.h"
 #include "dialogs/start_data.h"
 #include "graphics/screen.h"
-#include "machine/cp437.h"
 #include "present/display_state.h"
+#include "texts/language.h"
 #include "ui/number_entry.h"
 
 namespace {
@@ -40,7 +40,7 @@ void ZEITSCHRITTEINGABE() {
   FENSTER(kXU, kYU, kXO, kYO, 1);
   double tage = sim.DT / TAGSEKUNDEN;
   for (;;) {
-    TEXTAUSGABE(2, 2, " dt=         d"_cp);
+    TEXTAUSGABE(2, 2, tx(Tx::TimeStepPrompt));
     tage = MZAHLEINGABE(42, 2, tage, 6, 3);
     const double dt = tage * TAGSEKUNDEN;
     if (dt > 0 && std::isfinite(dt)) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "texts/language.h"
+
 #ifndef UMLAUF_VERSION
 #define UMLAUF_VERSION "unknown"
 #endif
@@ -26,6 +28,8 @@ const char* kUsage =
     "  --scale N          window pixels per screen pixel (1..8, default 2)\n"
     "  --speed N          most run steps and animation frames per second (default 100,\n"
     "                     0 = unlimited); F5 halves and F6 doubles it while running\n"
+    "  --lang LANG        the language of the program's texts: de (German, the default)\n"
+    "                     or en (English)\n"
     "  --help             show this text and exit\n"
     "  --version          show the version and exit\n"
     "\n"
@@ -126,6 +130,14 @@ int parse_arguments(int argc, char** argv, Options& o) {
       if (!parse_int(v, 0, 1000000, o.speed)) {
         std::cerr << "umlaufkurven: bad value for --speed: '" << v
                   << "' (0..1000000, 0 = unlimited)\n";
+        return 2;
+      }
+    } else if (a == "--lang") {
+      const char* v = value("--lang");
+      if (!v) return 2;
+      if (!choose_language(v)) {
+        std::cerr << "umlaufkurven: unknown language for --lang: '" << v << "' ("
+                  << language_codes() << ")\n";
         return 2;
       }
     } else {

@@ -10,8 +10,8 @@
 #include "help/help_menu.h"
 #include "help/help_state.h"
 #include "help/reference_pages.h"
-#include "machine/cp437.h"
 #include "models/catalogue.h"
+#include "texts/language.h"
 #include "ui/text_window.h"
 
 namespace {
@@ -44,8 +44,8 @@ void show_table(std::string title, int first_body) {
   title.resize(kWidth, ' ');
   e[0] = title;
   e[1] = std::string(kWidth, ' ');
-  e[2] = "             Gr.Halbachse          Periheldaten         Periode   Exz. Neigung";
-  e[3] = " Körper      a (Mill km) a(AE)     r(AE)     v(km/s)    T (a)     e    i(Grad)"_cp;
+  e[2] = tx(Tx::TableHead1);
+  e[3] = tx(Tx::TableHead2);
   for (int k = 0; k < 9; ++k) e[4 + k] = table_row(first_body + k);
   e[13] = std::string(kWidth, ' ');
   MTEXTFENSTER(kX, kY, kLastLine, e);
@@ -54,9 +54,9 @@ void show_table(std::string title, int first_body) {
 }  // namespace
 
 void ERKLAERUNG17() {
-  show_table(" Bahndaten Große Planeten 1950"_cp, 1);
+  show_table(tx(Tx::TablePlanets), 1);
 }
 
 void ERKLAERUNG18() {
-  show_table(" Bahndaten Planetoiden und Kometen 1950", 10);
+  show_table(tx(Tx::TableMinorBodies), 10);
 }

@@ -6,7 +6,7 @@
 #include "help/explanation_texts.h"
 #include "help/help_state.h"
 #include "help/reference_pages.h"
-#include "machine/cp437.h"
+#include "texts/language.h"
 #include "ui/menu_bar.h"
 #include "ui/selection_list.h"
 #include "ui/text_window.h"
@@ -17,15 +17,15 @@ constexpr int kPageX = 1, kPageY = 150, kPageLastLine = 15;
 
 ARTEINGABESTRING help_list() {
   ARTEINGABESTRING l;
-  l[0] = " Hilfen          "_cp;
-  l[1] = " Aktuelles Thema "_cp;
-  l[2] = " Rechengrößen    "_cp;
-  l[3] = " Planetendaten   "_cp;
-  l[4] = " Kometendaten    "_cp;
-  l[5] = " Rechentechnik   "_cp;
-  l[6] = " Energiegraphik  "_cp;
-  l[7] = " Allgemein       "_cp;
-  l[8] = " Information     "_cp;
+  l[0] = tx(Tx::HelpTitle);
+  l[1] = tx(Tx::HelpTopic);
+  l[2] = tx(Tx::HelpConstants);
+  l[3] = tx(Tx::HelpPlanetData);
+  l[4] = tx(Tx::HelpCometData);
+  l[5] = tx(Tx::HelpTechnique);
+  l[6] = tx(Tx::HelpEnergy);
+  l[7] = tx(Tx::HelpGeneral);
+  l[8] = tx(Tx::HelpInformation);
   return l;
 }
 

@@ -10,8 +10,8 @@
 #include "help/frame_sheet.h"
 #include "help/title.h"
 #include "machine/console.h"
-#include "machine/cp437.h"
 #include "machine/raster.h"
+#include "texts/language.h"
 #include "ui/mouse.h"
 #include "ui/run_control.h"
 
@@ -75,7 +75,7 @@ void galaxy_stage() {
 
 void ball_stage() {
   SETAKCOLOR(14);
-  TEXTAUSGABE(30, 30, " Unser Planet Erde umkreist einen Gasriesen, unsere Sonne ");
+  TEXTAUSGABE(30, 30, tx(Tx::IntroBall));
   SETAKCOLOR(15);
   int k = 0;
   do {
@@ -90,8 +90,8 @@ void ball_stage() {
 
 void turning_earth_stage() {
   SETAKCOLOR(14);
-  TEXTAUSGABE(30, 30, " Die Erde umläuft in einem Jahr die Sonne (Revolution) und dreht sich "_cp);
-  TEXTAUSGABE(30, 50, " dabei etwa 365.25 mal um die eigene Achse (Erdrotation). "_cp);
+  TEXTAUSGABE(30, 30, tx(Tx::IntroEarth1));
+  TEXTAUSGABE(30, 50, tx(Tx::IntroEarth2));
   SETAKCOLOR(15);
   int n = 0, k = 0;
   do {

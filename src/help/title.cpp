@@ -10,8 +10,8 @@
 #include "help/help_state.h"
 #include "help/intro.h"
 #include "help/title_images.h"
-#include "machine/cp437.h"
 #include "machine/raster.h"
+#include "texts/language.h"
 #include "ui/run_control.h"
 
 namespace {
@@ -31,21 +31,20 @@ void title_panel() {
   BLOCK(30, 104, 600, 336, 15);
   SETTEXTSTYLE(FONT_TRIPLEX, 0, 4);
   SETCOLOR(0);
-  OUTTEXTXY(50, 120, " U M L A U F K U R V E N     ");
+  OUTTEXTXY(50, 120, tx(Tx::TitleName));
   SETTEXTSTYLE(FONT_TRIPLEX, 0, 3);
   SETCOLOR(1);
-  OUTTEXTXY(140, 210, "zwei-  und  dreidimensional");
-  OUTTEXTXY(140, 250, "    iterativ berechnet     ");
+  OUTTEXTXY(140, 210, tx(Tx::TitleDimensions));
+  OUTTEXTXY(140, 250, tx(Tx::TitleIterative));
 }
 
 void credits() {
   SETTEXTSTYLE(FONT_8X8, 0, 1);
   SETCOLOR(10);
   PUTIMAGE(8, 438, title_images.HOHP.data(), XOR_MODE);
-  TEXTAUSGABE(52, 440,
-              credit_line("Umlaufkurven: Himmelsmechanik im Unterricht", "Programm und Grafik:"));
-  TEXTAUSGABE(52, 450, credit_line("Lehrprogramm für Schule"_cp, "das Umlaufkurven-Team"));
-  TEXTAUSGABE(52, 460, credit_line("und Hochschule", "VGA-Fassung 1.0"));
+  TEXTAUSGABE(52, 440, credit_line(tx(Tx::Credit1Left), tx(Tx::Credit1Right)));
+  TEXTAUSGABE(52, 450, credit_line(tx(Tx::Credit2Left), tx(Tx::Credit2Right)));
+  TEXTAUSGABE(52, 460, credit_line(tx(Tx::Credit3Left), tx(Tx::Credit3Right)));
   PUTIMAGE(400, 438, title_images.BAYP.data(), XOR_MODE);
 }
 
@@ -68,7 +67,7 @@ void KOPF() {
   title_panel();
   SETTEXTSTYLE(FONT_TRIPLEX, 0, 2);
   SETCOLOR(15);
-  OUTTEXTXY(70, 380, "Für alle, die den Himmel verstehen wollen"_cp);
+  OUTTEXTXY(70, 380, tx(Tx::TitleDedication));
   credits();
   SETAKCOLOR(15);
   MINIROT();

@@ -3,55 +3,55 @@
 
 #include "core/sim_state.h"
 #include "graphics/screen_state.h"
-#include "machine/cp437.h"
+#include "texts/language.h"
 
 TopicLists lists;
 
 void AUSWAHLLISTEN() {
   ARTEINGABESTRING& m = lists.MODELLARTEN;
-  m[0] = " Themenschwerpunkt                   "_cp;
-  m[1] = " 3-dimensionale Erdbahn (Kepler I)   "_cp;
-  m[2] = " Erhaltungssätze                     "_cp;
-  m[3] = " Keplerellipse    (Kepler III)       "_cp;
-  m[4] = " Flächensatz      (Kepler II)        "_cp;
-  m[5] = " Halley-Komet                        "_cp;
-  m[6] = " Flucht aus dem Sonnensystem (Start) "_cp;
-  m[7] = " Flucht aus dem Sonnensystem (2-dim) "_cp;
-  m[8] = " Äußeres Sonnensystem   Schrägbild   "_cp;
-  m[9] = " Bahn im Feld eines Doppelsterns     "_cp;
-  m[10] = " Geozentrische Umlaufkurven          "_cp;
-  m[11] = " Schuß an die Sonne                  "_cp;
-  m[12] = " Swing by Jupiter            (2-dim) "_cp;
-  m[13] = " Relativist. Periheldrehung  (2-dim) "_cp;
-  m[14] = " Hohmann-Raumflugbahnen  energetisch "_cp;
-  m[15] = " Planetoidengürtel                   "_cp;
-  m[16] = " Komet in Jupitergravitation (2-dim) "_cp;
-  m[17] = " ----------------------------------- "_cp;
-  m[18] = " Programm beenden                    "_cp;
+  m[0] = tx(Tx::TopicTitle);
+  m[1] = tx(Tx::Topic1);
+  m[2] = tx(Tx::Topic2);
+  m[3] = tx(Tx::Topic3);
+  m[4] = tx(Tx::Topic4);
+  m[5] = tx(Tx::Topic5);
+  m[6] = tx(Tx::Topic6);
+  m[7] = tx(Tx::Topic7);
+  m[8] = tx(Tx::Topic8);
+  m[9] = tx(Tx::Topic9);
+  m[10] = tx(Tx::Topic10);
+  m[11] = tx(Tx::Topic11);
+  m[12] = tx(Tx::Topic12);
+  m[13] = tx(Tx::Topic13);
+  m[14] = tx(Tx::Topic14);
+  m[15] = tx(Tx::Topic15);
+  m[16] = tx(Tx::Topic16);
+  m[17] = tx(Tx::TopicRule);
+  m[18] = tx(Tx::TopicQuit);
 
   ARTEINGABESTRING& z = lists.ZEICHENARTEN;
-  z[0] = " Zeichenart "_cp;
-  z[1] = " Punkte     "_cp;
-  z[2] = " Linien     "_cp;
-  z[3] = " Kepler     "_cp;
-  z[4] = " Dickpunkte "_cp;
-  z[5] = " Punktlinie "_cp;
+  z[0] = tx(Tx::KindTitle);
+  z[1] = tx(Tx::KindPoints);
+  z[2] = tx(Tx::KindLines);
+  z[3] = tx(Tx::KindKepler);
+  z[4] = tx(Tx::KindThickPoints);
+  z[5] = tx(Tx::KindPointLine);
 
   ARTEINGABESTRING& s = lists.SCHRITTARTEN;
-  s[0] = " Schrittart     "_cp;
-  s[1] = " fest genau     "_cp;
-  s[2] = " auto.optimiert "_cp;
-  s[3] = " fest frei      "_cp;
+  s[0] = tx(Tx::StepTitle);
+  s[1] = tx(Tx::StepFixedExact);
+  s[2] = tx(Tx::StepAuto);
+  s[3] = tx(Tx::StepFixedFree);
 
   ARTEINGABESTRING& a = lists.ANSICHTSARTEN;
-  a[0] = " Sichtweise    "_cp;
-  a[1] = " Seitenansicht "_cp;
-  a[2] = " Aufsicht      "_cp;
-  a[3] = " Schrägbild    "_cp;
-  a[4] = " ------------- "_cp;
-  a[5] = " Zeit-Radius   "_cp;
-  a[6] = " Zeit-Energie  "_cp;
-  a[7] = " Ort -Energie  "_cp;
+  a[0] = tx(Tx::ViewTitle);
+  a[1] = tx(Tx::ViewSide);
+  a[2] = tx(Tx::ViewTop);
+  a[3] = tx(Tx::ViewOblique);
+  a[4] = tx(Tx::ViewRule);
+  a[5] = tx(Tx::ViewTimeRadius);
+  a[6] = tx(Tx::ViewTimeEnergy);
+  a[7] = tx(Tx::ViewPlaceEnergy);
 
   screen.TON_ = true;
 }

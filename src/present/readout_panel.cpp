@@ -3,11 +3,11 @@
 
 #include "core/sim_state.h"
 #include "graphics/screen.h"
-#include "machine/cp437.h"
 #include "machine/palette.h"
 #include "machine/raster.h"
 #include "models/topic_lists.h"
 #include "present/display_state.h"
+#include "texts/language.h"
 
 namespace {
 
@@ -46,53 +46,53 @@ void balken(int y, int farbe, std::string_view text) {
 
 void zeit_box() {
   if (!box_beginnen(kZeitBox, display.ZEITAUSGABE_)) return;
-  balken(50, LIGHTGREEN, " Zeit          t   ");
-  TEXTAUSGABE(kLabelX, 62, "               a   ");
-  TEXTAUSGABE(kLabelX, 74, "               d   ");
+  balken(50, LIGHTGREEN, tx(Tx::PanelTime));
+  TEXTAUSGABE(kLabelX, 62, tx(Tx::PanelYears));
+  TEXTAUSGABE(kLabelX, 74, tx(Tx::PanelDays));
   box_rahmen(kZeitBox);
 }
 
 void zeitschritt_box() {
   if (!box_beginnen(kZeitschrittBox, display.ZEITSCHRITTAUSGABE_)) return;
   SETAKCOLOR(LIGHTCYAN);
-  TEXTINVERSE(kLabelX, 92, " Zeitschritt   dt  ");
+  TEXTINVERSE(kLabelX, 92, tx(Tx::PanelStep));
   // Only the library colour becomes white here: AKCOLOR stays light cyan until the next box
   // sets its own, and the frame below brings the light cyan back. The step-kind bar shows it
   // when the later boxes are off.
   SETCOLOR(WHITE);
-  TEXTAUSGABE(kLabelX, 104, "               a   ");
-  TEXTAUSGABE(kLabelX, 116, "               d   ");
-  TEXTAUSGABE(kLabelX, 128, "               h   ");
+  TEXTAUSGABE(kLabelX, 104, tx(Tx::PanelYears));
+  TEXTAUSGABE(kLabelX, 116, tx(Tx::PanelDays));
+  TEXTAUSGABE(kLabelX, 128, tx(Tx::PanelHours));
   box_rahmen(kZeitschrittBox);
 }
 
 void ort_box() {
   if (!box_beginnen(kOrtBox, display.ORTSAUSGABE_)) return;
-  balken(165, LIGHTGREEN, " Entfernung     r  ");
-  TEXTAUSGABE(kLabelX, 179, "               AE  ");
-  balken(193, LIGHTCYAN, " Geschwindigkeit v ");
-  TEXTAUSGABE(kLabelX, 207, "              km/s ");
+  balken(165, LIGHTGREEN, tx(Tx::PanelDistance));
+  TEXTAUSGABE(kLabelX, 179, tx(Tx::PanelAU));
+  balken(193, LIGHTCYAN, tx(Tx::PanelSpeed));
+  TEXTAUSGABE(kLabelX, 207, tx(Tx::PanelKmS));
   box_rahmen(kOrtBox);
 }
 
 void energie_box() {
   if (!box_beginnen(kEnergieBox, display.ENERGIEAUSGABE_)) return;
-  balken(272, LIGHTRED, " E(kin)            ");
-  TEXTAUSGABE(kLabelX, 284, "              MJ/kg");
-  balken(296, LIGHTMAGENTA, " E(pot)            ");
-  TEXTAUSGABE(kLabelX, 308, "              MJ/kg");
-  balken(320, YELLOW, " E(ges)            ");
-  TEXTAUSGABE(kLabelX, 332, "              MJ/kg");
+  balken(272, LIGHTRED, tx(Tx::PanelEkin));
+  TEXTAUSGABE(kLabelX, 284, tx(Tx::PanelMJkg));
+  balken(296, LIGHTMAGENTA, tx(Tx::PanelEpot));
+  TEXTAUSGABE(kLabelX, 308, tx(Tx::PanelMJkg));
+  balken(320, YELLOW, tx(Tx::PanelEges));
+  TEXTAUSGABE(kLabelX, 332, tx(Tx::PanelMJkg));
   box_rahmen(kEnergieBox);
 }
 
 void drehimpuls_box() {
   if (!box_beginnen(kDrehimpulsBox, display.DREHIMPULSAUSGABE_)) return;
-  balken(350, LIGHTBLUE, " Flächengeschw.    "_cp);
-  TEXTAUSGABE(kLabelX, 362, " cx=        AE km/s");
-  TEXTAUSGABE(kLabelX, 374, " cy=        AE km/s");
-  TEXTAUSGABE(kLabelX, 386, " cz=        AE km/s");
-  TEXTAUSGABE(kLabelX, 398, " c =        AE km/s");
+  balken(350, LIGHTBLUE, tx(Tx::PanelAreal));
+  TEXTAUSGABE(kLabelX, 362, tx(Tx::PanelCx));
+  TEXTAUSGABE(kLabelX, 374, tx(Tx::PanelCy));
+  TEXTAUSGABE(kLabelX, 386, tx(Tx::PanelCz));
+  TEXTAUSGABE(kLabelX, 398, tx(Tx::PanelC));
   box_rahmen(kDrehimpulsBox);
 }
 
@@ -112,7 +112,7 @@ void ITERATIONSARTAUSGABE() {
   BLOCK(box.x1, box.y1, box.x2, box.y2, 0);
   // The bar takes whatever AKCOLOR the caller left: after INITFENSTER the colour of its last
   // box, white when that box ended with its labels.
-  TEXTINVERSE(kLabelX, 440, " Rechenart         ");
+  TEXTINVERSE(kLabelX, 440, tx(Tx::PanelStepKind));
   SETAKCOLOR(WHITE);
   const int art = sim.SCHRITTART;
   if (art >= 1 && art <= 3) TEXTAUSGABE(kLabelX, 452, lists.SCHRITTARTEN[art]);

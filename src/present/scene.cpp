@@ -12,6 +12,7 @@
 #include "models/topic_lists.h"
 #include "models/topic_table.h"
 #include "present/display_state.h"
+#include "texts/language.h"
 
 namespace {
 
@@ -35,23 +36,27 @@ void NEUWELT() {
   const std::string& name = lists.MODELLARTEN[sim.NR >= 0 && sim.NR < 23 ? sim.NR : 0];
   switch (display.ANSICHTSART) {
     case 1:
-      WELTDEF(name, -display.MAX, display.MAX, -display.MAZ, display.MAZ, " x/AE ", "  z/AE  ");
+      WELTDEF(name, -display.MAX, display.MAX, -display.MAZ, display.MAZ, tx(Tx::AxisX),
+              tx(Tx::AxisZ));
       break;
     case 2:
-      WELTDEF(name, -display.MAX, display.MAX, -display.MAY, display.MAY, " x/AE ", "  y/AE  ");
+      WELTDEF(name, -display.MAX, display.MAX, -display.MAY, display.MAY, tx(Tx::AxisX),
+              tx(Tx::AxisY));
       break;
     case 3:
       WELTDEF3D(name, -display.MAX, display.MAX, -display.MAY, display.MAY, -display.MAZ,
-                display.MAZ, " x/AE ", "  z/AE  ");
+                display.MAZ, tx(Tx::AxisX), tx(Tx::AxisZ));
       break;
     case 5:
-      WELTDEF(name, 0.0, display.TE, 0.0, display.MAR, " t/a  ", "  r/AE  ");
+      WELTDEF(name, 0.0, display.TE, 0.0, display.MAR, tx(Tx::AxisTime), tx(Tx::AxisR));
       break;
     case 6:
-      WELTDEF(name, 0.0, display.TE, -display.MAE, display.MAE, " t/a  ", "E/ MJ/kg");
+      WELTDEF(name, 0.0, display.TE, -display.MAE, display.MAE, tx(Tx::AxisTime),
+              tx(Tx::AxisEnergy));
       break;
     case 7:
-      WELTDEF(name, 0.0, display.MAR, -display.MAE, display.MAE, " r/AE ", "E/ MJ/kg");
+      WELTDEF(name, 0.0, display.MAR, -display.MAE, display.MAE, tx(Tx::AxisRShort),
+              tx(Tx::AxisEnergy));
       break;
     default:
       // The separator of the view list is no view: the previous window stays.

@@ -6,11 +6,11 @@
 #include "core/nystroem_fest.h"
 #include "core/sim_state.h"
 #include "graphics/screen.h"
-#include "machine/cp437.h"
 #include "present/display_state.h"
 #include "present/plotting.h"
 #include "present/readout.h"
 #include "shell/shell_state.h"
+#include "texts/language.h"
 #include "ui/run_control.h"
 
 namespace {
@@ -77,9 +77,9 @@ void ABBRUCHBEDINGUNGEN() {
   if (!crashed && !(sim.R > sim.GRENZRADIUS)) return;
   FENSTER(240, 60, 436, 75, 1);
   if (crashed)
-    TEXTINVERSE(2, 2, " Absturz in die Sonne   "_cp);
+    TEXTINVERSE(2, 2, tx(Tx::StopCrash));
   else
-    TEXTINVERSE(2, 2, " Sonnensystem verlassen "_cp);
+    TEXTINVERSE(2, 2, tx(Tx::StopLeft));
   MTASTE();
   shell.ABBRUCH_ = true;
   FENSTER(240, 60, 436, 75, 0);

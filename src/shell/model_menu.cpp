@@ -3,7 +3,6 @@
 
 #include "core/sim_state.h"
 #include "graphics/screen.h"
-#include "machine/cp437.h"
 #include "models/presets.h"
 #include "models/topic_lists.h"
 #include "present/readout_panel.h"
@@ -11,6 +10,7 @@
 #include "shell/shell_state.h"
 #include "shell/simulation_menu.h"
 #include "shell/top_menu.h"
+#include "texts/language.h"
 #include "ui/menu_bar.h"
 #include "ui/selection_list.h"
 
@@ -34,9 +34,9 @@ void MMENUENDE() {
   shell.MENUENDE = false;
   shell.ENDE = false;
   ARTEINGABESTRING l;
-  l[0] = " Beenden          "_cp;
-  l[1] = " Neustart         "_cp;
-  l[2] = " Programm beenden "_cp;
+  l[0] = tx(Tx::EndTitle);
+  l[1] = tx(Tx::EndRestart);
+  l[2] = tx(Tx::EndQuit);
   const int choice = MFELDEINGABE_KOPF(1, 2, 1, l);
   if (choice == 1) {
     shell.MENUENDE = true;

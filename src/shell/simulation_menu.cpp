@@ -2,13 +2,13 @@
 #include "shell/simulation_menu.h"
 
 #include "core/sim_state.h"
-#include "machine/cp437.h"
 #include "present/analytic_orbits.h"
 #include "present/scene.h"
 #include "shell/iteration.h"
 #include "shell/model_menu.h"
 #include "shell/shell_state.h"
 #include "shell/top_menu.h"
+#include "texts/language.h"
 #include "ui/menu_bar.h"
 #include "ui/selection_list.h"
 
@@ -16,15 +16,15 @@ namespace {
 
 ARTEINGABESTRING simulation_list() {
   ARTEINGABESTRING l;
-  l[0] = " Simulation     "_cp;
-  l[1] = " Neustart CLS   "_cp;
-  l[2] = " Weiter   CLS   "_cp;
-  l[3] = " Weiter         "_cp;
-  l[4] = " -------------- "_cp;
-  l[5] = " Bahnen einzeln "_cp;
-  l[6] = " -------------- "_cp;
-  l[7] = " Umlaufkurven   "_cp;
-  l[8] = " Planetensystem "_cp;
+  l[0] = tx(Tx::SimTitle);
+  l[1] = tx(Tx::SimRestartCls);
+  l[2] = tx(Tx::SimContinueCls);
+  l[3] = tx(Tx::SimContinue);
+  l[4] = tx(Tx::SimRule);
+  l[5] = tx(Tx::SimSingleOrbits);
+  l[6] = tx(Tx::SimRule);
+  l[7] = tx(Tx::SimOrbitCurves);
+  l[8] = tx(Tx::SimPlanetarySystem);
   return l;
 }
 

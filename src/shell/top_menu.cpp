@@ -9,11 +9,11 @@
 #include "help/data_tables.h"
 #include "help/help_menu.h"
 #include "help/reference_pages.h"
-#include "machine/cp437.h"
 #include "present/readout_panel.h"
 #include "shell/model_menu.h"
 #include "shell/shell_state.h"
 #include "shell/simulation_menu.h"
+#include "texts/language.h"
 #include "ui/menu_bar.h"
 #include "ui/selection_list.h"
 
@@ -21,12 +21,12 @@ namespace {
 
 TITEL bar_titles() {
   TITEL t;
-  t[1] = " Modell      "_cp;
-  t[2] = " Simulation  "_cp;
-  t[3] = " Parameter   "_cp;
-  t[4] = " Darstellung "_cp;
-  t[5] = " Einstellen  "_cp;
-  t[6] = " Hilfe      "_cp;
+  t[1] = tx(Tx::HeadModel);
+  t[2] = tx(Tx::HeadSimulation);
+  t[3] = tx(Tx::HeadParameter);
+  t[4] = tx(Tx::HeadDisplay);
+  t[5] = tx(Tx::HeadSettings);
+  t[6] = tx(Tx::HeadHelp);
   return t;
 }
 

@@ -1,0 +1,31 @@
+// One language's texts: a text for every Tx and the explanation pages, all in code page 437.
+// Every language holds the same texts at the same places and lengths as the German one, so the
+// screens keep their layout whatever the language (tests/texts checks it).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "texts/text_id.h"
+
+// An explanation page as written; ERKLAERUNG lays it out on the screen.
+struct ExplanationText {
+  int width = 0;  // characters of lines 0 and 1; no line is longer
+  // Line 0 (the title, or the first line of text where the page has no title), then the text
+  // lines; at most 16 lines, each beginning with one blank. Code page 437.
+  std::vector<std::string> lines;
+};
+
+// Page NR of the help menu: 0 the general introduction, 1..16 the topics, 17 the calculation
+// technique, 18 the information page.
+inline constexpr int kPageCount = 19;
+
+struct TextCatalogue {
+  std::string code;  // what --lang and the page's ?lang= take: "de", "en", ...
+  std::array<std::string, kTextCount> texts;
+  std::array<ExplanationText, kPageCount> pages;
+
+  std::string& operator[](Tx id) { return texts[static_cast<int>(id)]; }
+  const std::string& operator[](Tx id) const { return texts[static_cast<int>(id)]; }
+};

@@ -1,0 +1,28 @@
+// The language the program speaks: one of the catalogues of texts/languages.def, German unless
+// the command line or the page asks for another. Nothing chooses one by itself.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "texts/catalogue.h"
+#include "texts/text_id.h"
+
+struct Language {
+  int index = 0;  // into all_catalogues(); 0 is German
+};
+extern Language language;
+
+// Every catalogue, German first, in the order of texts/languages.def.
+const std::vector<const TextCatalogue*>& all_catalogues();
+// Chooses the catalogue whose code is CODE; false (and no change) when there is none.
+bool choose_language(std::string_view CODE);
+// The codes of all catalogues joined by '|', for messages: "de|en".
+std::string language_codes();
+
+const TextCatalogue& current_catalogue();
+// The chosen language's code ("de", "en"), for the harness and lessons.
+const std::string& language_code();
+// Text ID in the chosen language.
+const std::string& tx(Tx ID);
