@@ -2,6 +2,7 @@
 # line names; a layer's sources are every .cpp in its folder. The platform folder is left to
 # src/platform/CMakeLists.txt, which builds only the backends of the edition.
 file(STRINGS ${PROJECT_SOURCE_DIR}/src/layers.txt layer_lines)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/layers.txt)
 set(UMLAUF_LAYERS)
 foreach(raw IN LISTS layer_lines)
   string(REGEX REPLACE "#.*" "" line "${raw}")

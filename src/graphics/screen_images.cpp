@@ -1,32 +1,12 @@
-// The key cap and the ball, as pictures of palette numbers.
+// The key cap (its picture comes with the language's texts) and the ball, as pictures of
+// palette numbers.
 #include "graphics/screen_images.h"
 
 #include <array>
 
-namespace {
+#include "texts/language.h"
 
-// Light grey cap with a white bevel above and left, a dark grey one below and right, and
-// "Taste" in black letters; the four corner pixels are black.
-constexpr std::array<std::string_view, 18> kKeyCap = {
-    ".ffffffffffffffffffffffffffffffffffffffffffffffffffffffff.",
-    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffff88",
-    "ff77777777777777777777777777777777777777777777777777777788",
-    "ff77777777777777777777777777777777777777777777777777777788",
-    "ff77777777777777777777777777777777777777777777777777777788",
-    "ff77777777777000007777777777777777707777777777777777777788",
-    "ff77777777777770777777777777777777707777777777777777777788",
-    "ff77777777777770777770007777000077000077700077777777777788",
-    "ff77777777777770777777770770777777707777077707777777777788",
-    "ff77777777777770777770000777000777707777000007777777777788",
-    "ff77777777777770777707770777777077707777077777777777777788",
-    "ff77777777777770777770000770000777770077700077777777777788",
-    "ff77777777777777777777777777777777777777777777777777777788",
-    "ff77777777777777777777777777777777777777777777777777777788",
-    "ff77777777777777777777777777777777777777777777777777777788",
-    "ff77777777777777777777777777777777777777777777777777777788",
-    "f888888888888888888888888888888888888888888888888888888888",
-    ".88888888888888888888888888888888888888888888888888888888.",
-};
+namespace {
 
 // A light blue globe with a light green continent, a white highlight and a blue shadow. The
 // intro puts it with XOR, so the black corners leave the picture under it alone.
@@ -34,8 +14,6 @@ constexpr std::array<std::string_view, 6> kBall = {
     "..99..", ".9f9a.", "99aa99", "9aa991", ".9991.", "..11..",
 };
 
-static_assert(picture_is_rectangular(kKeyCap, 58),
-              "the key cap is 58 pixels wide, in palette digits");
 static_assert(picture_is_rectangular(kBall, 6), "the ball is 6 pixels wide, in palette digits");
 
 std::uint8_t palette_number(char c) {
@@ -66,7 +44,7 @@ std::vector<std::uint8_t> image_from_picture(const std::vector<std::string_view>
 }
 
 std::vector<std::uint8_t> key_cap_image() {
-  return image_from_picture({kKeyCap.begin(), kKeyCap.end()});
+  return image_from_picture(current_catalogue().key_cap);
 }
 
 std::vector<std::uint8_t> ball_image() {

@@ -1,5 +1,6 @@
 // The two images the graphics layer holds for the title and the intro: the key cap labelled
-// "Taste" and the small ball, drawn as pictures and packed into the image-buffer layout.
+// in the chosen language ("Taste") and the small ball, drawn as pictures and packed into the
+// image-buffer layout.
 #pragma once
 
 #include <array>

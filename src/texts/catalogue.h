@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "texts/text_id.h"
@@ -25,6 +26,9 @@ struct TextCatalogue {
   std::string code;  // what --lang and the page's ?lang= take: "de", "en", ...
   std::array<std::string, kTextCount> texts;
   std::array<ExplanationText, kPageCount> pages;
+  // The key cap of the title and the intro, labelled in the language: 58x18 pixels, one row a
+  // string of palette digits (0-9, a-f) or '.' for black.
+  std::vector<std::string_view> key_cap;
 
   std::string& operator[](Tx id) { return texts[static_cast<int>(id)]; }
   const std::string& operator[](Tx id) const { return texts[static_cast<int>(id)]; }
