@@ -20,8 +20,8 @@ void fill_texts(TextCatalogue& t) {
   // Simulation menu
   t[Tx::SimTitle] = " Simulation     "_cp;
   t[Tx::SimRestartCls] = " Restart  CLS   "_cp;
-  t[Tx::SimContinueCls] = " Continue CLS   "_cp;
-  t[Tx::SimContinue] = " Continue       "_cp;
+  t[Tx::SimContinueCls] = " Resume   CLS   "_cp;
+  t[Tx::SimContinue] = " Resume         "_cp;
   t[Tx::SimRule] = " -------------- "_cp;
   t[Tx::SimSingleOrbits] = " Single orbits  "_cp;
   t[Tx::SimOrbitCurves] = " Orbit curves   "_cp;
@@ -33,8 +33,8 @@ void fill_texts(TextCatalogue& t) {
   t[Tx::TopicTitle] = " Topic                               "_cp;
   t[Tx::Topic1] = " Earth's orbit in 3-D   (Kepler I)   "_cp;
   t[Tx::Topic2] = " Conservation laws                   "_cp;
-  t[Tx::Topic3] = " Kepler ellipse   (Kepler III)       "_cp;
-  t[Tx::Topic4] = " Law of areas     (Kepler II)        "_cp;
+  t[Tx::Topic3] = " Kepler orbit     (Kepler III)       "_cp;
+  t[Tx::Topic4] = " Equal areas      (Kepler II)        "_cp;
   t[Tx::Topic5] = " Halley's comet                      "_cp;
   t[Tx::Topic6] = " Escape from solar system    (start) "_cp;
   t[Tx::Topic7] = " Escape from solar system    (2-dim) "_cp;
@@ -42,7 +42,7 @@ void fill_texts(TextCatalogue& t) {
   t[Tx::Topic9] = " Orbit in the field of a double star "_cp;
   t[Tx::Topic10] = " Geocentric orbits                   "_cp;
   t[Tx::Topic11] = " Shot at the Sun                     "_cp;
-  t[Tx::Topic12] = " Swing-by at Jupiter         (2-dim) "_cp;
+  t[Tx::Topic12] = " Swing-by Jupiter            (2-dim) "_cp;
   t[Tx::Topic13] = " Perihelion advance (GR)     (2-dim) "_cp;
   t[Tx::Topic14] = " Hohmann transfer orbits  (energy)   "_cp;
   t[Tx::Topic15] = " Asteroid belt                       "_cp;
@@ -105,7 +105,7 @@ void fill_texts(TextCatalogue& t) {
   t[Tx::Colour14] = " yellow       "_cp;
   t[Tx::Colour15] = " white        "_cp;
   // Scales
-  t[Tx::ScalesTitle] = " Size of the display                              "_cp;
+  t[Tx::ScalesTitle] = " Scales of the display                            "_cp;
   t[Tx::ScaleX] = " Scale x direction    =                        AU "_cp;
   t[Tx::ScaleY] = " Scale y direction    =                        AU "_cp;
   t[Tx::ScaleZ] = " Scale z direction    =                        AU "_cp;
@@ -157,7 +157,7 @@ void fill_texts(TextCatalogue& t) {
   // Title screen
   t[Tx::TitleName] = " U M L A U F K U R V E N     "_cp;
   t[Tx::TitleDimensions] = "in two and three dimensions"_cp;
-  t[Tx::TitleIterative] = "   computed step by step   "_cp;
+  t[Tx::TitleIterative] = "    computed step by step  "_cp;
   t[Tx::TitleDedication] = "For all who wish to understand the skies "_cp;
   t[Tx::Credit1Left] = "Umlaufkurven: celestial mechanics in class "_cp;
   t[Tx::Credit1Right] = "Program, graphics:  "_cp;
@@ -167,16 +167,16 @@ void fill_texts(TextCatalogue& t) {
   t[Tx::Credit3Right] = "VGA edition 1.0"_cp;
   // Data tables
   t[Tx::TableHead1] =
-      "             Semi-major axis       Perihelion           Period    Ecc. Incl.  "_cp;
+      "             Semi-major            Perihelion           Period    Ecc. Incl.  "_cp;
   t[Tx::TableHead2] =
-      " Body        a (Mill km) a(AU)     r(AU)     v(km/s)    T (yr)    e    i(deg) "_cp;
+      " Body        a (10^6 km) a(AU)     r(AU)     v(km/s)    T(yr)     e    i(deg) "_cp;
   t[Tx::TablePlanets] = " Orbit data major planets 1950"_cp;
   t[Tx::TableMinorBodies] = " Orbit data asteroids and comets 1950  "_cp;
   // Constants page
   t[Tx::RefTitle] = " Constants used                                               "_cp;
-  t[Tx::RefAxis] = " Earth's semi-axis   1 AU   = 149.59787  million km           "_cp;
-  t[Tx::RefSunMass] = " Mass of the Sun     ms     = 1.994      e 30   kg            "_cp;
-  t[Tx::RefJupiterMass] = " Mass of Jupiter     mj     = 1.901      e 27   kg            "_cp;
+  t[Tx::RefAxis] = " Astron. unit        1 AU   = 149.59787  million km           "_cp;
+  t[Tx::RefSunMass] = " Solar mass          ms     = 1.994      e 30   kg            "_cp;
+  t[Tx::RefJupiterMass] = " Jupiter mass        mj     = 1.901      e 27   kg            "_cp;
   t[Tx::RefGmSun] = " Grav.constant*ms           = 1.32712752 e 20   m*m*m/s/s     "_cp;
   t[Tx::RefGmJupiter] = " Grav.constant*mj           = 1.267      e 17   m*m*m/s/s     "_cp;
   t[Tx::RefOther] = " Other data: see the orbit data tables                        "_cp;
@@ -306,7 +306,7 @@ void fill_pages(std::array<ExplanationText, kPageCount>& p) {
 
   p[3] = {77,
           {
-              " Kepler ellipse   (Kepler III)"_cp,
+              " Kepler orbit     (Kepler III)"_cp,
               " A typical Kepler ellipse in the oblique view."_cp,
               " Deriving Kepler's third law:"_cp,
               " - Read aphelion and perihelion distances in the readout and from them"_cp,
@@ -326,7 +326,7 @@ void fill_pages(std::array<ExplanationText, kPageCount>& p) {
 
   p[4] = {77,
           {
-              " Law of areas     (Kepler II)"_cp,
+              " Equal areas      (Kepler II)"_cp,
               " An elliptical orbit is shown with its radius vectors in the top view. The"_cp,
               " law of areas needs equal time steps; so the automatic time step"_cp,
               " (auto.optimized) must not be chosen. The radius vector from the Sun to the"_cp,
@@ -467,7 +467,7 @@ void fill_pages(std::array<ExplanationText, kPageCount>& p) {
 
   p[12] = {78,
            {
-               " Swing-by at Jupiter         (2-dim)"_cp,
+               " Swing-by Jupiter            (2-dim)"_cp,
                " A spacecraft starts from the Earth's orbit and flies close past Jupiter."_cp,
                " On the way it gains energy and is deflected (swing-by)."_cp,
                " "_cp,

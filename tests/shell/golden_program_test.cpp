@@ -32,6 +32,15 @@ bool updating() {
 const std::string kTopic3 = "key Enter\nkey Down\nkey Down\nkey Enter\n";
 const std::string kTopic2 = "key Enter\nkey Down\nkey Enter\n";
 const std::string kRun = "key Enter\nkey Enter\n";
+// The menu bar's heads from the first: Simulation, Parameter, Display, Settings.
+const std::string kHead2 = "key Right\n", kHead3 = kHead2 + kHead2, kHead4 = kHead3 + kHead2,
+                  kHead5 = kHead4 + kHead2;
+// After a topic load the bar stands on Simulation: the readouts list of Display, each switch
+// turned on (the three of the preset are toggled twice), then back to Simulation.
+const std::string kEveryReadout =
+    "key Right\nkey Right\nkey Enter\nkey Down\nkey Down\nkey Down\nkey Enter\n"
+    "key Enter\nkey Down\nkey Enter\nkey Down\nkey Enter\nkey Down\nkey Enter\nkey Down\n"
+    "key Enter\nkey Esc\nkey Home\nkey Right\n";
 
 const GoldenCase kCases[] = {
     // The picture files are not in the test folder: the title waits with its continue prompt.
@@ -43,6 +52,43 @@ const GoldenCase kCases[] = {
     {"start_data_dialog", "",
      pass_title() + "key Right\nkey Right\nkey Enter\nkey Enter\npolls 2\n"},
     {"help_page_topic1", "--no-mouse", pass_title() + "key Left\nkey Down\nkey Enter\npolls 2\n"},
+    // English: the same places, other words.
+    {"en_title_screen", "--lang en", "key Esc\nkey Esc\nkey Esc\npolls 5\n"},
+    {"en_menu_bar", "--lang en", pass_title() + "polls 2\n"},
+    {"en_model_list", "--lang en", pass_title() + "key Enter\npolls 2\n"},
+    {"en_simulation_list", "--lang en", pass_title() + kHead2 + "key Enter\npolls 2\n"},
+    {"en_parameter_list", "--lang en", pass_title() + kHead3 + "key Enter\npolls 2\n"},
+    {"en_display_list", "--lang en", pass_title() + kHead4 + "key Enter\npolls 2\n"},
+    {"en_settings_list", "--lang en", pass_title() + kHead5 + "key Enter\npolls 2\n"},
+    {"en_help_list", "--lang en", pass_title() + "key Left\nkey Enter\npolls 2\n"},
+    {"en_end_list", "--lang en", pass_title() + "key Enter\nkey End\nkey Enter\npolls 2\n"},
+    {"en_view_list", "--lang en",
+     pass_title() + kHead4 + "key Enter\nkey Home\nkey Enter\npolls 2\n"},
+    {"en_drawing_kind_list", "--lang en",
+     pass_title() + kHead4 + "key Enter\nkey Home\nkey Down\nkey Down\nkey Enter\npolls 2\n"},
+    {"en_readouts_list", "--lang en",
+     pass_title() + kHead4 + "key Enter\nkey End\nkey Up\nkey Enter\npolls 2\n"},
+    {"en_body_list", "--lang en",
+     pass_title() + kHead4 + "key Enter\nkey End\nkey Enter\npolls 2\n"},
+    {"en_step_kind_list", "--lang en", pass_title() + kHead5 + "key Enter\nkey Enter\npolls 2\n"},
+    {"en_colours_list", "--lang en",
+     pass_title() + kHead5 + "key Enter\nkey Down\nkey Enter\npolls 2\n"},
+    {"en_colour_list", "--lang en",
+     pass_title() + kHead5 + "key Enter\nkey Down\nkey Enter\nkey End\nkey Enter\npolls 2\n"},
+    {"en_start_data_dialog", "--lang en",
+     pass_title() + kHead3 + "key Enter\nkey Home\nkey Enter\npolls 2\n"},
+    {"en_time_step_dialog", "--lang en",
+     pass_title() + kHead3 + "key Enter\nkey Home\nkey Down\nkey Down\nkey Enter\npolls 2\n"},
+    {"en_rocket_dialog", "--lang en",
+     pass_title() + kHead3 + "key Enter\nkey End\nkey Enter\npolls 2\n"},
+    {"en_scales_dialog", "--lang en",
+     pass_title() + kHead4 + "key Enter\nkey Home\nkey Down\nkey Enter\npolls 2\n"},
+    {"en_help_page_topic1", "--no-mouse --lang en",
+     pass_title() + "key Left\nkey Down\nkey Enter\npolls 2\n"},
+    {"en_help_page_planets", "--lang en",
+     pass_title() + "key Left\nkey Enter\nkey Down\nkey Down\nkey Enter\npolls 2\n"},
+    {"en_topic2_run_every_readout", "--lang en",
+     pass_title() + kTopic2 + kEveryReadout + kRun + "polls 300\n"},
 };
 
 class Golden : public ::testing::TestWithParam<GoldenCase> {};

@@ -1,0 +1,115 @@
+// Every catalogue against the German one: each text as long as its German text and in the
+// same place, each page inside the German page's box, the key cap of the same size. A language
+// changes the words, never the layout; a new catalogue is held to the same rules.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "machine/cp437.h"
+#include "texts/language.h"
+
+namespace {
+
+const TextCatalogue& german() {
+  return *all_catalogues().front();
+}
+
+std::string shown(std::string_view text) {
+  return "\"" + cp437::to_utf8(text) + "\"";
+}
+
+std::size_t leading_blanks(std::string_view s) {
+  const std::size_t i = s.find_first_not_of(' ');
+  return i == std::string_view::npos ? s.size() : i;
+}
+
+// Runs of three or more blanks between two words, as [first, last): the places of number
+// fields, values and aligned columns.
+std::vector<std::pair<std::size_t, std::size_t>> inner_blank_runs(std::string_view s) {
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  std::size_t i = leading_blanks(s);
+  while (i < s.size()) {
+    const std::size_t start = s.find(' ', i);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = s.find_first_not_of(' ', start);
+    if (end == std::string_view::npos) break;
+    if (end - start >= 3) runs.emplace_back(start, end);
+    i = end;
+  }
+  return runs;
+}
+
+class EveryLanguage : public ::testing::TestWithParam<const TextCatalogue*> {};
+
+TEST_P(EveryLanguage, EachTextHasTheGermanLengthAndStartsInTheSameColumn) {
+  const TextCatalogue& c = *GetParam();
+  for (int id = 0; id < kTextCount; ++id) {
+    const std::string& de = german().texts[id];
+    const std::string& text = c.texts[id];
+    ASSERT_FALSE(de.empty()) << "German text " << id << " is missing";
+    EXPECT_EQ(text.size(), de.size())
+        << "text " << id << " " << shown(text) << " beside " << shown(de);
+    EXPECT_EQ(leading_blanks(text), leading_blanks(de))
+        << "text " << id << " " << shown(text) << " beside " << shown(de);
+  }
+}
+
+TEST_P(EveryLanguage, TheBlanksThatHoldFieldsAndColumnsStayBlank) {
+  const TextCatalogue& c = *GetParam();
+  for (int id = 0; id < kTextCount; ++id) {
+    const std::string& de = german().texts[id];
+    const std::string& text = c.texts[id];
+    for (const auto& [first, last] : inner_blank_runs(de))
+      for (std::size_t k = first; k < last && k < text.size(); ++k)
+        EXPECT_EQ(text[k], ' ') << "text " << id << " " << shown(text) << " writes column " << k
+                                << ", blank in " << shown(de);
+  }
+}
+
+TEST_P(EveryLanguage, EachPageKeepsTheGermanBoxAndLineCount) {
+  const TextCatalogue& c = *GetParam();
+  for (int page = 0; page < kPageCount; ++page) {
+    const ExplanationText& de = german().pages[page];
+    const ExplanationText& p = c.pages[page];
+    EXPECT_EQ(p.width, de.width) << "page " << page;
+    ASSERT_EQ(p.lines.size(), de.lines.size()) << "page " << page;
+    std::size_t widest = 0;
+    for (const std::string& line : de.lines) widest = std::max(widest, line.size());
+    ASSERT_LE(widest, static_cast<std::size_t>(de.width)) << "German page " << page;
+    for (std::size_t i = 0; i < p.lines.size(); ++i) {
+      const std::string& line = p.lines[i];
+      EXPECT_LE(line.size(), widest) << "page " << page << " line " << i << " " << shown(line);
+      EXPECT_EQ(line.rfind(' ', 0), 0u) << "page " << page << " line " << i << " " << shown(line);
+    }
+  }
+}
+
+TEST_P(EveryLanguage, TheKeyCapHasTheGermanSizeInPaletteDigits) {
+  const TextCatalogue& c = *GetParam();
+  const auto& de = german().key_cap;
+  ASSERT_FALSE(de.empty());
+  ASSERT_EQ(c.key_cap.size(), de.size());
+  for (std::size_t r = 0; r < de.size(); ++r) {
+    EXPECT_EQ(c.key_cap[r].size(), de[0].size()) << "row " << r;
+    for (char ch : c.key_cap[r])
+      EXPECT_TRUE(ch == '.' || (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'))
+          << "row " << r << " has '" << ch << "'";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, EveryLanguage, ::testing::ValuesIn(all_catalogues()),
+                         [](const auto& info) { return info.param->code; });
+
+TEST(Catalogues, GermanComesFirstAndEveryCodeIsTwoLettersOnce) {
+  const auto& all = all_catalogues();
+  ASSERT_GE(all.size(), 2u);
+  EXPECT_EQ(all.front()->code, "de");
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    EXPECT_EQ(all[i]->code.size(), 2u) << all[i]->code;
+    for (std::size_t j = i + 1; j < all.size(); ++j) EXPECT_NE(all[i]->code, all[j]->code);
+  }
+}
+
+}  // namespace
