@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "machine/cp437.h"
 
 namespace {
@@ -37,6 +41,24 @@ TEST_F(LanguageChoice, AnUnknownCodeChangesNothing) {
     EXPECT_EQ(language_code(), "en") << code;
   }
   EXPECT_EQ(language_codes(), "de|en");
+}
+
+// German letters and units give away a text left untranslated; the one name with an umlaut is
+// the Nyström method's.
+TEST_F(LanguageChoice, EnglishHasNoGermanLettersOrUnits) {
+  ASSERT_TRUE(choose_language("en"));
+  const TextCatalogue& en = current_catalogue();
+  std::vector<std::string> all(en.texts.begin(), en.texts.end());
+  for (const ExplanationText& page : en.pages)
+    all.insert(all.end(), page.lines.begin(), page.lines.end());
+  const std::vector<std::string> german = {"ä"_cp, "ö"_cp, "ü"_cp, "ß"_cp,  "Ä"_cp,
+                                           "Ö"_cp, "Ü"_cp, "AE",   " und ", " der "};
+  const std::string name = "Nyström"_cp;
+  for (std::string text : all) {
+    for (std::size_t at; (at = text.find(name)) != std::string::npos;) text.erase(at, name.size());
+    for (const std::string& g : german)
+      EXPECT_EQ(text.find(g), std::string::npos) << cp437::to_utf8(text);
+  }
 }
 
 }  // namespace
