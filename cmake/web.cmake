@@ -63,11 +63,11 @@ function(umlauf_web_page)
   # build replaces what browsers keep.
   set(out ${PROJECT_BINARY_DIR})
   add_custom_command(
-    OUTPUT ${out}/index.html ${out}/sw.js
+    OUTPUT ${out}/index.html ${out}/page_texts.js ${out}/sw.js
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${web} -DOUT=${out} -P ${web}/make_page.cmake
-    DEPENDS umlaufkurven ${web}/index.html ${web}/sw.js.in ${web}/make_page.cmake
+    DEPENDS umlaufkurven ${web}/index.html ${web}/page_texts.js ${web}/sw.js.in ${web}/make_page.cmake
             ${out}/umlaufkurven.js
     COMMENT "Writing the page and its service worker"
     VERBATIM)
-  add_custom_target(web_page ALL DEPENDS ${out}/index.html ${out}/sw.js)
+  add_custom_target(web_page ALL DEPENDS ${out}/index.html ${out}/page_texts.js ${out}/sw.js)
 endfunction()

@@ -241,7 +241,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_canvas_pace: function(pace) {
-    var text = 'Tempo ' + (pace > 0 ? pace + ' Schritte/s' : 'unbegrenzt') + ' (F5/F6)';
+    var text = pace > 0 ? PageTexts.t('pace', pace) : PageTexts.t('paceUnlimited');
     var label = document.getElementById('pace');
     if (label) label.textContent = text;
     document.title = 'Umlaufkurven - ' + text;
@@ -265,7 +265,7 @@ mergeInto(LibraryManager.library, {
     Module['umlaufExitStatus'] = status;
     var label = document.getElementById('ended');
     if (label) {
-      label.textContent = status === 0 ? 'Programm beendet' : 'Programm beendet (Status ' + status + ')';
+      label.textContent = status === 0 ? PageTexts.t('ended') : PageTexts.t('endedStatus', status);
       label.hidden = false;
     }
     document.body.classList.add('ended');

@@ -308,6 +308,9 @@ test('pace: a run at 100 steps/s makes 90 to 110 steps per second', async (env) 
   await page.context().close();
 });
 
+// The page in other languages: tests/web/lang_tests.js.
+require('./lang_tests.js')(test, {check, until, describe});
+
 // Last: it stops the server.
 test('offline: after one visit the page starts without the network', async (env) => {
   const file = path.join(lib.SCRIPTS, '.offline.txt');
