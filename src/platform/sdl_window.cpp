@@ -23,9 +23,17 @@
 #include "machine/pace.h"
 #include "machine/raster.h"
 #include "platform/sdl_window_frame.h"
+#include "texts/language.h"
 
 namespace platform {
 namespace {
+
+// A catalogue text for the window's title, in UTF-8 and without the blanks that pad it.
+std::string shown(Tx id) {
+  std::string text = cp437::to_utf8(tx(id));
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
 
 std::atomic<int> g_tone_hz{0};
 
@@ -192,9 +200,11 @@ class SdlWindow final : public machine::Backend {
   }
 
   void pace_changed(int polls_per_second) override {
-    const std::string pace = polls_per_second > 0 ? std::to_string(polls_per_second) + " Schritte/s"
-                                                  : std::string("unbegrenzt");
-    SDL_SetWindowTitle(window_, ("Umlaufkurven - Tempo " + pace + " (F5/F6)").c_str());
+    const std::string pace = polls_per_second > 0 ? std::to_string(polls_per_second) + " " +
+                                                        shown(Tx::WindowStepsPerSecond)
+                                                  : shown(Tx::WindowUnlimited);
+    SDL_SetWindowTitle(
+        window_, ("Umlaufkurven - " + shown(Tx::WindowPace) + " " + pace + " (F5/F6)").c_str());
     pump_due_ = true;
   }
 

@@ -241,6 +241,10 @@ void fill_texts(TextCatalogue& t) {
   t[Tx::Body17] = " Geographos   "_cp;
   t[Tx::Body18] = " Hidalgo      "_cp;
   t[Tx::BodiesEnd] = " Ende         "_cp;
+  // The window's title beside the pace (blanks at the end are not shown)
+  t[Tx::WindowPace] = "Tempo"_cp;
+  t[Tx::WindowStepsPerSecond] = "Schritte/s"_cp;
+  t[Tx::WindowUnlimited] = "unbegrenzt"_cp;
 }
 
 void fill_pages(std::array<ExplanationText, kPageCount>& p) {

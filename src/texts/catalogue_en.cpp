@@ -241,6 +241,10 @@ void fill_texts(TextCatalogue& t) {
   t[Tx::Body17] = " Geographos   "_cp;
   t[Tx::Body18] = " Hidalgo      "_cp;
   t[Tx::BodiesEnd] = " End          "_cp;
+  // The window's title beside the pace (blanks at the end are not shown)
+  t[Tx::WindowPace] = "Pace "_cp;
+  t[Tx::WindowStepsPerSecond] = "steps/s   "_cp;
+  t[Tx::WindowUnlimited] = "unlimited "_cp;
 }
 
 void fill_pages(std::array<ExplanationText, kPageCount>& p) {

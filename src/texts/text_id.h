@@ -236,6 +236,10 @@ enum class Tx : int {
   Body17,
   Body18,
   BodiesEnd,
+  // The window's title beside the pace (blanks at the end are not shown)
+  WindowPace,
+  WindowStepsPerSecond,
+  WindowUnlimited,
   kCount
 };
 
