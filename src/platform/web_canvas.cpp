@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "harness/screenshot.h"
+#include "harness/host_keys.h"
 #include "machine/console.h"
 #include "machine/cp437.h"
 #include "machine/input.h"
@@ -49,7 +49,7 @@ constexpr int kCtrl = 1;  // key modifier bit (Control without AltGr)
 // A busy program hands the browser its turn this often; an animation frame is as long.
 constexpr unsigned long long kYieldMs = 16;
 
-class WebCanvas final : public machine::Backend {
+class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
  public:
   WebCanvas() {
     for (int i = 0; i < 16; ++i) {
@@ -132,19 +132,7 @@ class WebCanvas final : public machine::Backend {
 
   // `name` is the page's key name: a character, or a name such as "ArrowUp" or "Enter".
   void key_down(std::string_view name, bool ctrl) {
-    if (name == "F5") {
-      machine::set_pace(machine::pace() == 0 ? 800 : std::max(1, machine::pace() / 2));
-      return;
-    }
-    if (name == "F6") {
-      if (machine::pace() > 0)
-        machine::set_pace(machine::pace() >= 51200 ? 0 : machine::pace() * 2);
-      return;
-    }
-    if (name == "F12") {
-      screenshot();
-      return;
-    }
+    if (harness::handle_host_key(name, *this)) return;
     struct Named {
       std::string_view name;
       std::uint8_t code;
@@ -181,23 +169,16 @@ class WebCanvas final : public machine::Backend {
     if (b >= 32 && b != 127) input_push_key(static_cast<std::uint8_t>(b));
   }
 
-  // The same file as the window's F12, handed to the browser as a download.
-  void screenshot() {
-    char name[64];
-    const std::time_t t = std::time(nullptr);
-    std::strftime(name, sizeof name, "umlaufkurven-%Y%m%d-%H%M%S.png", std::localtime(&t));
-    std::string error;
-    if (!harness::write_screenshot(name, error)) {
-      std::cerr << "umlaufkurven: " << error << "\n";
-      return;
-    }
+  // The same file as the window's F12, handed to the browser as a download. F11 is the page's
+  // alone, so fullscreen needs nothing here.
+  void screenshot_written(const std::string& name) override {
     std::vector<std::uint8_t> bytes;
     {
       std::ifstream file(name, std::ios::binary);
       bytes.assign(std::istreambuf_iterator<char>(file), {});
     }
-    std::remove(name);
-    web_canvas_download(name, bytes.data(), static_cast<int>(bytes.size()));
+    std::remove(name.c_str());
+    web_canvas_download(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
   }
 
   std::uint32_t rgba_of_[16] = {};
