@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NystroemTrial, LeavesTheBodyStateAlone) {
   for (bool space : {true, false}) {
     start_circular_orbit();
-    sim.NR = 9;  // the 2D law of the double star also writes EPOT
+    sim.KRAFT = Kraftgesetz::Doppelstern;  // the 2D law of the double star also writes EPOT
     sim.Y = 0.1 * AE;
     sim.VX = -1000.0;
     const SimState before = sim;

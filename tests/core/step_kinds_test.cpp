@@ -11,6 +11,7 @@
 #include "core/nystroem_fest.h"
 #include "core/nystroem_step.h"
 #include "core/sim_state.h"
+#include "law_names.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ void step(Kind kind, bool space) {
 }
 
 // A body at perihelion 1 AE with speed v; in 3D its orbit is tilted 0.3 rad out of the x–y plane.
-void start_orbit(double v, bool space, int nr = 1) {
+void start_orbit(double v, bool space, Kraftgesetz law = Kraftgesetz::Sonne) {
   sim = SimState{};
-  sim.NR = nr;
+  sim.KRAFT = law;
   sim.X = AE;
   sim.VY = space ? v * std::cos(0.3) : v;
   sim.VZ = space ? v * std::sin(0.3) : 0.0;
@@ -74,14 +75,15 @@ double plane_potential() {
 
 struct Form {
   bool space;
-  int nr;
+  Kraftgesetz law;
 };
 
 std::string form_name(const Form& f) {
-  return f.space ? std::string("3D") : "2D_NR" + std::to_string(f.nr);
+  return f.space ? std::string("3D") : "2D_" + law_name(f.law);
 }
 
-const Form kForms[] = {{true, 1}, {false, 1}, {false, 9}, {false, 12}, {false, 13}};
+const Form kForms[] = {{true, Kraftgesetz::Sonne},  {false, Kraftgesetz::Sonne},       {false, Kraftgesetz::Doppelstern},
+                       {false, Kraftgesetz::Jupiter}, {false, Kraftgesetz::Relativistisch}};
 
 class StepInvariant : public ::testing::TestWithParam<std::tuple<Kind, Form>> {};
 
@@ -89,7 +91,7 @@ class StepInvariant : public ::testing::TestWithParam<std::tuple<Kind, Form>> {}
 // the 2D forms leave Z, VZ and AZ alone. Step kind 1 here splits every interval.
 TEST_P(StepInvariant, HoldsAfterEveryStep) {
   const auto [kind, form] = GetParam();
-  start_orbit(1.1 * circular_speed(), form.space, form.nr);
+  start_orbit(1.1 * circular_speed(), form.space, form.law);
   sim.DT = kind == Kind::kAccurate ? 1296000.0 : kind == Kind::kAuto ? 43200.0 : 86400.0;
   sim.AZ = 42.0;
   for (int i = 0; i < 30; ++i) {
@@ -182,12 +184,12 @@ TEST_P(StepThatCannotBeMade, LeavesAFiniteStateMarkedAsACrash) {
       sim.VY = 30000.0;
       break;
     case Singular::kOnTheCompanion:
-      sim.NR = 9;
+      sim.KRAFT = Kraftgesetz::Doppelstern;
       sim.X = -sim.AJUP;
       sim.VY = 10000.0;
       break;
     case Singular::kOnJupiter:
-      sim.NR = 12;
+      sim.KRAFT = Kraftgesetz::Jupiter;
       sim.X = -sim.AJUP;
       sim.VY = 10000.0;
       break;
@@ -244,7 +246,7 @@ double start_falling_onto_jupiter() {
   for (double h = 1000.0; h < 1100.0; h += 1.0) {
     auto landing = [h](double x0) {
       sim = SimState{};
-      sim.NR = 12;
+      sim.KRAFT = Kraftgesetz::Jupiter;
       sim.X = x0;
       return (sim.VX * h + sim.X) + nystroem_trial_2dim(h).PX;
     };
@@ -259,7 +261,7 @@ double start_falling_onto_jupiter() {
     for (int k = 0; k < 40; ++k, x0 = std::nextafter(x0, -1e30)) {
       if (landing(x0) == jupiter) {
         sim = SimState{};
-        sim.NR = 12;
+        sim.KRAFT = Kraftgesetz::Jupiter;
         sim.X = x0;
         return h;
       }
@@ -329,10 +331,10 @@ INSTANTIATE_TEST_SUITE_P(
 // is kept, the second changes.
 TEST(SecondMass, EnergyIsKeptWithTheCompanionButNotWithJupiter) {
   double drift[2] = {};
-  const int topics[2] = {9, 12};
+  const Kraftgesetz laws[2] = {Kraftgesetz::Doppelstern, Kraftgesetz::Jupiter};
   for (int i = 0; i < 2; ++i) {
     sim = SimState{};
-    sim.NR = topics[i];
+    sim.KRAFT = laws[i];
     sim.X = -sim.AJUP + 0.3 * AE;
     sim.VY = -std::sqrt(GAMMA / (sim.AJUP - 0.3 * AE));
     NYSTROEM2DIMFEST(1.0);  // brings EPOT and EGES to the topic's law

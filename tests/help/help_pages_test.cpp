@@ -9,6 +9,7 @@
 #include "core/sim_state.h"
 #include "help/data_tables.h"
 #include "help/help_menu.h"
+#include "models/topic_table.h"
 #include "help/help_state.h"
 #include "help/reference_pages.h"
 #include "machine/cp437.h"
@@ -41,9 +42,10 @@ class HelpPage : public UiTest {
 // Explanation pages: the title with its total length, or none, and the page's line length.
 struct PageCase {
   const char* name;
-  int nr;
+  int nr;             // the topic; 0 for the named page `seite`
   const char* title;  // UTF-8; nullptr when line 0 is already text
   int width;
+  Hilfeseite seite = Hilfeseite::Allgemein;
 };
 
 class ExplanationPage : public HelpPage, public ::testing::WithParamInterface<PageCase> {};
@@ -52,7 +54,10 @@ TEST_P(ExplanationPage, HasSixteenLinesWithTitleAndLineOnePaddedToTheLongestLine
   const PageCase& c = GetParam();
   use_mouse(false);
   push_keys({kEnterKey});
-  ERKLAERUNG(c.nr);
+  if (c.nr)
+    ERKLAERUNG(c.nr);
+  else
+    ERKLAERUNG(c.seite);
   const ARTEINGABESTRING& z = help.ZEILE;
   const auto width = static_cast<std::size_t>(c.width);
   for (int i = 0; i <= 15; ++i) {
@@ -94,8 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"Hohmann", 14, "Hohmann-Raumflugbahnen  energetisch betrachtet.", 77},
         PageCase{"AsteroidBelt", 15, "Planetoidengürtel", 75},
         PageCase{"CometAndJupiter", 16, "Komet in Jupitergravitation", 75},
-        PageCase{"Technique", 17, "Iterationsprinzip (stark vereinfacht dargestellt):", 75},
-        PageCase{"Information", 18, nullptr, 70}),
+        PageCase{"Technique", 0, "Iterationsprinzip (stark vereinfacht dargestellt):", 75,
+                 Hilfeseite::Rechentechnik},
+        PageCase{"Information", 0, nullptr, 70, Hilfeseite::Information}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpPage, PageFourHasThirteenTextLinesAndTwoBlankOnesInAWindowOfFullHeight) {
@@ -127,13 +133,16 @@ TEST_F(HelpPage, EscapePagesDifferOnlyWhereTheSecondComputesInTwoDimensions) {
   }
 }
 
-TEST_F(HelpPage, AnUnknownPageNumberShowsTheGeneralPage) {
+TEST_F(HelpPage, ANumberThatIsNoTopicShowsTheGeneralPage) {
   use_mouse(false);
-  push_keys({kEnterKey, kEnterKey});
-  ERKLAERUNG(0);
+  push_keys({kEnterKey, kEnterKey, kEnterKey, kEnterKey});
+  ERKLAERUNG(Hilfeseite::Allgemein);
   const ARTEINGABESTRING general = help.ZEILE;
-  ERKLAERUNG(19);
-  EXPECT_EQ(help.ZEILE, general);
+  // The numbers just past the topics are no pages of their own either.
+  for (int nr : {0, kThemen + 1, kThemen + 2}) {
+    ERKLAERUNG(nr);
+    EXPECT_EQ(help.ZEILE, general) << nr;
+  }
 }
 
 // The window of each page kind, framed in yellow, and the screen as before once it closes.
@@ -166,11 +175,13 @@ TEST_P(PageWindow, IsFramedWhereItsLinesSayAndLeavesTheScreenAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     PageKinds, PageWindow,
     ::testing::Values(
-        WindowCase{"General", [] { ERKLAERUNG(0); }, 1, 150, 633, 346, " Allgemeine Erkl"},
+        WindowCase{"General", [] { ERKLAERUNG(Hilfeseite::Allgemein); }, 1, 150, 633, 346,
+                   " Allgemeine Erkl"},
         WindowCase{"OuterSolarSystem", [] { ERKLAERUNG(8); }, 1, 150, 617, 346,
                    " \1u\1eres Sonnensystem"},
         WindowCase{"AsteroidBelt", [] { ERKLAERUNG(15); }, 1, 150, 609, 346, " Planetoideng"},
-        WindowCase{"Information", [] { ERKLAERUNG(18); }, 1, 150, 569, 346, " Umlaufkurven"},
+        WindowCase{"Information", [] { ERKLAERUNG(Hilfeseite::Information); }, 1, 150, 569, 346,
+                   " Umlaufkurven"},
         WindowCase{"Constants", [] { ERKLAERUNG16(); }, 100, 200, 604, 372, " Benutzte Rechengr"},
         WindowCase{"EnergyNote", [] { ERKLAERUNG19(); }, 100, 200, 604, 372, " ENERGIE-DIAGRAMME"},
         WindowCase{"Planets", [] { ERKLAERUNG17(); }, 1, 150, 633, 322, " Bahndaten Gro"},
