@@ -20,6 +20,7 @@ class HostLayer : public machine::Backend {
   void nosound() override { inner_->nosound(); }
   void warp_pointer(int x, int y) override { inner_->warp_pointer(x, y); }
   void pace_changed(int polls_per_second) override { inner_->pace_changed(polls_per_second); }
+  bool user_present() const override { return inner_->user_present(); }
 
   machine::Backend& inner() { return *inner_; }
 

@@ -33,6 +33,8 @@ class Backend {
   virtual void warp_pointer(int /*x*/, int /*y*/) {}
   // The pace changed (F5/F6): a window shows it.
   virtual void pace_changed(int /*polls_per_second*/) {}
+  // Whether a person sits at this host who can take over when a script is used up.
+  virtual bool user_present() const { return true; }
 };
 
 // Puts `host` behind the machine: the pace of run steps and animation frames (0 = unlimited)
