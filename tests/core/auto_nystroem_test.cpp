@@ -137,7 +137,14 @@ TEST_P(AutoNystroemFarOff, ReachesTheBandInOneCall) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, AutoNystroemFarOff,
                          ::testing::Combine(::testing::Values(1e12, 1e300, 1e-3),
-                                            ::testing::Bool()));
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                           const double dt = std::get<0>(info.param);
+                           return std::string(dt >= 1e300 ? "Huge"
+                                              : dt >= 1   ? "Long"
+                                                          : "Tiny") +
+                                  "Step" + (std::get<1>(info.param) ? "3D" : "2D");
+                         });
 
 // Doubling cannot bring a zero step into the band; the call does nothing, at no cost.
 TEST(AUTONYSTROEM, ZeroStepChangesNothingAndCostsNothing) {

@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Measure{1296000.0, 0.0166, 0.005}, Measure{648000.0, 0.00416, 0.002},
                       Measure{324000.0, 0.00104, 0.002}, Measure{162000.0, 0.00026, 0.01},
                       Measure{345600.0, 0.00118, 0.005}, Measure{172800.0, 0.000296, 0.002},
-                      Measure{86400.0, 7.40e-5, 0.002}, Measure{43200.0, 1.85e-5, 0.002}));
+                      Measure{86400.0, 7.40e-5, 0.002}, Measure{43200.0, 1.85e-5, 0.002}),
+    [](const auto& info) { return std::to_string(static_cast<long>(info.param.h)) + "s"; });
 
 TEST(NystroemTrial, LeavesTheBodyStateAlone) {
   for (bool space : {true, false}) {

@@ -82,8 +82,11 @@ std::string form_name(const Form& f) {
   return f.space ? std::string("3D") : "2D_" + law_name(f.law);
 }
 
-const Form kForms[] = {{true, Kraftgesetz::Sonne},  {false, Kraftgesetz::Sonne},       {false, Kraftgesetz::Doppelstern},
-                       {false, Kraftgesetz::Jupiter}, {false, Kraftgesetz::Relativistisch}};
+const Form kForms[] = {{true, Kraftgesetz::Sonne},
+                       {false, Kraftgesetz::Sonne},
+                       {false, Kraftgesetz::Doppelstern},
+                       {false, Kraftgesetz::Jupiter},
+                       {false, Kraftgesetz::Relativistisch}};
 
 class StepInvariant : public ::testing::TestWithParam<std::tuple<Kind, Form>> {};
 
@@ -164,6 +167,20 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, BodyAtRest,
 
 enum class Singular { kAtTheSun, kOnTheCompanion, kOnJupiter, kOverflowingStep };
 
+const char* singular_name(Singular s) {
+  switch (s) {
+    case Singular::kAtTheSun:
+      return "AtTheSun";
+    case Singular::kOnTheCompanion:
+      return "OnTheCompanion";
+    case Singular::kOnJupiter:
+      return "OnJupiter";
+    case Singular::kOverflowingStep:
+      return "OverflowingStep";
+  }
+  return "Somewhere";
+}
+
 struct SingularCase {
   Singular where;
   Kind kind;
@@ -235,7 +252,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, StepThatCannotBeMade,
                                            SingularCase{Singular::kOnJupiter, Kind::kFixed},
                                            SingularCase{Singular::kOverflowingStep,
                                                         Kind::kAccurate},
-                                           SingularCase{Singular::kOverflowingStep, Kind::kFixed}));
+                                           SingularCase{Singular::kOverflowingStep, Kind::kFixed}),
+                         [](const auto& info) {
+                           return std::string(singular_name(info.param.where)) + "_" +
+                                  kind_name(info.param.kind);
+                         });
 
 // Puts a body at rest on the x axis near Jupiter such that its step of h ends exactly on Jupiter,
 // and returns h (0 if none was found). The landing point is worked out from the trial as the step

@@ -182,7 +182,7 @@ struct KindCase {
 
 class DrawingKind : public DialogTest, public ::testing::WithParamInterface<KindCase> {};
 
-TEST_P(DrawingKind, SetsTheKindAndForKeplerTheTimeStepAndRedrawsNothing) {
+TEST_P(DrawingKind, SetsTheKindAndUnderKeplerTheStep) {
   const KindCase& c = GetParam();
   display.ZEICHENART = c.start_kind;
   sim.DT = 1234.5;
@@ -284,7 +284,8 @@ TEST_P(ReadoutToggle, InvertsOnlyItsOwnSwitch) {
   EXPECT_TRUE(panel_is_current());
 }
 
-INSTANTIATE_TEST_SUITE_P(AusgabeartEingabe, ReadoutToggle, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(AusgabeartEingabe, ReadoutToggle, ::testing::Range(1, 6),
+                         [](const auto& info) { return "Switch" + std::to_string(info.param); });
 
 TEST_F(ReadoutSwitches, LeavingAtOnceStillRedrawsThePanel) {
   const auto before = page();

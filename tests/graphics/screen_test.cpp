@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "graphics/number_text.h"
@@ -251,6 +253,22 @@ TEST_P(NumberText, IsRoundedRightAlignedOrQuestionMarks) {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// A test name for a number: its shortest exact text, '.' as p and '-' as m.
+std::string number_word(double v) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+  std::string w;
+  for (char c : std::string_view(text, static_cast<std::size_t>(end - text))) {
+    if (c == '.')
+      w += 'p';
+    else if (c == '-')
+      w += 'm';
+    else if (c != '+')
+      w += c;
+  }
+  return w;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screen, NumberText,
     ::testing::Values(NumberCase{3.14159, 10, 2, "      3.14"},
@@ -269,7 +287,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{-kInf, 8, 2, "????????"},
                       // The field holds 20 characters at most.
                       NumberCase{3.14, 25, 2, "                3.14"},
-                      NumberCase{1e25, 25, 0, "????????????????????"}));
+                      NumberCase{1e25, 25, 0, "????????????????????"}),
+    [](const auto& info) {
+      return number_word(info.param.x) + "_W" + std::to_string(info.param.as) + "D" +
+             std::to_string(info.param.ns);
+    });
 
 TEST_F(Screen, ZahlausgabeWritesItsTextLikeTextausgabe) {
   const struct {

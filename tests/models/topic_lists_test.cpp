@@ -84,6 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{&TopicLists::ANSICHTSARTEN, 0, " Sichtweise    "},
         Entry{&TopicLists::ANSICHTSARTEN, 3, " Schr\x84gbild    "},
         Entry{&TopicLists::ANSICHTSARTEN, 4, " ------------- "},
-        Entry{&TopicLists::ANSICHTSARTEN, 7, " Ort -Energie  "}));
+        Entry{&TopicLists::ANSICHTSARTEN, 7, " Ort -Energie  "}),
+    [](const auto& info) {
+      const auto list = info.param.list;
+      const char* name = list == &TopicLists::MODELLARTEN    ? "MODELLARTEN"
+                         : list == &TopicLists::ZEICHENARTEN ? "ZEICHENARTEN"
+                         : list == &TopicLists::SCHRITTARTEN ? "SCHRITTARTEN"
+                                                             : "ANSICHTSARTEN";
+      return std::string(name) + "_" + std::to_string(info.param.i);
+    });
 
 }  // namespace

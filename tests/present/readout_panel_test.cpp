@@ -122,7 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BarCase{{true, true, false, false, false}, 11},
                       BarCase{{false, true, true, false, false}, 15},  // later box sets white
                       BarCase{{true, false, false, false, false}, 15},
-                      BarCase{{true, true, true, true, true}, 15}));
+                      BarCase{{true, true, true, true, true}, 15}),
+    [](const auto& info) {
+      const Switches& s = info.param.on;
+      std::string name = "On";
+      for (bool b : {s.zeit, s.schritt, s.ort, s.energie, s.drehimpuls}) name += b ? '1' : '0';
+      return name;
+    });
 
 TEST_F(Panel, StepKindBoxNamesTheStepKind) {
   set({false, false, false, false, false});

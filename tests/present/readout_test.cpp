@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "?????????????"},
         // A small negative value that rounds to zero is zero, without a sign.
         TextCase{"energy_rounds_to_zero", [](SimState& s) { s.EGES = -400.0; }, "E_ges",
-                 "        0.000"}));
+                 "        0.000"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ReadoutDecimals, FollowTheSizeOfTheValue) {
   const struct {
@@ -353,12 +354,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     INITGRAPHIK();
                                     INITFENSTER();
                                   }},
-                      Disturbance{"groups_switched", [] {
+                      Disturbance{"groups_switched",
+                                  [] {
                                     display.ORTSAUSGABE_ = false;
                                     INITFENSTER();
                                     step_on(sim, 9);
                                     AUSGABE();
                                     display.ORTSAUSGABE_ = true;
-                                  }}));
+                                  }}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "help/help_state.h"
 #include "models/catalogue.h"
 #include "models/presets.h"
+#include "models/topic_table.h"
 #include "present/display_state.h"
 #include "shell/shell_state.h"
 
@@ -253,7 +254,8 @@ TEST_P(TopicEnergies, MatchTheWorkedValues) {
 
 INSTANTIATE_TEST_SUITE_P(KeplerAndConservation, TopicEnergies,
                          ::testing::Values(Energies{3, 578.0, -887.13, -309.13},
-                                           Energies{2, 60.5, -443.565, -383.065}));
+                                           Energies{2, 60.5, -443.565, -383.065}),
+                         [](const auto& info) { return std::string(THEMA(info.param.nr)->name); });
 
 TEST_F(PresetsTest, KeplerEllipseStartsAtOneAstronomicalUnit) {
   laden(3);
