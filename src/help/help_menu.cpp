@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kPageX = 1, kPageY = 150, kPageLastLine = 15;
+constexpr int kKopfHilfe = 6;  // the head the help list opens from
 
 ARTEINGABESTRING help_list() {
   ARTEINGABESTRING l;
@@ -35,7 +36,7 @@ ARTEINGABESTRING help_list() {
 void HILFEMENU() {
   const int previous = help.HILFEART;
   // The list always opens on its first item; the stored choice only records the last one.
-  help.HILFEART = MFELDEINGABE(498, 1, 8, 1, help_list());
+  help.HILFEART = MFELDEINGABE_KOPF(kKopfHilfe, 8, 1, help_list());
   switch (help.HILFEART) {
     case 1:
       ERKLAERUNG(sim.NR);

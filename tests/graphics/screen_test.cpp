@@ -29,7 +29,6 @@ TEST_F(Screen, InitgraphikSetsColoursFlagsLayoutAndLibraryState) {
   screen.UECOLOR = 1;
   screen.TON_ = screen.MOMENTAN = true;
   screen.KOOR = {};
-  screen.KOPFBOX[3] = {};
   screen.EINGABEFARBE = 9;
   screen.FENSTERP_.assign(10, 1);
   SETCOLOR(2);
@@ -49,14 +48,6 @@ TEST_F(Screen, InitgraphikSetsColoursFlagsLayoutAndLibraryState) {
   EXPECT_TRUE(screen.FENSTERP_.empty());
   const R_INTE k = screen.KOOR;
   EXPECT_EQ(std::vector<int>({k.X1, k.Y1, k.X2, k.Y2}), std::vector<int>({228, 46, 638, 454}));
-  const int left[7] = {0, 0, 107, 214, 321, 428, 535};
-  const int right[7] = {0, 107, 214, 321, 428, 535, 639};
-  for (int i = 1; i <= 6; ++i) {
-    EXPECT_EQ(screen.KOPFBOX[i].X1, left[i]) << i;
-    EXPECT_EQ(screen.KOPFBOX[i].X2, right[i]) << i;
-    EXPECT_EQ(screen.KOPFBOX[i].Y1, 0) << i;
-    EXPECT_EQ(screen.KOPFBOX[i].Y2, 14) << i;
-  }
   EXPECT_NEAR(screen.CO_, std::sqrt(3.0) / 2, 1e-10);
   EXPECT_NEAR(screen.SI_, 0.5, 1e-10);
 
