@@ -13,6 +13,7 @@
 
 #include "allocation_counter.h"
 #include "core/sim_state.h"
+#include "models/topic_table.h"
 #include "harness/script.h"
 #include "harness/script_runner.h"
 #include "machine/host.h"
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
   std::printf("topic       run    timed      steps/s   µs/step allocs/step\n");
   std::fflush(stdout);
   int status = 0;
-  for (int topic = only ? only : 1; topic <= (only ? only : 16); ++topic) {
+  for (int topic = only ? only : 1; topic <= (only ? only : kThemen); ++topic) {
     const pid_t child = fork();
     if (child == 0) {
       const int rc = measure(topic, steps, with_mouse);

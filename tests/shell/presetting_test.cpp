@@ -233,8 +233,15 @@ TEST_P(TopicPreset, StartStateComesBackAfterARunWithoutTouchingTheSettings) {
   EXPECT_EQ(catalogue.OBFARBE[5], 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSixteen, TopicPreset, ::testing::ValuesIn(kRows),
-                         [](const auto& info) { return "Thema" + std::to_string(info.param.nr); });
+INSTANTIATE_TEST_SUITE_P(EveryTopic, TopicPreset, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(THEMA(info.param.nr)->name); });
+
+// The worked rows above are written out on their own, so that they check the table; a topic
+// added to the table needs its row here too.
+TEST(TopicPresetRows, CoverEveryTopicOfTheTableInOrder) {
+  ASSERT_EQ(std::size(kRows), static_cast<std::size_t>(kThemen));
+  for (int nr = 1; nr <= kThemen; ++nr) EXPECT_EQ(kRows[nr - 1].nr, nr);
+}
 
 struct Energies {
   int nr;
@@ -278,7 +285,7 @@ TEST_F(PresetsTest, AreaLawStepIsOneThirtySixthOfThePeriodAndSurvivesTheStartSta
 }
 
 TEST_F(PresetsTest, RelativisticTopicRaisesTheAccuracyBoundAndEveryOtherTopicResetsIt) {
-  for (int nr = 1; nr <= 16; ++nr) {
+  for (int nr = 1; nr <= kThemen; ++nr) {
     if (nr == 13) continue;
     laden(13);
     EXPECT_EQ(sim.GENAUIGKEIT, 10.0);
@@ -307,7 +314,7 @@ TEST_F(PresetsTest, GeocentricTopicSetsTheEarthsAngularVelocityOnlyWhenLoaded) {
 }
 
 TEST_F(PresetsTest, OnlyTheHalleyTopicStartsOutOfThePlane) {
-  for (int nr = 1; nr <= 16; ++nr) {
+  for (int nr = 1; nr <= kThemen; ++nr) {
     laden(nr);
     const bool raeumlich = sim.Z != 0 || sim.VZ != 0;
     EXPECT_EQ(raeumlich, nr == 5) << "topic " << nr;
