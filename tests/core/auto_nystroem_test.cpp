@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "core/force_law.h"
 #include "core/nystroem_fest.h"
@@ -35,6 +36,10 @@ struct Adaptation {
   double dt_after;   // s
   int trials;
 };
+
+void PrintTo(const Adaptation& c, std::ostream* os) {
+  *os << "dt " << c.dt_before << " s";
+}
 
 class AutoNystroemOnCircularOrbit : public ::testing::TestWithParam<std::tuple<Adaptation, bool>> {
 };

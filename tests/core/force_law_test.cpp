@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 
 #include "core/sim_state.h"
 #include "law_names.h"
@@ -118,6 +119,10 @@ struct Golden {
   Kraftgesetz law;
   std::uint64_t folded;
 };
+
+void PrintTo(const Golden& c, std::ostream* os) {
+  *os << law_name(c.law);
+}
 
 class ForceLawBits : public ::testing::TestWithParam<Golden> {};
 

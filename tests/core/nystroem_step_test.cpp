@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "core/sim_state.h"
 
@@ -23,6 +24,10 @@ struct Measure {
   double E;  // expected, to the digits given
   double rel;
 };
+
+void PrintTo(const Measure& c, std::ostream* os) {
+  *os << "h " << c.h << " s";
+}
 
 class TrialMeasure : public ::testing::TestWithParam<Measure> {};
 

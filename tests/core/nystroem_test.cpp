@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "core/force_law.h"
 #include "core/nystroem_fest.h"
@@ -51,6 +52,10 @@ struct Interval {
   double dt;     // s
   int substeps;  // expected split
 };
+
+void PrintTo(const Interval& c, std::ostream* os) {
+  *os << "dt " << c.dt << " s";
+}
 
 class NystroemOnCircularOrbit : public ::testing::TestWithParam<std::tuple<Interval, bool>> {};
 

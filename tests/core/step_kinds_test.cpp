@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "core/auto_nystroem.h"
 #include "core/force_law.h"
@@ -27,6 +28,10 @@ const char* kind_name(Kind kind) {
       return "fixed";
   }
   return "?";
+}
+
+void PrintTo(Kind c, std::ostream* os) {
+  *os << kind_name(c);
 }
 
 // One call of the step kind, as the run makes it.
@@ -80,6 +85,10 @@ struct Form {
 
 std::string form_name(const Form& f) {
   return f.space ? std::string("3D") : "2D_" + law_name(f.law);
+}
+
+void PrintTo(const Form& c, std::ostream* os) {
+  *os << form_name(c);
 }
 
 const Form kForms[] = {{true, Kraftgesetz::Sonne},
@@ -185,6 +194,10 @@ struct SingularCase {
   Singular where;
   Kind kind;
 };
+
+void PrintTo(const SingularCase& c, std::ostream* os) {
+  *os << singular_name(c.where) << " " << kind_name(c.kind);
+}
 
 class StepThatCannotBeMade : public ::testing::TestWithParam<SingularCase> {};
 
@@ -311,6 +324,10 @@ struct DriftCase {
   double energy_bound;    // largest relative change of EGES over 100 orbits
   double momentum_bound;  // the same for |r × v|
 };
+
+void PrintTo(const DriftCase& c, std::ostream* os) {
+  *os << kind_name(c.kind) << (c.eccentric ? " eccentric" : " circular") << " dt " << c.dt;
+}
 
 class OrbitConservation : public ::testing::TestWithParam<std::tuple<DriftCase, bool>> {};
 

@@ -264,6 +264,10 @@ struct TitleCase {
   const char* title;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) {
+  *os << "FARBKENNART " << c.farbkennart;
+}
+
 class ColourListTitle : public DialogTest, public ::testing::WithParamInterface<TitleCase> {};
 
 TEST_P(ColourListTitle, NamesTheItemChosenLast) {

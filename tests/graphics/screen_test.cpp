@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,10 @@ struct BlockCase {
   int akcolor;
   int expected;
 };
+
+void PrintTo(const BlockCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Blocks : public GraphicsTest, public ::testing::WithParamInterface<BlockCase> {};
 
@@ -234,6 +239,10 @@ struct NumberCase {
   const char* text;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) {
+  *os << c.x << " in " << c.as << "." << c.ns;
+}
+
 class NumberText : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberText, IsRoundedRightAlignedOrQuestionMarks) {
@@ -336,6 +345,10 @@ struct WindowCase {
   int xu, yu, xo, yo;
   int saved_x1, saved_y1, saved_x2, saved_y2;  // the part on the screen
 };
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PopupWindow : public GraphicsTest, public ::testing::WithParamInterface<WindowCase> {};
 

@@ -263,6 +263,10 @@ struct Sized {
   int size;
 };
 
+void PrintTo(const Sized& c, std::ostream* os) {
+  *os << "font " << c.font << " size " << c.size;
+}
+
 class StrokeShapes : public testing::TestWithParam<Sized> {};
 
 TEST_P(StrokeShapes, DigitsAndSignsAreTellApart) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "core/sim_state.h"
@@ -27,6 +28,10 @@ struct BodyRow {
   double achse, exz, inkl, knot;
   int farbe;
 };
+
+void PrintTo(const BodyRow& c, std::ostream* os) {
+  *os << "body " << c.i << " '" << c.name << "'";
+}
 
 class CatalogueRow : public CatalogueTest, public ::testing::WithParamInterface<BodyRow> {};
 

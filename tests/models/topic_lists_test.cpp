@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/sim_state.h"
@@ -27,6 +28,10 @@ struct ListShape {
   int width;  // characters of every entry
 };
 
+void PrintTo(const ListShape& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ListShapeTest : public TopicListsTest, public ::testing::WithParamInterface<ListShape> {};
 
 TEST_P(ListShapeTest, EveryEntryHasTheListWidthAndTheRestIsEmpty) {
@@ -49,6 +54,10 @@ struct Entry {
   int i;
   const char* bytes;  // code page 437: 0x84 ä, 0x81 ü, 0x8E Ä, 0xE1 ß
 };
+
+void PrintTo(const Entry& c, std::ostream* os) {
+  *os << "entry " << c.i;
+}
 
 class EntryTest : public TopicListsTest, public ::testing::WithParamInterface<Entry> {};
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -13,6 +14,17 @@
 #include "models/catalogue.h"
 #include "models/presets.h"
 #include "models/topic_lists.h"
+
+// Found by argument lookup, so they stand beside the enums, outside the test's namespace.
+inline void PrintTo(ZweiteMasse m, std::ostream* os) {
+  *os << (m == ZweiteMasse::Keine       ? "Keine"
+          : m == ZweiteMasse::Begleiter ? "Begleiter"
+                                        : "Jupiter");
+}
+
+inline void PrintTo(Bezugssystem b, std::ostream* os) {
+  *os << (b == Bezugssystem::Sonne ? "Sonne" : "Erde");
+}
 
 namespace {
 
@@ -87,8 +99,7 @@ TEST_F(TopicTable, EveryTopicHasItsOwnNameAndHelpPageWithinItsWidth) {
 
 TEST_F(TopicTable, OnlyTheGeocentricTopicLeavesTheSunsFrame) {
   for (const Thema& row : kThementabelle)
-    EXPECT_EQ(row.bezug == Bezugssystem::Erde, row.vorgabe.extra == Extra::Erdumlauf)
-        << row.name;
+    EXPECT_EQ(row.bezug == Bezugssystem::Erde, row.vorgabe.extra == Extra::Erdumlauf) << row.name;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -136,6 +137,10 @@ struct StartCase {
   int col, row;    // expected pixel, or -1 when nothing is drawn
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) {
+  *os << "view " << c.view << " at (" << c.x << ", " << c.y << ", " << c.z << ")";
+}
+
 class StartPoint : public Plotting, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(StartPoint, LightsOnePixelInSpatialViewsOnly) {
@@ -256,6 +261,10 @@ struct SkipCase {
   double x, y, z;
   bool skipped;
 };
+
+void PrintTo(const SkipCase& c, std::ostream* os) {
+  *os << "(" << c.x << ", " << c.y << ", " << c.z << ")";
+}
 
 class RangeLimit : public Plotting, public ::testing::WithParamInterface<SkipCase> {};
 

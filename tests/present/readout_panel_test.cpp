@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "models/topic_lists.h"
 #include "present/display_state.h"
 #include "present/readout_layout.h"
@@ -109,6 +111,10 @@ struct BarCase {
   Switches on;
   int bar_colour;
 };
+
+void PrintTo(const BarCase& c, std::ostream* os) {
+  *os << "switches " << c.on.zeit << c.on.schritt << c.on.ort << c.on.energie << c.on.drehimpuls;
+}
 
 class RechenartBar : public Panel, public ::testing::WithParamInterface<BarCase> {};
 

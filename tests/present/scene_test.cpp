@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "graphics/world.h"
@@ -45,6 +46,10 @@ struct WindowCase {
   const char* x_text;
   const char* y_text;
 };
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+  *os << "view " << c.view;
+}
 
 class ViewWindow : public Scene, public ::testing::WithParamInterface<WindowCase> {};
 
@@ -167,6 +172,10 @@ struct BodyCase {
   int view;
   int colour;  // expected colour of the second mass, 0: none
 };
+
+void PrintTo(const BodyCase& c, std::ostream* os) {
+  *os << "topic " << c.topic << " view " << c.view;
+}
 
 class SecondMass : public Scene, public ::testing::WithParamInterface<BodyCase> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "core/sim_state.h"
@@ -80,6 +81,10 @@ struct Row {
   double massstab, mar;
   bool zeit, zeitschritt, ort, energie, drehimpuls;
 };
+
+void PrintTo(const Row& c, std::ostream* os) {
+  *os << "topic " << c.nr;
+}
 
 constexpr double kExakt = 1e-12;
 constexpr double kGerundet = 5e-6;
@@ -247,6 +252,10 @@ struct Energies {
   int nr;
   double ek, ep, eg;  // MJ/kg
 };
+
+void PrintTo(const Energies& c, std::ostream* os) {
+  *os << "topic " << c.nr;
+}
 
 class TopicEnergies : public PresetsTest, public ::testing::WithParamInterface<Energies> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <tuple>
 
 #include "ui/mouse.h"
@@ -24,6 +25,10 @@ struct GivenShape {
   int shape;
   std::array<std::uint16_t, 32> words;  // screen mask rows 0..15, then cursor mask rows 0..15
 };
+
+void PrintTo(const GivenShape& c, std::ostream* os) {
+  *os << "shape " << c.shape;
+}
 
 class GivenShapes : public ::testing::TestWithParam<GivenShape> {};
 
