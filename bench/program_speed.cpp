@@ -13,11 +13,11 @@
 
 #include "allocation_counter.h"
 #include "core/sim_state.h"
-#include "models/topic_table.h"
 #include "harness/script.h"
 #include "harness/script_runner.h"
 #include "machine/host.h"
 #include "machine/pace.h"
+#include "models/topic_table.h"
 #include "shell/program.h"
 
 namespace {

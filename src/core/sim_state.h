@@ -49,8 +49,8 @@ struct SimState {
   double EGES = 0.0;        // J/kg, EKIN + EPOT
 
   // Run settings.
-  int NR = 1;                                 // the loaded topic, counting from 1
-  Kraftgesetz KRAFT = Kraftgesetz::Sonne;     // the 2D force law of the loaded topic
+  int NR = 1;                               // the loaded topic, counting from 1
+  Kraftgesetz KRAFT = Kraftgesetz::Sonne;   // the 2D force law of the loaded topic
   int SCHRITTART = 1;                       // step kind: 1 accurate, 2 adaptive, 3 fixed
   double GENAUIGKEIT = 0.001;               // bound on the error measure of step kind 1
   double GRENZRADIUS = 8227882850000000.0;  // m, outer limit of a run (55000 AE)

@@ -14,7 +14,8 @@ constexpr bool rows_complete() {
   }
   return true;
 }
-static_assert(rows_complete(), "every topic has a name, a list entry of the common width and a page");
+static_assert(rows_complete(),
+              "every topic has a name, a list entry of the common width and a page");
 
 // The second mass the scene draws is the one that pulls in the force law.
 constexpr bool masses_agree() {

@@ -25,13 +25,13 @@ enum class Bezugssystem {
 };
 
 struct Thema {
-  std::string_view name;                       // short ASCII name for tests and figures
-  std::string_view liste;                      // its entry in the model menu, 37 characters
-  const ExplanationText* hilfe = nullptr;      // its page under " Aktuelles Thema "
-  Kraftgesetz kraft = Kraftgesetz::Sonne;      // the force law of its 2D runs
-  ZweiteMasse masse = ZweiteMasse::Keine;      // the second mass drawn in the scene
-  Bezugssystem bezug = Bezugssystem::Sonne;    // the frame the path is drawn in
-  Preset vorgabe{};                            // what loading it sets
+  std::string_view name;                     // short ASCII name for tests and figures
+  std::string_view liste;                    // its entry in the model menu, 37 characters
+  const ExplanationText* hilfe = nullptr;    // its page under " Aktuelles Thema "
+  Kraftgesetz kraft = Kraftgesetz::Sonne;    // the force law of its 2D runs
+  ZweiteMasse masse = ZweiteMasse::Keine;    // the second mass drawn in the scene
+  Bezugssystem bezug = Bezugssystem::Sonne;  // the frame the path is drawn in
+  Preset vorgabe{};                          // what loading it sets
 };
 
 namespace topic_rows {

@@ -24,5 +24,6 @@ inline void PrintTo(Kraftgesetz k, std::ostream* os) {
   *os << law_name(k);
 }
 
-inline constexpr Kraftgesetz kAlleKraftgesetze[] = {
-    Kraftgesetz::Sonne, Kraftgesetz::Doppelstern, Kraftgesetz::Jupiter, Kraftgesetz::Relativistisch};
+inline constexpr Kraftgesetz kAlleKraftgesetze[] = {Kraftgesetz::Sonne, Kraftgesetz::Doppelstern,
+                                                    Kraftgesetz::Jupiter,
+                                                    Kraftgesetz::Relativistisch};

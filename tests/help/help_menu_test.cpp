@@ -1,7 +1,6 @@
 // The help list: where it opens, which page each item shows, the choice it stores, and
 // leaving it without a choice.
 #include "help/help_menu.h"
-#include "models/topic_table.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "help/help_state.h"
 #include "help/reference_pages.h"
 #include "models/catalogue.h"
+#include "models/topic_table.h"
 
 namespace {
 

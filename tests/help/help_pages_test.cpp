@@ -9,11 +9,11 @@
 #include "core/sim_state.h"
 #include "help/data_tables.h"
 #include "help/help_menu.h"
-#include "models/topic_table.h"
 #include "help/help_state.h"
 #include "help/reference_pages.h"
 #include "machine/cp437.h"
 #include "models/catalogue.h"
+#include "models/topic_table.h"
 
 namespace {
 
@@ -82,26 +82,26 @@ TEST_P(ExplanationPage, HasSixteenLinesWithTitleAndLineOnePaddedToTheLongestLine
 
 INSTANTIATE_TEST_SUITE_P(
     AllPages, ExplanationPage,
-    ::testing::Values(
-        PageCase{"General", 0, "Allgemeine Erklärung", 78},
-        PageCase{"EarthIn3D", 1, "3-dimensionale Erdbahn (Kepler I)", 78},
-        PageCase{"AngularMomentum", 2, "Drehimpulserhaltung", 77},
-        PageCase{"KeplerEllipse", 3, "Keplerellipse    (Kepler III)", 77},
-        PageCase{"AreaLaw", 4, "Flächensatz      (Kepler II)", 77},
-        PageCase{"Halley", 5, "Halley-Komet", 78}, PageCase{"Escape", 6, nullptr, 78},
-        PageCase{"Escape2D", 7, nullptr, 78},
-        PageCase{"OuterSolarSystem", 8, "Äußeres Sonnensystem   Schrägbild", 76},
-        PageCase{"DoubleStar", 9, "Bahn im Feld eines Doppelsterns", 78},
-        PageCase{"Geocentric", 10, "Geozentrische Umlaufkurven", 78},
-        PageCase{"ShotAtTheSun", 11, "Schuß an die Sonne", 77},
-        PageCase{"SwingBy", 12, "Swing by Jupiter            (2-dim)", 78},
-        PageCase{"Perihelion", 13, "Relativist. Periheldrehung  (2-dim)", 78},
-        PageCase{"Hohmann", 14, "Hohmann-Raumflugbahnen  energetisch betrachtet.", 77},
-        PageCase{"AsteroidBelt", 15, "Planetoidengürtel", 75},
-        PageCase{"CometAndJupiter", 16, "Komet in Jupitergravitation", 75},
-        PageCase{"Technique", 0, "Iterationsprinzip (stark vereinfacht dargestellt):", 75,
-                 Hilfeseite::Rechentechnik},
-        PageCase{"Information", 0, nullptr, 70, Hilfeseite::Information}),
+    ::testing::Values(PageCase{"General", 0, "Allgemeine Erklärung", 78},
+                      PageCase{"EarthIn3D", 1, "3-dimensionale Erdbahn (Kepler I)", 78},
+                      PageCase{"AngularMomentum", 2, "Drehimpulserhaltung", 77},
+                      PageCase{"KeplerEllipse", 3, "Keplerellipse    (Kepler III)", 77},
+                      PageCase{"AreaLaw", 4, "Flächensatz      (Kepler II)", 77},
+                      PageCase{"Halley", 5, "Halley-Komet", 78}, PageCase{"Escape", 6, nullptr, 78},
+                      PageCase{"Escape2D", 7, nullptr, 78},
+                      PageCase{"OuterSolarSystem", 8, "Äußeres Sonnensystem   Schrägbild", 76},
+                      PageCase{"DoubleStar", 9, "Bahn im Feld eines Doppelsterns", 78},
+                      PageCase{"Geocentric", 10, "Geozentrische Umlaufkurven", 78},
+                      PageCase{"ShotAtTheSun", 11, "Schuß an die Sonne", 77},
+                      PageCase{"SwingBy", 12, "Swing by Jupiter            (2-dim)", 78},
+                      PageCase{"Perihelion", 13, "Relativist. Periheldrehung  (2-dim)", 78},
+                      PageCase{"Hohmann", 14, "Hohmann-Raumflugbahnen  energetisch betrachtet.",
+                               77},
+                      PageCase{"AsteroidBelt", 15, "Planetoidengürtel", 75},
+                      PageCase{"CometAndJupiter", 16, "Komet in Jupitergravitation", 75},
+                      PageCase{"Technique", 0, "Iterationsprinzip (stark vereinfacht dargestellt):",
+                               75, Hilfeseite::Rechentechnik},
+                      PageCase{"Information", 0, nullptr, 70, Hilfeseite::Information}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpPage, PageFourHasThirteenTextLinesAndTwoBlankOnesInAWindowOfFullHeight) {
