@@ -20,8 +20,4 @@ std::unique_ptr<machine::Backend> host_stack(std::unique_ptr<machine::Backend> b
   return host;
 }
 
-bool script_ends_program(const machine::Backend& backend) {
-  return !backend.user_present();
-}
-
 }  // namespace harness

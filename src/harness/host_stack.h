@@ -17,7 +17,4 @@ std::unique_ptr<machine::Backend> host_stack(std::unique_ptr<machine::Backend> b
                                              std::vector<ScriptCommand> script,
                                              const Options& options);
 
-// Whether the program ends when its script is used up: when nobody at the host can take over.
-bool script_ends_program(const machine::Backend& backend);
-
 }  // namespace harness
