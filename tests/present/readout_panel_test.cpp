@@ -165,10 +165,11 @@ TEST_F(Panel, StepKindBoxNamesTheStepKind) {
 }
 
 TEST_F(Panel, StepKindBoxIsClearedBeforeItIsRedrawn) {
-  FARBBLOCK(0, 438, 160, 466, 6);
+  const Box& b = kRechenart;
+  FARBBLOCK(b.x1, b.y1, b.x2, b.y2, 6);
   sim.SCHRITTART = 3;
   ITERATIONSARTAUSGABE();
-  EXPECT_EQ(count(6, 0, 438, 160, 466), 0);
+  EXPECT_EQ(count(6, b.x1, b.y1, b.x2, b.y2), 0);
 }
 
 }  // namespace
