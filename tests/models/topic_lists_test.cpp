@@ -43,7 +43,7 @@ TEST_P(ListShapeTest, EveryEntryHasTheListWidthAndTheRestIsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllLists, ListShapeTest,
-    ::testing::Values(ListShape{"MODELLARTEN", &TopicLists::MODELLARTEN, 18, 37},
+    ::testing::Values(ListShape{"MODELLARTEN", &TopicLists::MODELLARTEN, kProgrammBeenden, 37},
                       ListShape{"ZEICHENARTEN", &TopicLists::ZEICHENARTEN, 5, 12},
                       ListShape{"SCHRITTARTEN", &TopicLists::SCHRITTARTEN, 3, 16},
                       ListShape{"ANSICHTSARTEN", &TopicLists::ANSICHTSARTEN, 7, 15}),
@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{&TopicLists::MODELLARTEN, 12, " Swing by Jupiter            (2-dim) "},
         Entry{&TopicLists::MODELLARTEN, 15, " Planetoideng\x81rtel                   "},
         Entry{&TopicLists::MODELLARTEN, 16, " Komet in Jupitergravitation (2-dim) "},
-        Entry{&TopicLists::MODELLARTEN, 17, " ----------------------------------- "},
-        Entry{&TopicLists::MODELLARTEN, 18, " Programm beenden                    "},
+        Entry{&TopicLists::MODELLARTEN, kModellTrennlinie, " ----------------------------------- "},
+        Entry{&TopicLists::MODELLARTEN, kProgrammBeenden, " Programm beenden                    "},
         Entry{&TopicLists::ZEICHENARTEN, 0, " Zeichenart "},
         Entry{&TopicLists::ZEICHENARTEN, 3, " Kepler     "},
         Entry{&TopicLists::ZEICHENARTEN, 5, " Punktlinie "},

@@ -363,7 +363,7 @@ TEST_F(PresetsTest, TheWorldWindowFollowsTheNewPresetButNotAReloadOfTheStartStat
 }
 
 TEST_F(PresetsTest, NumbersThatAreNoTopicChangeNothing) {
-  for (int nr : {0, 17, 18, -1}) {
+  for (int nr : {0, kThemen + 1, kThemen + 2, -1}) {
     laden(3);
     sim.NR = nr;
     const auto vorher = zustand();
