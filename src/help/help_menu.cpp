@@ -85,7 +85,7 @@ void show_page(const ExplanationText& text) {
 
 void ERKLAERUNG(int NR) {
   const Thema* t = THEMA(NR);
-  show_page(t ? *t->hilfe : explanation_text(Hilfeseite::Allgemein));
+  show_page(t && t->hilfe ? *t->hilfe : explanation_text(Hilfeseite::Allgemein));
 }
 
 void ERKLAERUNG(Hilfeseite seite) {

@@ -9,13 +9,12 @@ static_assert(kThemen >= 1 && kThemen + 2 <= 20, "the model menu holds at most 1
 
 constexpr bool rows_complete() {
   for (const Thema& t : kThementabelle) {
-    if (t.name.empty() || t.hilfe == nullptr) return false;
+    if (t.name.empty()) return false;
     if (t.liste.size() != kThementabelle[0].liste.size()) return false;
   }
   return true;
 }
-static_assert(rows_complete(),
-              "every topic has a name, a list entry of the common width and a page");
+static_assert(rows_complete(), "every topic has a name and a list entry of the common width");
 
 // The second mass the scene draws is the one that pulls in the force law.
 constexpr bool masses_agree() {

@@ -89,6 +89,7 @@ TEST_F(TopicTable, EveryTopicHasItsOwnNameAndHelpPageWithinItsWidth) {
   for (const Thema& row : kThementabelle) {
     SCOPED_TRACE(std::string(row.name));
     EXPECT_TRUE(names.insert(std::string(row.name)).second);
+    ASSERT_NE(row.hilfe, nullptr);
     EXPECT_TRUE(pages.insert(row.hilfe).second);
     ASSERT_FALSE(row.hilfe->lines.empty());
     EXPECT_LE(row.hilfe->lines.size(), 16u);
