@@ -12,13 +12,14 @@ const {serve} = require('./server.js');
 
 const ROOT = path.resolve(__dirname, '../..');
 const WEB_BUILD = path.resolve(process.env.UMLAUF_WEB_BUILD || path.join(ROOT, 'build-web'));
+const SITE = path.join(WEB_BUILD, 'site');  // the edition's files, and only those
 const NATIVE_BUILD = path.resolve(process.env.UMLAUF_NATIVE_BUILD || path.join(ROOT, 'build'));
 const SCRIPTS = path.join(__dirname, 'scripts');
 const PICTURES = ['galax2.pic', 'sonne1.pic', 'pk1.spr', 'pk2.spr'];
 const CHROMIUM = process.env.UMLAUF_CHROMIUM || '/usr/bin/chromium';
 
 async function start() {
-  const server = await serve([WEB_BUILD, SCRIPTS], 0);
+  const server = await serve([SITE, SCRIPTS], 0);
   const base = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({
     executablePath: CHROMIUM,
@@ -160,6 +161,6 @@ async function screenPoint(page, x, y) {
 }
 
 module.exports = {
-  ROOT, WEB_BUILD, NATIVE_BUILD, SCRIPTS, start, stop, runNative, decodePng, readShot, openPage,
+  ROOT, WEB_BUILD, SITE, NATIVE_BUILD, SCRIPTS, start, stop, runNative, decodePng, readShot, openPage,
   pageFile, canvasPixels, pageScreen, compare, screenPoint,
 };

@@ -308,6 +308,8 @@ test('pace: a run at 100 steps/s makes 90 to 110 steps per second', async (env) 
   await page.context().close();
 });
 
+require('./touch_tests.js').register(test);
+
 // Last: it stops the server.
 test('offline: after one visit the page starts without the network', async (env) => {
   const file = path.join(lib.SCRIPTS, '.offline.txt');
@@ -348,7 +350,9 @@ test('offline: after one visit the page starts without the network', async (env)
 (async () => {
   let passed = 0, failed = 0;
   const env = await lib.start();
-  for (const t of tests) {
+  // UMLAUF_WEB_TESTS=PATTERN runs only the tests whose names match it.
+  const only = process.env.UMLAUF_WEB_TESTS ? new RegExp(process.env.UMLAUF_WEB_TESTS) : null;
+  for (const t of tests.filter((t) => !only || only.test(t.name))) {
     const began = Date.now();
     try {
       await t.fn(env);
