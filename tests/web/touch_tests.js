@@ -2,7 +2,8 @@
 // drags and the page's buttons alone (no key or mouse event), the fit of the screen on the
 // page, and random touch. Registered by run_tests.js.
 'use strict';
-const fs = require('fs');
+const {spawn} = require('child_process');
+const http = require('http');
 const path = require('path');
 const lib = require('./lib.js');
 
@@ -202,4 +203,178 @@ function register(test) {
   }
 }
 
-module.exports = {register, DEVICES, touchContext, tap, press, drag, state, waitState, box, overlaps, nativeStart};
+// The page's buttons and the bytes the program's READKEY gets from each, as from its key.
+const BUTTON_KEYS = [
+  ['Esc', [27]], ['Enter', [13]], ['0', [48]], ['1', [49]], ['2', [50]], ['3', [51]], ['4', [52]],
+  ['5', [53]], ['6', [54]], ['7', [55]], ['8', [56]], ['9', [57]], ['.', [46]], ['-', [45]], ['+', [43]],
+  ['E', [69]], ['←', [0, 75]], ['→', [0, 77]], ['⌫', [8]], ['Entf', [0, 83]], ['OK', [13]],
+];
+
+async function pending(page) {
+  return page.evaluate(() => Module.umlaufPendingKeys());
+}
+
+// `make serve` on a port of its own; stopped with its process group.
+function makeServe(port) {
+  const child = spawn('make', ['--no-print-directory', 'serve', `PORT=${port}`, `WEB_BUILD=${lib.WEB_BUILD}`,
+                               `BUILD=${lib.NATIVE_BUILD}`], {cwd: lib.ROOT, detached: true, stdio: 'ignore'});
+  return child;
+}
+function status(url) {
+  return new Promise((resolve) => {
+    http.get(url, (res) => { res.resume(); resolve(res.statusCode); }).on('error', () => resolve(0));
+  });
+}
+
+function registerPage(test) {
+  test('buttons: each strip and keypad button gives the program what its key would', async (env) => {
+    // A start data field that takes keys while the script holds them back unread.
+    const context = await touchContext(env, DEVICES[0]);
+    const page = await lib.openPage(env, 'script=hold_field.txt', context);
+    await lib.pageFile(page, 'field.png');
+    await page.waitForSelector('#keypad:not([hidden])', {timeout: 5000});
+    const wrong = [];
+    for (const [name, bytes] of BUTTON_KEYS) {
+      const before = (await pending(page)).length;
+      await press(page, name);
+      await page.waitForTimeout(30);
+      const got = (await pending(page)).slice(before);
+      if (JSON.stringify(got) !== JSON.stringify(bytes)) wrong.push(`${name}: ${got} instead of ${bytes}`);
+    }
+    check(wrong.length === 0, wrong.join('; '));
+    // The pace keys as F5 and F6, "Bild" as F12 and "Vollbild" as F11: the whole page.
+    await press(page, 'Tempo -');
+    await page.waitForFunction(() => document.getElementById('pace').textContent === 'Tempo 50 Schritte/s');
+    await press(page, 'Tempo +');
+    await page.waitForFunction(() => document.getElementById('pace').textContent === 'Tempo 100 Schritte/s');
+    const [download] = await Promise.all([page.waitForEvent('download'), press(page, 'Bild')]);
+    check(/^umlaufkurven-\d{8}-\d{6}\.png$/.test(download.suggestedFilename()), download.suggestedFilename());
+    await press(page, 'Vollbild');
+    await page.waitForFunction(() => document.fullscreenElement === document.documentElement, null, {timeout: 5000});
+    await press(page, 'Vollbild');
+    await page.waitForFunction(() => !document.fullscreenElement, null, {timeout: 5000});
+    check(page.errors.length === 0, page.errors.join('; '));
+    await context.close();
+  });
+
+  test('buttons: the keyboard stays the program\'s after a click on any of them', async (env) => {
+    const page = await lib.openPage(env, 'script=hold_field.txt');
+    await lib.pageFile(page, 'field.png');
+    await page.waitForSelector('#keypad:not([hidden])', {timeout: 5000});
+    const wrong = [];
+    for (const name of ['Esc', 'Enter', 'Tempo -', 'Tempo +', 'Scharf', '?', 'Schließen', '7', 'OK']) {
+      await page.getByRole('button', {name, exact: true}).click();
+      await page.waitForTimeout(30);
+      const focus = await page.evaluate(() => document.activeElement.tagName);
+      const before = (await pending(page)).length;
+      // Space and Enter would press a button that had the focus; they must reach the program once.
+      await page.keyboard.press('Space');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('a');
+      await page.waitForTimeout(30);
+      const got = (await pending(page)).slice(before);
+      if (focus !== 'BODY' || JSON.stringify(got) !== '[32,13,97]') wrong.push(`${name}: focus on ${focus}, keys ${got}`);
+    }
+    check(wrong.length === 0, wrong.join('; '));
+    // Tab does not walk into the strip either: it is a key of the program.
+    const before = (await pending(page)).length;
+    await page.keyboard.press('Tab');
+    await page.waitForTimeout(30);
+    check(JSON.stringify((await pending(page)).slice(before)) === '[9]', 'Tab does not reach the program');
+    check(await page.evaluate(() => document.activeElement.tagName) === 'BODY', 'Tab moves the focus');
+    await page.context().close();
+  });
+
+  test('page: it names the program, and "?" opens a German panel on keys, mouse, touch and the strip', async (env) => {
+    const context = await touchContext(env, DEVICES[3]);
+    const page = await lib.openPage(env, 'no-mouse', context);
+    check(/Umlaufkurven/.test(await page.title()), `title "${await page.title()}"`);
+    const panel = page.getByRole('dialog');
+    check(!(await panel.isVisible()), 'the panel shows before "?"');
+    await press(page, '?');
+    check(await panel.isVisible(), 'no panel after "?"');
+    const text = await panel.textContent();
+    for (const word of ['Himmelsmechanik', 'Tastatur', 'Maus', 'Berührung', 'Tastenleiste', 'Tempo +', 'Vollbild', 'Scharf'])
+      check(text.includes(word), `the panel does not mention "${word}"`);
+    const b = await box(page, '#help');
+    check(b.x0 >= 0 && b.y0 >= 0 && b.x1 <= DEVICES[3].width && b.y1 <= DEVICES[3].height, 'the panel leaves the page');
+    await press(page, 'Schließen');
+    check(!(await panel.isVisible()), 'the panel stays after "Schließen"');
+    await context.close();
+  });
+
+  test('page: opened as a file it says how to serve it', async (env) => {
+    const page = await env.browser.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto('file://' + path.join(lib.SITE, 'index.html'));
+    await page.waitForTimeout(500);
+    const text = await page.textContent('#served');
+    check(await page.isVisible('#served'), 'no message');
+    check(text.includes('Webserver') && text.includes('make serve') && text.includes('http://127.0.0.1:8000/'),
+          `the message: ${text}`);
+    check(errors.length === 0, errors.join('; '));
+    await page.context().close();
+  });
+
+  test('make serve answers the edition\'s files and nothing of the build', async (env) => {
+    const port = 8120 + Math.floor(Math.random() * 60);
+    const child = makeServe(port);
+    try {
+      const base = `http://127.0.0.1:${port}/`;
+      const end = Date.now() + 120000;
+      while (await status(base + 'index.html') !== 200 && Date.now() < end) await new Promise((r) => setTimeout(r, 200));
+      const wrong = [];
+      for (const f of ['', 'index.html', 'page.js', 'touch.js', 'page_texts.js', 'sw.js', 'umlaufkurven.js',
+                       'umlaufkurven.wasm', 'umlaufkurven.data'])
+        if (await status(base + f) !== 200) wrong.push(`${f || '/'} is not served`);
+      for (const f of ['CMakeCache.txt', 'build.ninja', 'site/index.html', '../CMakeCache.txt', 'generated/font_tables.h'])
+        if (await status(base + f) !== 404) wrong.push(`${f} is served`);
+      check(wrong.length === 0, wrong.join('; '));
+    } finally {
+      try {
+        process.kill(-child.pid, 'SIGTERM');
+      } catch (e) {
+        // already gone
+      }
+    }
+  });
+
+  test('random touch: two minutes of taps, drags and button presses end without a page error', async (env) => {
+    const seconds = Number(process.env.UMLAUF_RANDOM_TOUCH_SECONDS || 120);
+    let seed = 20;
+    const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
+    const context = await touchContext(env, DEVICES[1]);
+    const page = await lib.openPage(env, '', context);
+    const {width, height} = DEVICES[1];
+    const point = () => ({x: random() * width, y: random() * height});
+    const statuses = [];
+    const end = Date.now() + seconds * 1000;
+    let actions = 0;
+    while (Date.now() < end) {
+      const r = random();
+      if (r < 0.55) {
+        const p = point();
+        await page.touchscreen.tap(p.x, p.y);
+      } else if (r < 0.8) {
+        await drag(page, point(), point(), 1 + Math.floor(random() * 8));
+      } else {
+        const names = await page.evaluate(() => [...document.querySelectorAll('button')]
+                                              .filter((b) => b.offsetParent !== null).map((b) => b.textContent));
+        // Not "Bild": a download each time says nothing more.
+        const choices = names.filter((n) => n !== 'Bild');
+        if (choices.length) await press(page, choices[Math.floor(random() * choices.length)]);
+      }
+      ++actions;
+      const s = await page.evaluate(() => Module.umlaufExitStatus);
+      if (s !== undefined && !statuses.includes(s)) statuses.push(s);
+      await page.waitForTimeout(Math.floor(random() * 120));
+    }
+    console.log(`#   ${actions} touch actions; program ends seen: ${JSON.stringify(statuses)}`);
+    check(page.errors.length === 0, page.errors.join('; '));
+    check(statuses.every((s) => s === 0), `the program failed: status ${statuses}`);
+    await context.close();
+  });
+}
+
+module.exports = {registerPage,register, DEVICES, touchContext, tap, press, drag, state, waitState, box, overlaps, nativeStart};
