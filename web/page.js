@@ -74,7 +74,7 @@ var UmlaufPage = (function() {
   strip.setAttribute('aria-label', T.stripLabel);
   keypad.setAttribute('aria-label', T.keypadLabel);
   help.querySelector('.text').innerHTML = T.help;
-  button(T.close, function() { showHelp(false); }, help);
+  button(T.close, function() { showHelp(false); }, help, help.firstChild);
   document.title = T.title;
 
   var sharp = false;

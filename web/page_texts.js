@@ -13,6 +13,7 @@ var PAGE_TEXTS = {
   close: 'Schließen',
   ended: function(status) { return status === 0 ? 'Programm beendet' : 'Programm beendet (Status ' + status + ')'; },
   restart: 'Neu starten',
+  trace: 'Bahndaten',
   noTrace: 'Noch keine Bahndaten.',
   script: function(name, error) { return 'Skript ' + name + ': ' + error; },
   // Shown instead of the program when the page is opened as a file.

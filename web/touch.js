@@ -41,7 +41,7 @@
     if (!touch || !touch.aiming) return;
     var r = screen.getBoundingClientRect();
     var W = document.documentElement.clientWidth, H = document.documentElement.clientHeight;
-    var lw = Math.round(Math.min(260, W * 0.6)), lh = Math.round(lw * 3 / 4);
+    var lw = Math.round(Math.min(260, W * 0.6, H * 0.8)), lh = Math.round(lw * 3 / 4);
     var ratio = window.devicePixelRatio || 1;
     if (lens.width !== Math.round(lw * ratio)) {
       lens.width = Math.round(lw * ratio);

@@ -1,6 +1,8 @@
 // The page side of the browser backend (src/platform/web_canvas.cpp): the canvas, the queue of
-// key and pointer events the program's polls take, the clock, the sleeps and yields the
-// program's blocking loops make (ASYNCIFY imports), the speaker, and the end of the program.
+// key and pointer events the program's polls take (the keyboard and mouse here, the page's
+// buttons and touch through Module.umlaufInput), the clock, the sleeps and yields the program's
+// blocking loops make (ASYNCIFY imports), the speaker, and the end of the program. What the page
+// shows around the screen hears from here through Module.umlaufHooks.
 mergeInto(LibraryManager.library, {
   $WebPage: {
     canvas: null,

@@ -299,12 +299,12 @@ test('F12 downloads the visible page as the indexed PNG the window writes', asyn
   await page.context().close();
 });
 
-test('trace: the page\'s "Bahndaten" link downloads the CSV the native program writes', async (env) => {
+test('trace: the strip\'s "Bahndaten" downloads the CSV the native program writes', async (env) => {
   const dir = lib.runNative('run.txt', ['--no-mouse', '--trace', 'trace.csv']);
   const native = fs.readFileSync(path.join(dir, 'trace.csv'), 'utf8');
   const page = await lib.openPage(env, 'script=run.txt&no-mouse&trace');
   await lib.pageFile(page, 'run.png');
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#trace')]);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', {name: 'Bahndaten', exact: true}).click()]);
   const csv = fs.readFileSync(await download.path(), 'utf8');
   check(csv.startsWith('run,step,T_s,'), `header: ${csv.slice(0, 60)}`);
   const rows = csv.trim().split('\n');
