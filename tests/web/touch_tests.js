@@ -220,6 +220,14 @@ function makeServe(port) {
                                `BUILD=${lib.NATIVE_BUILD}`], {cwd: lib.ROOT, detached: true, stdio: 'ignore'});
   return child;
 }
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = http.createServer().listen(0, '127.0.0.1', () => {
+      const {port} = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
 function status(url) {
   return new Promise((resolve) => {
     http.get(url, (res) => { res.resume(); resolve(res.statusCode); }).on('error', () => resolve(0));
@@ -318,7 +326,7 @@ function registerPage(test) {
   });
 
   test('make serve answers the edition\'s files and nothing of the build', async (env) => {
-    const port = 8120 + Math.floor(Math.random() * 60);
+    const port = await freePort();
     const child = makeServe(port);
     try {
       const base = `http://127.0.0.1:${port}/`;
