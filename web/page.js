@@ -12,8 +12,8 @@ var UmlaufPage = (function() {
   var paceLabel = document.getElementById('pace');
   var field = null;  // the number field taking keys: its box in screen pixels
 
-  // The key strip, one line a button: its name and the key it gives (a page key name), or
-  // what it does.
+  // The key strip, one line a button: its name (shown as PAGE_TEXTS.buttons says) and the key
+  // it gives (a page key name), or what it does.
   var STRIP = [
     ['Esc', 'Escape'],
     ['Enter', 'Enter'],
@@ -41,7 +41,7 @@ var UmlaufPage = (function() {
   function button(name, what, parent, before) {
     var b = document.createElement('button');
     b.type = 'button';
-    b.textContent = name;
+    b.textContent = T.buttons[name] || name;
     b.tabIndex = -1;
     b.addEventListener('pointerdown', function(e) { e.preventDefault(); });
     b.addEventListener('click', function(e) {

@@ -3,6 +3,9 @@
 'use strict';
 var PAGE_TEXTS = {
   title: 'Umlaufkurven',
+  // The strip's and keypad's buttons by the names page.js knows them by (German), as shown.
+  buttons: {'Esc': 'Esc', 'Enter': 'Enter', 'Tempo -': 'Tempo -', 'Tempo +': 'Tempo +',
+            'Vollbild': 'Vollbild', 'Bild': 'Bild', 'Entf': 'Entf', 'OK': 'OK'},
   stripLabel: 'Tasten',
   keypadLabel: 'Zahlentasten',
   pace: function(pace) { return 'Tempo ' + (pace > 0 ? pace + ' Schritte/s' : 'unbegrenzt'); },

@@ -396,8 +396,8 @@ test('pace: a run at 100 steps/s makes 90 to 110 steps per second', async (env) 
   await page.context().close();
 });
 
-require('./touch_tests.js').register(test);
-require('./touch_tests.js').registerPage(test);
+require('./page_tests.js').register(test);
+require('./page_tests.js').registerPage(test);
 
 // Last: it stops the server.
 test('offline: after one visit the page starts without the network', async (env) => {

@@ -1,6 +1,7 @@
-// Browser tests of the page for a pupil with only a touch screen: the lesson done by taps,
-// drags and the page's buttons alone (no key or mouse event), the fit of the screen on the
-// page, and random touch. Registered by run_tests.js.
+// Browser tests of the page around the screen: a whole lesson by taps, drags and the page's
+// buttons alone (no key or mouse event) on tablets and phones, what each button gives the
+// program, the keyboard beside the buttons, the help panel, the page opened as a file, what
+// `make serve` answers, and random touch. Registered by run_tests.js.
 'use strict';
 const {spawn} = require('child_process');
 const http = require('http');
@@ -123,7 +124,8 @@ function register(test) {
         const pad = await box(page, '#keypad');
         const r = await box(page, '#screen');
         const k = (r.x1 - r.x0) / 640;
-        const field = {x0: r.x0 + 232 * k, y0: r.y0 + 50 * k, x1: r.x0 + 330 * k, y1: r.y0 + 64 * k};
+        // The time step's cells with a margin, as the native program draws them.
+        const field = {x0: r.x0 + 266 * k, y0: r.y0 + 48 * k, x1: r.x0 + 330 * k, y1: r.y0 + 66 * k};
         check(!overlaps(pad, field), `the keypad ${JSON.stringify(pad)} covers the field ${JSON.stringify(field)}`);
         check(pad.x0 >= 0 && pad.y0 >= 0 && pad.x1 <= device.width + 0.5 && pad.y1 <= device.height + 0.5,
               `the keypad ${JSON.stringify(pad)} leaves the page`);
@@ -367,11 +369,15 @@ function registerPage(test) {
       } else if (r < 0.8) {
         await drag(page, point(), point(), 1 + Math.floor(random() * 8));
       } else {
-        const names = await page.evaluate(() => [...document.querySelectorAll('button')]
-                                              .filter((b) => b.offsetParent !== null).map((b) => b.textContent));
+        // A finger on a button that shows, wherever it is; whatever lies over it gets the tap.
+        const spots = await page.evaluate(() => [...document.querySelectorAll('button')]
+                                              .filter((b) => b.offsetParent !== null && b.textContent !== 'Bild')
+                                              .map((b) => { const r = b.getBoundingClientRect(); return {x: r.left + r.width / 2, y: r.top + r.height / 2}; }));
         // Not "Bild": a download each time says nothing more.
-        const choices = names.filter((n) => n !== 'Bild');
-        if (choices.length) await press(page, choices[Math.floor(random() * choices.length)]);
+        if (spots.length) {
+          const p = spots[Math.floor(random() * spots.length)];
+          await page.touchscreen.tap(p.x, p.y);
+        }
       }
       ++actions;
       const s = await page.evaluate(() => Module.umlaufExitStatus);
