@@ -108,7 +108,7 @@ mergeInto(LibraryManager.library, {
     },
 
     pointer: function(e) {
-      // Touch is the page's: aim and lift (index.html) ends in a tap or a move.
+      // Touch is the page's: aim and lift (touch.js) ends in a tap, or moves and a click.
       if (e.pointerType === 'touch') return;
       var p = WebPage.toScreen(e.clientX, e.clientY);
       if (e.type === 'pointerdown') {
