@@ -1,8 +1,8 @@
-// Touch on the screen and the black room around it. A short tap is a tap at that point (the
-// program makes it a click, or Esc outside an open list). A finger that moves a few pixels,
-// or rests, aims instead: the pointer follows it, a lens above the finger shows the screen
-// around the pointer four times larger than the page does, and lifting clicks where the
-// pointer is; lifted beside the screen it clicks nothing.
+// Touch on the screen and the black room around it. A tap is a tap at that point (the program
+// makes it a click, or Esc outside an open list). A finger that moves a few pixels aims
+// instead: the pointer follows it, a lens above the finger shows the screen around the pointer
+// four times larger than the page does, and lifting clicks where the pointer is; lifted beside
+// the screen it clicks nothing. A finger that rests shows the lens before it moves.
 'use strict';
 (function() {
   var stage = document.getElementById('stage');
@@ -113,9 +113,13 @@
     if (!touch.aiming) {
       touch.cx = e.clientX;
       touch.cy = e.clientY;
-      if (Math.abs(e.clientX - touch.x) > MOVE_PX || Math.abs(e.clientY - touch.y) > MOVE_PX) startAiming();
+      if (Math.abs(e.clientX - touch.x) > MOVE_PX || Math.abs(e.clientY - touch.y) > MOVE_PX) {
+        touch.moved = true;
+        startAiming();
+      }
       return;
     }
+    if (Math.abs(e.clientX - touch.x) > MOVE_PX || Math.abs(e.clientY - touch.y) > MOVE_PX) touch.moved = true;
     aim(e.clientX, e.clientY);
   });
   stage.addEventListener('pointerup', function(e) {
@@ -125,7 +129,8 @@
     end();
     var i = input();
     if (!i) return;
-    if (!t.aiming) {
+    // A finger that rested but never moved taps, so outside an open list it is Esc there too.
+    if (!t.moved) {
       var p = toScreen(t.x, t.y);
       i.tap(p[0], p[1]);
       return;

@@ -178,6 +178,29 @@ test('touch: a tap beside the screen does nothing while the pointer is free', as
   await page.context().close();
 });
 
+test('touch: a finger that rests beside an open list shows the lens, and its lift closes the list', async (env) => {
+  const start = mouseScene('start', []);
+  const page = await startScreen(env, {hasTouch: true});
+  const head = await lib.screenPoint(page, ...MENU_HEAD), beside = await lib.screenPoint(page, 500, 100);
+  await page.touchscreen.tap(head.x, head.y);
+  await page.waitForFunction(() => Module.umlaufState().MENUSIZE_ > 0, null, {timeout: 5000});
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [beside]});
+  await page.waitForTimeout(600);
+  check(await page.evaluate(() => !document.getElementById('lens').hidden), 'no lens over a resting finger');
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await page.waitForFunction(() => Module.umlaufState().MENUSIZE_ === 0, null, {timeout: 5000});
+  // The resting finger held the pointer at the right end of the list's eighth row: a click
+  // would have chosen topic 8. Closed without a choice, the screen under the bar is the one
+  // before (the bar itself shows where the pointer went).
+  await page.waitForTimeout(500);
+  const s = await page.evaluate(() => Module.umlaufState());
+  check(s.MENUSIZE_ === 0 && s.NR === 1, `after the lift: MENUSIZE_ ${s.MENUSIZE_}, NR ${s.NR}`);
+  const d = lib.compare((await lib.pageScreen(page)).subarray(640 * 16), start.shot.pixels.subarray(640 * 16));
+  check(d.count === 0, `the screen under the bar after the list closed: ${describe(d)}`);
+  await page.context().close();
+});
+
 // Where the screen and the strip lie on the page.
 async function layout(page) {
   return page.evaluate(() => {
