@@ -173,6 +173,7 @@ var UmlaufPage = (function() {
 
   window.addEventListener('resize', layout);
   document.addEventListener('fullscreenchange', layout);
+  document.addEventListener('webkitfullscreenchange', layout);
   if (window.visualViewport) window.visualViewport.addEventListener('resize', layout);
 
   // What the program tells the page (web_canvas.js).

@@ -43,8 +43,15 @@ mergeInto(LibraryManager.library, {
         document.exitFullscreen();
         return;
       }
+      if (document.webkitFullscreenElement) {
+        document.webkitExitFullscreen();
+        return;
+      }
       var page = document.documentElement;
-      if (!page.requestFullscreen) return;
+      if (!page.requestFullscreen) {
+        if (page.webkitRequestFullscreen) page.webkitRequestFullscreen();  // older tablet browsers
+        return;
+      }
       // Fullscreen, the page may keep Esc and Ctrl+N from the browser too (held Esc leaves).
       page.requestFullscreen()
           .then(function() {
