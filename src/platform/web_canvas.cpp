@@ -1,6 +1,7 @@
 // The browser backend: the visible page with the pointer on the page's canvas, the keyboard and
 // the pointer (mouse, pen or touch) from the page's events, a square-wave speaker through
-// WebAudio and the page's own keys (F5/F6 pace, F12 screenshot; F11 is the page's alone). The
+// WebAudio and the page's own keys (F5/F6 pace, F12 screenshot; F11 is the page's alone), and
+// touch taps that mean a click or Esc by where the pointer may go. The
 // program's loops block, so the polls and delays hand the browser its turn (ASYNCIFY): a delay
 // sleeps, an idle poll sleeps until input arrives, and a busy program yields about once a
 // frame, showing the screen just before.
@@ -37,13 +38,14 @@ void web_canvas_yield();
 void web_canvas_sound(int hz);
 void web_canvas_pace(int polls_per_second);
 void web_canvas_download(const char* name, const std::uint8_t* data, int size);
+void web_canvas_number_field(int taking_keys, int x1, int y1, int x2, int y2);
 }
 
 namespace platform {
 namespace {
 
 // Event kinds of web_canvas_next_event.
-enum EventKind { kNone = 0, kKey = 1, kMove = 2, kButtons = 3 };
+enum EventKind { kNone = 0, kKey = 1, kMove = 2, kButtons = 3, kTap = 4 };
 constexpr int kCtrl = 1;  // key modifier bit (Control without AltGr)
 
 // A busy program hands the browser its turn this often; an animation frame is as long.
@@ -113,6 +115,11 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
 
   void pace_changed(int polls_per_second) override { web_canvas_pace(polls_per_second); }
 
+  // The page shows its keypad while a field takes keys.
+  void number_field(bool taking_keys, int x1, int y1, int x2, int y2) override {
+    web_canvas_number_field(taking_keys ? 1 : 0, x1, y1, x2, y2);
+  }
+
  private:
   void take_events() {
     int fields[2] = {0, 0};
@@ -126,7 +133,25 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
         input_move_mouse(fields[0], fields[1]);
       } else if (kind == kButtons) {
         input_set_buttons(static_cast<std::uint16_t>(fields[0] & 7));
+      } else if (kind == kTap) {
+        tap(fields[0], fields[1]);
       }
+    }
+  }
+
+  // A touch tap, decided when the program takes it, so a list it opened a moment ago counts.
+  static void tap(int x, int y) {
+    switch (tap_meaning(x, y)) {
+      case TapMeaning::kClick:
+        input_move_mouse(x, y);
+        input_set_buttons(1);
+        input_set_buttons(0);
+        break;
+      case TapMeaning::kEscape:
+        input_push_key(key::kEsc);
+        break;
+      case TapMeaning::kNothing:
+        break;
     }
   }
 
