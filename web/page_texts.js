@@ -1,30 +1,102 @@
-// The page's own texts in each language of the program, the choice of language and the
-// `DE | EN` switch beside the screen. The language is `?lang=` when the address names one the
-// program knows, else the one the switch chose on an earlier visit, else German: nothing picks
-// English by itself. The program gets it as `--lang`; switching reloads the page, which starts
-// the program anew in the other language.
+// Every text the page itself shows, in one table with a column for each language of the
+// program, and the choice among them. The program's own screens bring their texts with them.
+// The language is `?lang=` when the address names one the program knows, else the one the
+// switch chose on an earlier visit, else German: nothing picks English by itself. The program
+// gets it as `--lang`; the switch loads the page anew in the other language.
 'use strict';
 var PageTexts = (function() {
   var TEXTS = {
     de: {
-      trace: 'Bahndaten (CSV)',
+      title: 'Umlaufkurven',
+      // The strip's and keypad's buttons by the names page.js knows them by (German), as shown.
+      buttons: {'Esc': 'Esc', 'Enter': 'Enter', 'Tempo -': 'Tempo -', 'Tempo +': 'Tempo +',
+                'Vollbild': 'Vollbild', 'Bild': 'Bild', 'Entf': 'Entf', 'OK': 'OK'},
+      stripLabel: 'Tasten',
+      keypadLabel: 'Zahlentasten',
+      pace: function(pace) { return 'Tempo ' + (pace > 0 ? pace + ' Schritte/s' : 'unbegrenzt'); },
+      sharp: 'Scharf',
+      sharpTitle: 'Ganzzahlig vergrößern: jedes Bildpixel gleich groß',
+      helpButton: '?',
+      helpTitle: 'Hilfe zur Seite',
+      close: 'Schließen',
+      ended: function(status) { return status === 0 ? 'Programm beendet' : 'Programm beendet (Status ' + status + ')'; },
+      restart: 'Neu starten',
+      trace: 'Bahndaten',
       noTrace: 'Noch keine Bahndaten.',
-      scriptFailed: 'Skript {0}: {1}',
-      pace: 'Tempo {0} Schritte/s (F5/F6)',
-      paceUnlimited: 'Tempo unbegrenzt (F5/F6)',
-      ended: 'Programm beendet',
-      endedStatus: 'Programm beendet (Status {0})',
+      script: function(name, error) { return 'Skript ' + name + ': ' + error; },
       language: 'Sprache',
+      // Shown instead of the program when the page is opened as a file.
+      served: '<h1>Umlaufkurven muss von einem Webserver kommen</h1>' +
+          '<p>Diese Seite wurde als Datei geöffnet. Aus einer Datei lädt der Browser das Programm nicht.</p>' +
+          '<p>Im Ordner des Projekts:</p><pre>make serve</pre>' +
+          '<p>und dann im Browser <b>http://127.0.0.1:8000/</b> öffnen.</p>' +
+          '<p>Oder im Ordner dieser Seite einen beliebigen Webserver starten, zum Beispiel</p>' +
+          '<pre>python3 -m http.server 8000</pre><p>und dieselbe Adresse öffnen.</p>',
+      help: '<h2>Umlaufkurven</h2>' +
+          '<p>Ein Lernprogramm zur Himmelsmechanik: Es verfolgt einen Körper (Planet, Komet, Raumsonde) ' +
+          'im Schwerefeld der Sonne und zeichnet seine Bahn, während es rechnet. In der Menüleiste oben ' +
+          'wählen Sie eines von 16 Modellen, starten die Simulation und stellen Anfangsdaten, Zeitschritt ' +
+          'und Darstellung ein.</p>' +
+          '<h3>Tastatur</h3><p>Pfeiltasten wählen, <b>Enter</b> bestätigt, <b>Esc</b> schließt eine Liste. ' +
+          'Zahlen werden direkt getippt. <b>F5</b>/<b>F6</b> ändern das Tempo, <b>F11</b> schaltet ' +
+          'Vollbild, <b>F12</b> speichert ein Bild des Schirms.</p>' +
+          '<h3>Maus</h3><p>Zeigen und klicken. Ein Klick oder eine Taste hält einen laufenden Lauf an.</p>' +
+          '<h3>Berührung</h3><p>Tippen ist ein Klick an dieser Stelle. Finger auflegen und ziehen bewegt ' +
+          'den Zeiger, eine Lupe über dem Finger zeigt, worauf er zeigt; Loslassen klickt dort. Wer ' +
+          'nichts wählen will, zieht den Finger aus dem Bild und lässt dort los. Tippen neben eine offene ' +
+          'Liste schließt sie ohne Auswahl.</p>' +
+          '<h3>Tastenleiste</h3><p><b>Esc</b> und <b>Enter</b> wie die Tasten; <b>Tempo -</b> und ' +
+          '<b>Tempo +</b> halbieren und verdoppeln die Schritte pro Sekunde; <b>Vollbild</b> zeigt die ' +
+          'ganze Seite bildschirmfüllend; <b>Bild</b> lädt ein Bild des Schirms herunter; <b>Scharf</b> ' +
+          'vergrößert nur ganzzahlig, so dass alle Pixel gleich groß sind. Während eine Zahl eingegeben ' +
+          'wird, erscheint ein Zahlenfeld: <b>⌫</b> löscht und rückt nach links, <b>Entf</b> löscht an der Stelle, ' +
+          '<b>OK</b> übernimmt die Zahl. <b>DE</b> und <b>EN</b> wählen die Sprache; die Seite beginnt ' +
+          'dann neu.</p>',
     },
     en: {
-      trace: 'Orbit data (CSV)',
+      title: 'Umlaufkurven',
+      buttons: {'Esc': 'Esc', 'Enter': 'Enter', 'Tempo -': 'Pace -', 'Tempo +': 'Pace +',
+                'Vollbild': 'Fullscreen', 'Bild': 'Picture', 'Entf': 'Del', 'OK': 'OK'},
+      stripLabel: 'Keys',
+      keypadLabel: 'Number keys',
+      pace: function(pace) { return 'Pace ' + (pace > 0 ? pace + ' steps/s' : 'unlimited'); },
+      sharp: 'Sharp',
+      sharpTitle: 'Enlarge by whole factors only: every screen pixel the same size',
+      helpButton: '?',
+      helpTitle: 'Help on the page',
+      close: 'Close',
+      ended: function(status) { return status === 0 ? 'Program ended' : 'Program ended (status ' + status + ')'; },
+      restart: 'Start again',
+      trace: 'Orbit data',
       noTrace: 'No orbit data yet.',
-      scriptFailed: 'Script {0}: {1}',
-      pace: 'Pace {0} steps/s (F5/F6)',
-      paceUnlimited: 'Pace unlimited (F5/F6)',
-      ended: 'Program ended',
-      endedStatus: 'Program ended (status {0})',
+      script: function(name, error) { return 'Script ' + name + ': ' + error; },
       language: 'Language',
+      served: '<h1>Umlaufkurven must come from a web server</h1>' +
+          '<p>This page was opened as a file. From a file the browser does not load the program.</p>' +
+          '<p>In the project\'s folder:</p><pre>make serve</pre>' +
+          '<p>and then open <b>http://127.0.0.1:8000/</b> in the browser.</p>' +
+          '<p>Or start any web server in the folder of this page, for example</p>' +
+          '<pre>python3 -m http.server 8000</pre><p>and open the same address.</p>',
+      help: '<h2>Umlaufkurven</h2>' +
+          '<p>A teaching program for celestial mechanics: it follows one body (planet, comet, space probe) ' +
+          'through the Sun\'s gravity and draws its path while it computes it. In the menu bar at the top ' +
+          'you choose one of 16 models, start the simulation and set the start data, time step and ' +
+          'display.</p>' +
+          '<h3>Keyboard</h3><p>The arrow keys choose, <b>Enter</b> confirms, <b>Esc</b> closes a list. ' +
+          'Numbers are typed straight in. <b>F5</b>/<b>F6</b> change the pace, <b>F11</b> switches to ' +
+          'fullscreen, <b>F12</b> saves a picture of the screen.</p>' +
+          '<h3>Mouse</h3><p>Point and click. A click or a key stops a run that is going.</p>' +
+          '<h3>Touch</h3><p>A tap is a click at that place. Put a finger down and drag to move the ' +
+          'pointer; a magnifier above the finger shows what it points at; lifting the finger clicks ' +
+          'there. To choose nothing, drag the finger off the screen and lift it there. A tap beside an ' +
+          'open list closes it without a choice.</p>' +
+          '<h3>Key strip</h3><p><b>Esc</b> and <b>Enter</b> like the keys; <b>Pace -</b> and ' +
+          '<b>Pace +</b> halve and double the steps per second; <b>Fullscreen</b> shows the whole ' +
+          'page on the full screen; <b>Picture</b> downloads a picture of the screen; <b>Sharp</b> ' +
+          'enlarges by whole factors only, so that all pixels are the same size. While a number is ' +
+          'typed, a keypad shows: <b>⌫</b> deletes and moves left, <b>Del</b> deletes in place, ' +
+          '<b>OK</b> takes the number. <b>DE</b> and <b>EN</b> choose the language; the page then ' +
+          'starts again.</p>',
     },
   };
   var STORE = 'umlaufkurven-lang';
@@ -39,14 +111,7 @@ var PageTexts = (function() {
   var asked = new URLSearchParams(location.search).get('lang');
   var lang = TEXTS[asked] ? asked : TEXTS[remembered()] ? remembered() : 'de';
 
-  // The text KEY in the page's language, with {0}, {1}, ... replaced by the further arguments.
-  function t(key) {
-    var text = (TEXTS[lang] && TEXTS[lang][key]) || TEXTS.de[key] || key;
-    var args = Array.prototype.slice.call(arguments, 1);
-    return text.replace(/\{(\d+)\}/g, function(m, i) { return String(args[i]); });
-  }
-
-  // Remembers CODE and reloads the page in it; the address's ?lang= follows, so that it does
+  // Remembers CODE and loads the page anew in it; the address's ?lang= follows, so that it does
   // not hold the old language against the switch.
   function choose(code) {
     if (!TEXTS[code] || code === lang) return;
@@ -56,38 +121,7 @@ var PageTexts = (function() {
     location.replace(url.toString());
   }
 
-  // Elements with data-text="KEY" show that text.
-  function translate(root) {
-    var nodes = (root || document).querySelectorAll('[data-text]');
-    for (var i = 0; i < nodes.length; ++i) nodes[i].textContent = t(nodes[i].getAttribute('data-text'));
-  }
-
-  function buildSwitch() {
-    var box = document.getElementById('lang');
-    if (!box) return;
-    box.setAttribute('role', 'group');
-    box.setAttribute('aria-label', t('language'));
-    box.style.cssText = 'position: fixed; top: 6px; right: 8px; z-index: 2; font: 14px sans-serif; color: #888;';
-    Object.keys(TEXTS).forEach(function(code, i) {
-      if (i > 0) box.appendChild(document.createTextNode(' | '));
-      var b = document.createElement('button');
-      b.type = 'button';
-      b.id = 'lang-' + code;
-      b.textContent = code.toUpperCase();
-      b.setAttribute('aria-pressed', code === lang ? 'true' : 'false');
-      b.style.cssText = 'background: none; border: none; padding: 6px 10px; font: inherit; cursor: pointer; color: ' +
-                        (code === lang ? '#eee; font-weight: bold;' : '#888;');
-      // Keys and clicks on the switch stay away from the program.
-      b.addEventListener('keydown', function(e) { e.stopPropagation(); });
-      b.addEventListener('click', function() { choose(code); });
-      box.appendChild(b);
-    });
-  }
-
   document.documentElement.lang = lang;
-  translate();
-  buildSwitch();
-  if (window.Module && Module.arguments) Module.arguments.push('--lang', lang);
-
-  return {lang: lang, t: t, translate: translate, choose: choose, languages: Object.keys(TEXTS)};
+  return {lang: lang, languages: Object.keys(TEXTS), texts: TEXTS[lang], choose: choose};
 })();
+var PAGE_TEXTS = PageTexts.texts;

@@ -10,8 +10,9 @@ namespace harness {
 std::unique_ptr<machine::Backend> host_stack(std::unique_ptr<machine::Backend> backend,
                                              std::vector<ScriptCommand> script,
                                              const Options& options) {
+  const bool end_when_done = script_ends_program(*backend);
   std::unique_ptr<machine::Backend> host =
-      std::make_unique<ScriptRunner>(std::move(backend), std::move(script), options.headless);
+      std::make_unique<ScriptRunner>(std::move(backend), std::move(script), end_when_done);
   if (!options.record_path.empty())
     host = std::make_unique<Recorder>(std::move(host), options.record_path);
   if (!options.trace_path.empty())

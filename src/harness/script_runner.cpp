@@ -167,4 +167,8 @@ void ScriptRunner::advance(machine::PollKind kind) {
   }
 }
 
+bool script_ends_program(const machine::Backend& backend) {
+  return !backend.user_present();
+}
+
 }  // namespace harness

@@ -1,7 +1,15 @@
-// The texts of the explanation pages in the chosen language; ERKLAERUNG lays them out.
+// The help pages that belong to no topic, by name; a topic's own page is named in its row of
+// the topic table (models/topic_table.h). Every page comes from the chosen language's catalogue.
 #pragma once
 
 #include "texts/catalogue.h"
 
-// Page NR, 0..18; any other NR gives the general introduction (page 0).
-const ExplanationText& explanation_text(int NR);
+enum class Hilfeseite {
+  Allgemein,      // the general introduction
+  Rechentechnik,  // the calculation technique
+  Information,    // about the program
+};
+
+// Page SEITE, or a topic's PAGE, in the chosen language.
+const ExplanationText& explanation_text(Hilfeseite seite);
+const ExplanationText& explanation_text(Page page);

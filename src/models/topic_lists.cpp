@@ -3,6 +3,7 @@
 
 #include "core/sim_state.h"
 #include "graphics/screen_state.h"
+#include "models/topic_table.h"
 #include "texts/language.h"
 
 TopicLists lists;
@@ -10,24 +11,9 @@ TopicLists lists;
 void AUSWAHLLISTEN() {
   ARTEINGABESTRING& m = lists.MODELLARTEN;
   m[0] = tx(Tx::TopicTitle);
-  m[1] = tx(Tx::Topic1);
-  m[2] = tx(Tx::Topic2);
-  m[3] = tx(Tx::Topic3);
-  m[4] = tx(Tx::Topic4);
-  m[5] = tx(Tx::Topic5);
-  m[6] = tx(Tx::Topic6);
-  m[7] = tx(Tx::Topic7);
-  m[8] = tx(Tx::Topic8);
-  m[9] = tx(Tx::Topic9);
-  m[10] = tx(Tx::Topic10);
-  m[11] = tx(Tx::Topic11);
-  m[12] = tx(Tx::Topic12);
-  m[13] = tx(Tx::Topic13);
-  m[14] = tx(Tx::Topic14);
-  m[15] = tx(Tx::Topic15);
-  m[16] = tx(Tx::Topic16);
-  m[17] = tx(Tx::TopicRule);
-  m[18] = tx(Tx::TopicQuit);
+  for (int nr = 1; nr <= kThemen; ++nr) m[nr] = tx(THEMA(nr)->liste);
+  m[kModellTrennlinie] = tx(Tx::TopicRule);
+  m[kProgrammBeenden] = tx(Tx::TopicQuit);
 
   ARTEINGABESTRING& z = lists.ZEICHENARTEN;
   z[0] = tx(Tx::KindTitle);

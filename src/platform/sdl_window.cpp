@@ -15,7 +15,7 @@
 #include <iostream>
 #include <string>
 
-#include "harness/screenshot.h"
+#include "harness/host_keys.h"
 #include "machine/console.h"
 #include "machine/cp437.h"
 #include "machine/input.h"
@@ -71,7 +71,7 @@ void audio_callback(void* userdata, Uint8* stream, int len) {
   }
 }
 
-class SdlWindow final : public machine::Backend {
+class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
  public:
   ~SdlWindow() override { close(); }
 
@@ -301,22 +301,11 @@ class SdlWindow final : public machine::Backend {
 
   void key_down(const SDL_Keysym& k) {
     const bool ctrl = (k.mod & KMOD_CTRL) != 0;
+    // The function keys F1..F12 are consecutive key codes.
+    if (k.sym >= SDLK_F1 && k.sym <= SDLK_F12 &&
+        harness::handle_host_key("F" + std::to_string(k.sym - SDLK_F1 + 1), *this))
+      return;
     switch (k.sym) {
-      case SDLK_F5:
-        machine::set_pace(machine::pace() == 0 ? 800 : std::max(1, machine::pace() / 2));
-        return;
-      case SDLK_F6:
-        if (machine::pace() > 0)
-          machine::set_pace(machine::pace() >= 51200 ? 0 : machine::pace() * 2);
-        return;
-      case SDLK_F11:
-        fullscreen_ = !fullscreen_;
-        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        pump_due_ = true;
-        return;
-      case SDLK_F12:
-        screenshot();
-        return;
       case SDLK_RETURN:
       case SDLK_KP_ENTER:
         input_push_key(key::kEnter);
@@ -401,13 +390,10 @@ class SdlWindow final : public machine::Backend {
     }
   }
 
-  void screenshot() {
-    char name[64];
-    const std::time_t t = std::time(nullptr);
-    std::strftime(name, sizeof name, "umlaufkurven-%Y%m%d-%H%M%S.png", std::localtime(&t));
-    std::string error;
-    if (!harness::write_user_screenshot(name, error))
-      std::cerr << "umlaufkurven: " << error << "\n";
+  void toggle_fullscreen() override {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    pump_due_ = true;
   }
 
   SDL_Window* window_ = nullptr;

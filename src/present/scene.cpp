@@ -67,7 +67,7 @@ void NEUWELT() {
 void GRAPHIKVORBEREITEN() {
   if (!spatial_view()) return;
   SONNEZEICHNEN();
-  switch (THEMENART(sim.NR).masse) {
+  switch (THEMA_ODER_KEINS(sim.NR).masse) {
     case ZweiteMasse::Begleiter:
       DOPPELSTERNZEICHNEN();
       break;

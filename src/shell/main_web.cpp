@@ -68,20 +68,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_pending_keys() {
 
 int main(int argc, char** argv) {
   harness::Options options;
-  const int early = harness::parse_arguments(argc, argv, options);
+  const int early = harness::parse_arguments(argc, argv, options, platform::backend_names());
   if (early >= 0) end_program(early);
   std::vector<harness::ScriptCommand> script;
   if (!harness::load_script(options, script)) end_program(2);
   std::string error;
-  auto backend = platform::open_backend(options.headless, {options.scale}, error);
+  auto backend = platform::open_backend(
+      options.backend.empty() ? platform::default_backend() : options.backend, {options.scale},
+      error);
   if (!backend) {
     std::cerr << "umlaufkurven: " << error << "\n";
     end_program(1);
   }
   // The page records no lessons (the recorder would take a tenth of its size); the trace it
   // writes, and the "Bahndaten" link downloads it from the in-memory file system.
-  std::unique_ptr<machine::Backend> host = std::make_unique<harness::ScriptRunner>(
-      std::move(backend), std::move(script), options.headless);
+  const bool end_when_done = harness::script_ends_program(*backend);
+  std::unique_ptr<machine::Backend> host =
+      std::make_unique<harness::ScriptRunner>(std::move(backend), std::move(script), end_when_done);
   if (!options.trace_path.empty())
     host = std::make_unique<harness::TraceWriter>(std::move(host), options.trace_path);
   machine::start(std::move(host), options.speed, !options.no_mouse);

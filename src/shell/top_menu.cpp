@@ -13,24 +13,9 @@
 #include "shell/model_menu.h"
 #include "shell/shell_state.h"
 #include "shell/simulation_menu.h"
-#include "texts/language.h"
 #include "ui/menu_bar.h"
+#include "ui/menu_heads.h"
 #include "ui/selection_list.h"
-
-namespace {
-
-TITEL bar_titles() {
-  TITEL t;
-  t[1] = tx(Tx::HeadModel);
-  t[2] = tx(Tx::HeadSimulation);
-  t[3] = tx(Tx::HeadParameter);
-  t[4] = tx(Tx::HeadDisplay);
-  t[5] = tx(Tx::HeadSettings);
-  t[6] = tx(Tx::HeadHelp);
-  return t;
-}
-
-}  // namespace
 
 void KOPFLEISTENMENU() {
   shell.ENDE = false;
@@ -41,7 +26,7 @@ void KOPFLEISTENMENU() {
     while (shell.ABBRUCH_ && !shell.MENUENDE);
     return;
   }
-  shell.KOPFART = MKOPFLEISTE(shell.KOPFART, bar_titles());
+  shell.KOPFART = MKOPFLEISTE(shell.KOPFART, menu_head_titles());
   switch (shell.KOPFART) {
     case 1:
       DATEIMENU();

@@ -18,9 +18,32 @@ struct ExplanationText {
   std::vector<std::string> lines;
 };
 
-// Page NR of the help menu: 0 the general introduction, 1..16 the topics, 17 the calculation
-// technique, 18 the information page.
-inline constexpr int kPageCount = 19;
+// The explanation pages: the general introduction, one page for each topic (named after its row
+// of the topic table, which points to it), the calculation technique and the information page.
+enum class Page : int {
+  Allgemein,
+  Erdbahn,
+  Erhaltungssaetze,
+  Kepler3,
+  Kepler2,
+  Halley,
+  FluchtStart,
+  Flucht2D,
+  AeusseresSystem,
+  Doppelstern,
+  Geozentrisch,
+  Sonnenschuss,
+  SwingBy,
+  Periheldrehung,
+  Hohmann,
+  Planetoiden,
+  KometJupiter,
+  Rechentechnik,
+  Information,
+  kCount
+};
+
+inline constexpr int kPageCount = static_cast<int>(Page::kCount);
 
 struct TextCatalogue {
   std::string code;  // what --lang and the page's ?lang= take: "de", "en", ...
@@ -32,4 +55,6 @@ struct TextCatalogue {
 
   std::string& operator[](Tx id) { return texts[static_cast<int>(id)]; }
   const std::string& operator[](Tx id) const { return texts[static_cast<int>(id)]; }
+  ExplanationText& operator[](Page id) { return pages[static_cast<int>(id)]; }
+  const ExplanationText& operator[](Page id) const { return pages[static_cast<int>(id)]; }
 };

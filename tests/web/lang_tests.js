@@ -1,6 +1,7 @@
 // The page in English: ?lang=en shows the native --lang en screens pixel for pixel, the
-// DE | EN switch restarts the program in the other language and is remembered for the next
-// visit, ?lang= wins over what is remembered, and the page's own texts follow.
+// DE | EN switch in the strip restarts the program in the other language and is remembered for
+// the next visit, ?lang= wins over what is remembered, and the page's own texts (strip, keypad,
+// "?" panel, end box, the message of a page opened as a file) follow.
 'use strict';
 const path = require('path');
 const lib = require('./lib.js');
@@ -43,23 +44,36 @@ module.exports = function register(test, {check, until, describe}) {
     });
   }
 
-  test('the DE | EN switch restarts the program in English and the next visit keeps it', async (env) => {
+  test('the DE | EN switch in the strip restarts the program in English and the next visit keeps it', async (env) => {
     const context = await env.browser.newContext({viewport: {width: 1400, height: 1000}, locale: 'en-US'});
     // An English browser still starts in German.
     const page = await lib.openPage(env, 'no-mouse', context);
     check(await programTopic(page) === TOPIC1_DE, 'the program does not start in German');
     check(await page.evaluate(() => document.documentElement.lang) === 'de', 'the page is not German');
     check(await page.getAttribute('#lang-de', 'aria-pressed') === 'true', 'DE is not marked');
-    check((await page.textContent('#lang')).replace(/\s+/g, ' ').trim() === 'DE | EN', await page.textContent('#lang'));
+    check(await page.getAttribute('#lang-en', 'aria-pressed') === 'false', 'EN is marked');
+    // The switch is two buttons of the strip, side by side and off the screen.
+    const boxes = await page.evaluate(() => ['#lang-de', '#lang-en', '#screen'].map((s) => {
+      const e = document.querySelector(s);
+      const r = e.getBoundingClientRect();
+      return {x0: r.left, y0: r.top, x1: r.right, y1: r.bottom, text: e.textContent,
+              inStrip: e.parentElement.id === 'strip'};
+    }));
+    const [de, en, screen] = boxes;
+    check(de.text === 'DE' && en.text === 'EN', `the switch reads ${de.text} | ${en.text}`);
+    check(de.inStrip && en.inStrip, 'the switch is not in the strip');
+    for (const b of [de, en])
+      check(b.x1 <= screen.x0 || b.x0 >= screen.x1 || b.y1 <= screen.y0 || b.y0 >= screen.y1,
+            `a language button ${JSON.stringify(b)} lies over the screen ${JSON.stringify(screen)}`);
     await Promise.all([page.waitForNavigation(), page.click('#lang-en')]);
     await afterReload(page);
     check(new URL(page.url()).searchParams.get('lang') === 'en', page.url());
     check(await programTopic(page) === TOPIC1_EN, 'the program does not run in English after the switch');
+    check(await page.evaluate(() => document.documentElement.lang) === 'en', 'the page is not English');
     check(await page.getAttribute('#lang-en', 'aria-pressed') === 'true', 'EN is not marked');
-    check(await page.textContent('#trace') === 'Orbit data (CSV)', await page.textContent('#trace'));
     await page.keyboard.press('F5');
-    await page.waitForTimeout(50);
-    check(await page.textContent('#pace') === 'Pace 50 steps/s (F5/F6)', await page.textContent('#pace'));
+    await page.waitForFunction(() => document.getElementById('pace').textContent === 'Pace 50 steps/s', null,
+                               {timeout: 5000});
 
     // The next visit, without ?lang=, remembers English; ?lang=de wins over it and is not kept.
     const next = await lib.openPage(env, 'no-mouse', context);
@@ -73,11 +87,65 @@ module.exports = function register(test, {check, until, describe}) {
     await context.close();
   });
 
-  test('?lang=en: the end of the program is said in English', async (env) => {
-    const page = await lib.openPage(env, 'script=quit.txt&lang=en');
-    await page.waitForFunction(() => Module.umlaufExitStatus !== undefined, null, {timeout: 10000});
-    check(await page.textContent('#ended') === 'Program ended', await page.textContent('#ended'));
+  test('?lang=en: the strip, the keypad and the "?" panel speak English', async (env) => {
+    const page = await lib.openPage(env, 'script=hold_field.txt&lang=en');
+    await lib.pageFile(page, 'field.png');
+    await page.waitForSelector('#keypad:not([hidden])', {timeout: 5000});
+    const names = await page.evaluate(() => [...document.querySelectorAll('#strip button, #keypad button')]
+                                          .map((b) => b.textContent));
+    for (const name of ['Esc', 'Enter', 'Pace -', 'Pace +', 'Fullscreen', 'Picture', 'Sharp', '?', 'DE', 'EN',
+                        'Del', 'OK'])
+      check(names.includes(name), `no button "${name}" among ${names.join(', ')}`);
+    for (const german of ['Tempo -', 'Tempo +', 'Vollbild', 'Bild', 'Scharf', 'Entf'])
+      check(!names.includes(german), `a German button "${german}"`);
+    check(/^Pace \d+ steps\/s$/.test(await page.textContent('#pace')), await page.textContent('#pace'));
+    check(await page.getAttribute('#strip', 'aria-label') === 'Keys', 'the strip is not labelled in English');
+    await page.getByRole('button', {name: '?', exact: true}).click();
+    const panel = page.getByRole('dialog');
+    check(await panel.isVisible(), 'no panel after "?"');
+    const text = await panel.textContent();
+    for (const word of ['celestial mechanics', 'Keyboard', 'Mouse', 'Touch', 'Key strip', 'Pace +', 'Fullscreen',
+                        'Sharp', 'Close'])
+      check(text.includes(word), `the panel does not mention "${word}"`);
+    for (const german of ['Tastatur', 'Berührung', 'Schließen', 'Himmelsmechanik'])
+      check(!text.includes(german), `the panel says "${german}"`);
+    await page.getByRole('button', {name: 'Close', exact: true}).click();
+    check(!(await panel.isVisible()), 'the panel stays after "Close"');
     check(page.errors.length === 0, page.errors.join('; '));
+    await page.context().close();
+  });
+
+  test('?lang=en: the end box is English and "Start again" starts the program in English', async (env) => {
+    const page = await lib.openPage(env, 'lang=en');
+    check(await programTopic(page) === TOPIC1_EN, 'the program does not start in English');
+    // " Quit program " at the foot of the topic list, then in the end question.
+    for (const [x, y] of [[30, 4], [60, 226], [60, 34]]) {
+      const p = await lib.screenPoint(page, x, y);
+      await page.mouse.click(p.x, p.y);
+      await page.waitForTimeout(300);
+    }
+    await page.waitForFunction(() => Module.umlaufExitStatus === 0, null, {timeout: 10000});
+    check(await page.textContent('#ended') === 'Program ended', await page.textContent('#ended'));
+    await page.evaluate(() => { window.samePage = true; });
+    await page.getByRole('button', {name: 'Start again', exact: true}).click();
+    await page.waitForFunction(() => Module.umlaufFigures && Module.umlaufFigures.frames > 0 &&
+                                         Module.umlaufExitStatus === undefined, null, {timeout: 20000});
+    check(await page.evaluate(() => window.samePage === true), 'the page was loaded again');
+    check(await programTopic(page) === TOPIC1_EN, 'the new start is not English');
+    check(page.errors.length === 0, page.errors.join('; '));
+    await page.context().close();
+  });
+
+  test('?lang=en: opened as a file the page says in English how to serve it', async (env) => {
+    const page = await env.browser.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto('file://' + path.join(lib.SITE, 'index.html') + '?lang=en');
+    await page.waitForTimeout(500);
+    const text = await page.textContent('#served');
+    check(text.includes('web server') && text.includes('make serve') && !text.includes('Webserver'),
+          `the message: ${text}`);
+    check(errors.length === 0, errors.join('; '));
     await page.context().close();
   });
 };
