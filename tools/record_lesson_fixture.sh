@@ -1,6 +1,6 @@
 #!/bin/bash
 # Records a lesson the way a teacher prepares one, for the session link's size test
-# (tests/fixtures/link/lesson-5min.txt): the program runs in a window under Xvfb with --record
+# (tests/fixtures/link/lesson-5min-*.txt): the program runs in a window under Xvfb with --record
 # while xdotool chooses topics and runs them, stops runs with a click, opens menus with the
 # mouse and types numbers into a dialog, for MINUTES minutes of wall time. The pointer glides
 # to each target in 15 to 40 steps at about 60 a second with some jitter: with POINTER=relative

@@ -22,9 +22,13 @@ using Bytes = std::string;  // byte strings, as the tokens and the packed form a
 // same bytes; any other line is kept whole, so every text comes back exactly.
 
 constexpr std::uint8_t kEmptyLine = 0x00;
-constexpr std::uint8_t kLiteral = 0x01;    // length, bytes
-constexpr std::uint8_t kMouse = 0x02;      // the steps from the last place, zigzag numbers
-constexpr std::uint8_t kMouseBack = 0x03;  // the steps from the place before it
+constexpr std::uint8_t kLiteral = 0x01;  // length, bytes
+// Pointer moves (see Pointer): the steps from the last place or from the one before it, as
+// zigzag numbers, or a move exactly to one of four guesses, with nothing more.
+constexpr std::uint8_t kMouse = 0x02;
+constexpr std::uint8_t kMouseBack = 0x03;
+constexpr std::uint8_t kMouseAt = 0x04;  // + the guess
+constexpr int kGuesses = 4;
 constexpr std::uint8_t kNumberBase = 0x08;
 constexpr std::uint8_t kTextBase = 0x10;
 constexpr std::uint8_t kExactBase = 0x20;
@@ -117,16 +121,18 @@ bool starts_with(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
 }
 
-// The pointer's last two places. The program may put the pointer back where it was (a menu
-// holds it to its column), so a move is written from whichever of the two is nearer.
+// The pointer's last two places. The program puts the pointer back where it was on one axis
+// or both when it holds it (a menu to its column, the screen to its edges), so the moves of a
+// hand against the hold alternate between two places: a move often lands exactly where one
+// axis or both were a move or two ago, and otherwise near one of the last two places.
 struct Pointer {
-  int x = kFirstX, y = kFirstY;
-  int back_x = kFirstX, back_y = kFirstY;
+  std::array<int, 2> x = {kFirstX, kFirstX}, y = {kFirstY, kFirstY};  // the last place first
+  // The guesses: the last place, the one before it, and the two mixtures of their axes.
+  int guess_x(int k) const { return x[k & 1]; }
+  int guess_y(int k) const { return y[(k ^ k >> 1) & 1]; }
   void move(int to_x, int to_y) {
-    back_x = x;
-    back_y = y;
-    x = to_x;
-    y = to_y;
+    x = {to_x, x[0]};
+    y = {to_y, y[0]};
   }
 };
 
@@ -152,11 +158,18 @@ void put_line(Bytes& out, std::string_view line, Pointer& pointer) {
     }
   int x = 0, y = 0;
   if (mouse_line(line, x, y)) {
-    const bool back = std::abs(x - pointer.back_x) + std::abs(y - pointer.back_y) <
-                      std::abs(x - pointer.x) + std::abs(y - pointer.y);
-    out.push_back(static_cast<char>(back ? kMouseBack : kMouse));
-    put_number(out, zigzag(x - (back ? pointer.back_x : pointer.x)));
-    put_number(out, zigzag(y - (back ? pointer.back_y : pointer.y)));
+    int at = -1;  // the first guess that is right
+    for (int k = kGuesses - 1; k >= 0; --k)
+      if (x == pointer.guess_x(k) && y == pointer.guess_y(k)) at = k;
+    if (at >= 0) {
+      out.push_back(static_cast<char>(kMouseAt + at));
+    } else {
+      const bool back = std::abs(x - pointer.x[1]) + std::abs(y - pointer.y[1]) <
+                        std::abs(x - pointer.x[0]) + std::abs(y - pointer.y[0]);
+      out.push_back(static_cast<char>(back ? kMouseBack : kMouse));
+      put_number(out, zigzag(x - pointer.x[back]));
+      put_number(out, zigzag(y - pointer.y[back]));
+    }
     pointer.move(x, y);
     return;
   }
@@ -240,6 +253,10 @@ bool text_of(std::string_view tokens, std::size_t most, std::string& text) {
       if (static_cast<std::size_t>(op - kNumberBase) >= kNumberPrefixes.size() ||
           !add(kNumberPrefixes[op - kNumberBase]) || !get_number(tokens, pos, n) || !add_number(n))
         return false;
+    } else if (op >= kMouseAt && op < kMouseAt + kGuesses) {
+      pointer.move(pointer.guess_x(op - kMouseAt), pointer.guess_y(op - kMouseAt));
+      if (!add("mouse ") || !add_number(pointer.x[0]) || !add(" ") || !add_number(pointer.y[0]))
+        return false;
     } else if (op == kMouse || op == kMouseBack) {
       std::uint64_t zx = 0, zy = 0;
       if (!get_number(tokens, pos, zx) || !get_number(tokens, pos, zy)) return false;
@@ -247,11 +264,11 @@ bool text_of(std::string_view tokens, std::size_t most, std::string& text) {
       if (dx < -kMostCoordinate || dx > kMostCoordinate || dy < -kMostCoordinate ||
           dy > kMostCoordinate)
         return false;
-      const std::int64_t x = (op == kMouse ? pointer.x : pointer.back_x) + dx;
-      const std::int64_t y = (op == kMouse ? pointer.y : pointer.back_y) + dy;
+      const std::int64_t x = pointer.x[op == kMouseBack] + dx;
+      const std::int64_t y = pointer.y[op == kMouseBack] + dy;
       if (x < 0 || x > kMostCoordinate || y < 0 || y > kMostCoordinate) return false;
       pointer.move(static_cast<int>(x), static_cast<int>(y));
-      if (!add("mouse ") || !add_number(pointer.x) || !add(" ") || !add_number(pointer.y))
+      if (!add("mouse ") || !add_number(pointer.x[0]) || !add(" ") || !add_number(pointer.y[0]))
         return false;
     } else if (op == kLiteral) {
       if (!get_number(tokens, pos, n) || !add_bytes(n)) return false;
@@ -265,8 +282,8 @@ bool text_of(std::string_view tokens, std::size_t most, std::string& text) {
 // ---- Range coder -------------------------------------------------------------------------
 // Binary decisions with adaptive probabilities, the coder's state in 32 bits. A session is
 // short and many of its contexts see only a few decisions, so a probability learns fast from
-// its first ones: the mean of two estimates, one that keeps moving by a fifth and one that
-// settles to a hundredth, both starting at 1/(n + 1.5) after n decisions.
+// its first ones: the mean of two estimates that move by 1/(n + 1.5) after n decisions, one
+// down to 2/7 (it follows changes), the other down to about a hundredth (it settles).
 
 constexpr int kProbBits = 16;
 constexpr std::uint32_t kProbOne = 1u << kProbBits;
@@ -306,34 +323,26 @@ class Prob {
   std::uint8_t seen_ = 0;  // decisions so far, up to kSlowSteps - 1
 };
 
-// A decision seen in a narrow context and a wide one. The narrow one's estimate counts for the
-// decisions it has seen, the wide one's for two: a context met for the first time borrows
-// what the wide one has learnt, a well-known one speaks for itself.
-std::uint32_t blend(const Prob& narrow, const Prob& wide) {
+// A decision's probability from its contexts, narrowest first. Each narrower estimate counts
+// for the decisions it has seen against two for what the wider ones say: a context met for
+// the first time borrows what the wider ones have learnt, a well-known one speaks for itself.
+std::uint32_t blended(const Prob& p) {
+  return p.zero();
+}
+template <class... Wider>
+std::uint32_t blended(const Prob& narrow, const Wider&... wider) {
   const std::uint64_t n = static_cast<std::uint64_t>(narrow.seen()), k = 2;
-  return static_cast<std::uint32_t>((narrow.zero() * n + wide.zero() * k) / (n + k));
+  return static_cast<std::uint32_t>((narrow.zero() * n + blended(wider...) * k) / (n + k));
 }
 
+// The encoder, the decoder and the packer's pricing share one way of coding: bit(b, probs...)
+// codes the decision b with the blend of `probs` and returns it; the decoder ignores b and
+// returns the decision it reads.
 class RangeEncoder {
  public:
-  void bit(Prob& p, unsigned b) {
-    code(p.zero(), b);
-    p.update(b);
-  }
-  void bit(Prob& narrow, Prob& wide, unsigned b) {
-    code(blend(narrow, wide), b);
-    narrow.update(b);
-    wide.update(b);
-  }
-  // The packed bytes. The coder's first byte is always zero and is left out.
-  Bytes finish() {
-    for (int i = 0; i < 5; ++i) shift_low();
-    return out_.substr(1);
-  }
-
- private:
-  void code(std::uint32_t zero, unsigned b) {
-    const std::uint32_t bound = (range_ >> kProbBits) * zero;
+  template <class... P>
+  unsigned bit(unsigned b, P&... probs) {
+    const std::uint32_t bound = (range_ >> kProbBits) * blended(probs...);
     if (b == 0) {
       range_ = bound;
     } else {
@@ -344,7 +353,16 @@ class RangeEncoder {
       range_ <<= 8;
       shift_low();
     }
+    (probs.update(b), ...);
+    return b;
   }
+  // The packed bytes. The coder's first byte is always zero and is left out.
+  Bytes finish() {
+    for (int i = 0; i < 5; ++i) shift_low();
+    return out_.substr(1);
+  }
+
+ private:
   void shift_low() {
     if (static_cast<std::uint32_t>(low_) < 0xFF000000u || (low_ >> 32) != 0) {
       const auto carry = static_cast<std::uint8_t>(low_ >> 32);
@@ -371,24 +389,9 @@ class RangeDecoder {
   explicit RangeDecoder(std::string_view in) : in_(in) {
     for (int i = 0; i < 4; ++i) code_ = code_ << 8 | next();
   }
-  unsigned bit(Prob& p) {
-    const unsigned b = code(p.zero());
-    p.update(b);
-    return b;
-  }
-  unsigned bit(Prob& narrow, Prob& wide) {
-    const unsigned b = code(blend(narrow, wide));
-    narrow.update(b);
-    wide.update(b);
-    return b;
-  }
-  // Whether the packed bytes were read exactly to their end, no further.
-  bool used_exactly() const { return !overrun_ && pos_ == in_.size(); }
-  bool overrun() const { return overrun_; }
-
- private:
-  unsigned code(std::uint32_t zero) {
-    const std::uint32_t bound = (range_ >> kProbBits) * zero;
+  template <class... P>
+  unsigned bit(unsigned /*read, not written*/, P&... probs) {
+    const std::uint32_t bound = (range_ >> kProbBits) * blended(probs...);
     unsigned b;
     if (code_ < bound) {
       range_ = bound;
@@ -402,8 +405,14 @@ class RangeDecoder {
       range_ <<= 8;
       code_ = code_ << 8 | next();
     }
+    (probs.update(b), ...);
     return b;
   }
+  // Whether the packed bytes were read exactly to their end, no further.
+  bool used_exactly() const { return !overrun_ && pos_ == in_.size(); }
+  bool overrun() const { return overrun_; }
+
+ private:
   std::uint32_t next() {
     if (pos_ < in_.size()) return static_cast<std::uint8_t>(in_[pos_++]);
     overrun_ = true;
@@ -417,11 +426,31 @@ class RangeDecoder {
   bool overrun_ = false;
 };
 
+// What decisions would cost now, in bits, learning nothing: the packer's way to weigh a copy
+// against coding the same bytes on their own. Only the packer looks at it, so it may use
+// floating point.
+class Pricer {
+ public:
+  template <class... P>
+  unsigned bit(unsigned b, P&... probs) {
+    static const std::array<float, 4097> kBits = [] {
+      std::array<float, 4097> t{};
+      for (int i = 1; i <= 4096; ++i) t[i] = static_cast<float>(-std::log2(i / 4096.0));
+      t[0] = t[1];
+      return t;
+    }();
+    const std::uint32_t zero = blended(probs...);
+    bits += kBits[(b ? kProbOne - zero : zero) >> 4];
+    return b;
+  }
+  double bits = 0;
+};
+
 // ---- Packing -----------------------------------------------------------------------------
 // LZ over the token bytes: where a token or text begins, bytes may be copied from earlier, at
 // a new distance or at the last one again; every other byte is coded on its own, with what
-// the token reader knows of its place (see TokenReader). Both sides read the same bytes, so
-// they agree on every context.
+// the token reader knows of its place. Both sides read the same bytes, so they agree on every
+// context.
 
 // Numbers of any size up to 2^32 - 1: the count of binary digits in a tree of six decisions,
 // then the digits below the first, each with a probability of its own.
@@ -430,46 +459,39 @@ struct NumberModel {
   std::array<std::array<Prob, 32>, 33> digits;
 };
 
-void encode_number(RangeEncoder& rc, NumberModel& m, std::uint32_t v) {
+// False on a number no encoder writes.
+template <class Coder>
+bool code_number(Coder& c, NumberModel& m, std::uint32_t& v) {
   const std::uint64_t n = std::uint64_t{v} + 1;
-  int w = 0;
-  while (n >> w) ++w;  // 1..33
+  unsigned w = 0;  // binary digits after the first
+  while (n >> (w + 1)) ++w;
   unsigned node = 1;
-  for (int i = 5; i >= 0; --i) {
-    const unsigned b = static_cast<unsigned>(w - 1) >> i & 1;
-    rc.bit(m.width[node], b);
-    node = node << 1 | b;
-  }
-  for (int i = w - 2; i >= 0; --i) rc.bit(m.digits[w - 1][i], static_cast<unsigned>(n >> i & 1));
-}
-
-bool decode_number(RangeDecoder& rc, NumberModel& m, std::uint32_t& v) {
-  unsigned node = 1;
-  while (node < 64) node = node << 1 | rc.bit(m.width[node]);
-  const unsigned w1 = node - 64;
-  if (w1 > 32) return false;
-  std::uint64_t n = 1;
-  for (int i = static_cast<int>(w1) - 1; i >= 0; --i) n = n << 1 | rc.bit(m.digits[w1][i]);
-  if (n - 1 > 0xFFFFFFFFu) return false;
-  v = static_cast<std::uint32_t>(n - 1);
+  for (int i = 5; i >= 0; --i) node = node << 1 | c.bit(w >> i & 1, m.width[node]);
+  w = node - 64;
+  if (w > 32) return false;
+  std::uint64_t got = 1;
+  for (int i = static_cast<int>(w) - 1; i >= 0; --i)
+    got = got << 1 | c.bit(static_cast<unsigned>(n >> i & 1), m.digits[w][i]);
+  if (got - 1 > 0xFFFFFFFFu) return false;
+  v = static_cast<std::uint32_t>(got - 1);
   return true;
 }
 
-// Follows the token stream byte by byte and names the contexts of the next byte, a narrow one
-// and a wide one. Opcodes and characters of text are coded as bytes; the bytes of numbers
-// (pointer steps, counts, lengths) as a count of binary digits and the digits, which learns
-// their sizes fast.
 class TokenReader {
  public:
   enum Place { kOpcode, kMouseX, kMouseY, kNumber, kLength, kText, kPlaces };
   static constexpr std::size_t kOpcodeContexts = 512;
   static constexpr std::size_t kByteContexts = kOpcodeContexts + 256;
   static constexpr std::size_t kNumberContexts = 2 * 10 + 2 * 10 * 10 + 2 + 2 * 8 * 4;
-
   static constexpr std::size_t kWideByteContexts = 257;
   static constexpr std::size_t kWideNumberContexts = kPlaces * 8;
 
   Place place() const { return place_; }
+  // For an opcode, the last three opcodes (for a table shared by all, keyed by a hash).
+  std::uint32_t deep_key() const {
+    return ((op_ * 0x9E3779B1u) ^ (last_op_ * 0x85EBCA77u) ^ (last2_op_ * 0xC2B2AE3Du)) *
+           0x27D4EB2Fu;
+  }
   // The last opcode where a token begins.
   unsigned last_opcode() const { return place_ == kOpcode ? op_ : 255; }
   // Copies start at a token or within text, not inside a number.
@@ -489,11 +511,11 @@ class TokenReader {
     return kOpcodeContexts + prev_;
   }
 
-  // For a pointer step: the size of the step this guess took last time (a move from the
-  // place before the last continues the moves two back), and for the second step the size
-  // of the first; for counts and lengths their command.
+  // For a pointer step: the size of the step the last move of its kind took (from the last
+  // place, or from the one before it), and for the second step the size of the first; for
+  // counts and lengths their command.
   std::size_t number_context() const {
-    const unsigned back = (op_ - kMouse) & 1;
+    const unsigned back = op_ == kMouseBack;
     if (index_ > 0 && (place_ == kMouseX || place_ == kMouseY))
       return 2 * 10 + 2 * 10 * 10 + (place_ == kMouseY);
     if (place_ == kMouseX) return back * 10 + width(step_x_[back]);
@@ -505,6 +527,7 @@ class TokenReader {
   void feed(std::uint8_t b) {
     switch (place_) {
       case kOpcode:
+        last2_op_ = last_op_;
         last_op_ = op_;
         op_ = b;
         index_ = 0;
@@ -569,9 +592,9 @@ class TokenReader {
   }
 
   Place place_ = kOpcode;
-  unsigned op_ = 0, last_op_ = 0;  // the last two opcodes
-  unsigned kind_ = 0;              // which number or text command
-  int index_ = 0;                  // byte of the number being read
+  unsigned op_ = 0, last_op_ = 0, last2_op_ = 0;  // the last three opcodes
+  unsigned kind_ = 0;                             // which number or text command
+  int index_ = 0;                                 // byte of the number being read
   std::uint64_t value_ = 0, remaining_ = 0;
   unsigned x_ = 0, y_ = 0;                       // first bytes of this move's steps
   std::array<unsigned, 2> step_x_{}, step_y_{};  // of the last two moves
@@ -592,147 +615,63 @@ struct ByteNumberModel {
 struct Model {
   // Whether a copy starts here: after this opcode (narrow) and at this place (wide), each
   // after the last two choices.
-  std::array<std::array<Prob, 4>, 256> is_match_after;
-  std::array<std::array<Prob, 4>, TokenReader::kPlaces> is_match, is_repeat;
+  std::array<std::array<Prob, 4>, 256> copy_after;
+  std::array<std::array<Prob, 4>, TokenReader::kPlaces> copy_here, repeat_here;
   std::vector<Prob> bytes = std::vector<Prob>(TokenReader::kByteContexts * 256);
   std::vector<Prob> wide_bytes = std::vector<Prob>(TokenReader::kWideByteContexts * 256);
+  std::vector<Prob> deep_opcodes = std::vector<Prob>(1 << 16);
   std::vector<ByteNumberModel> numbers = std::vector<ByteNumberModel>(TokenReader::kNumberContexts);
   std::vector<ByteNumberModel> wide_numbers =
       std::vector<ByteNumberModel>(TokenReader::kWideNumberContexts);
   NumberModel length, repeat_length, distance;
+
   TokenReader reader;
   unsigned state = 0;      // the last two choices, copy or not
   std::size_t repeat = 0;  // the last copy's distance, 0 before the first
-  Prob& match_flag_after() { return is_match_after[reader.last_opcode()][state]; }
-  Prob& match_flag() { return is_match[reader.place()][state]; }
-  Prob& repeat_flag() { return is_repeat[reader.place()][state]; }
   void chose(bool copy) { state = (state << 1 | copy) & 3; }
+
+  Prob& deep_opcode(const TokenReader& r, unsigned node) {
+    return deep_opcodes[((r.deep_key() + node * 0x9E3779B1u) * 0x85EBCA77u) >> 16];
+  }
 };
 
-void encode_literal(RangeEncoder& rc, Model& m, std::uint8_t byte) {
-  if (m.reader.in_number()) {
-    ByteNumberModel& nm = m.numbers[m.reader.number_context()];
-    ByteNumberModel& wide = m.wide_numbers[m.reader.wide_number_context()];
+template <class Coder>
+unsigned code_copy_flag(Coder& c, Model& m, const TokenReader& r, unsigned state, unsigned copy) {
+  return c.bit(copy, m.copy_after[r.last_opcode()][state], m.copy_here[r.place()][state]);
+}
+
+// One byte coded on its own at the reader's place; false on a value no encoder writes.
+template <class Coder>
+bool code_byte(Coder& c, Model& m, const TokenReader& r, std::uint8_t& byte) {
+  if (r.in_number()) {
+    ByteNumberModel& narrow = m.numbers[r.number_context()];
+    ByteNumberModel& wide = m.wide_numbers[r.wide_number_context()];
     const unsigned n = byte + 1u;
-    unsigned w = 0;
-    while (n >> (w + 1)) ++w;  // 0..8
+    unsigned w = 0;  // binary digits after the first
+    while (n >> (w + 1)) ++w;
     unsigned node = 1;
-    for (int i = 3; i >= 0; --i) {
-      const unsigned b = w >> i & 1;
-      rc.bit(nm.width[node], wide.width[node], b);
-      node = node << 1 | b;
-    }
-    for (int i = static_cast<int>(w) - 1; i >= 0; --i)
-      rc.bit(nm.digits[w][i], wide.digits[w][i], n >> i & 1);
-  } else {
-    Prob* probs = &m.bytes[m.reader.byte_context() * 256];
-    Prob* wide = &m.wide_bytes[m.reader.wide_byte_context() * 256];
-    unsigned node = 1;
-    for (int i = 7; i >= 0; --i) {
-      const unsigned b = byte >> i & 1;
-      rc.bit(probs[node], wide[node], b);
-      node = node << 1 | b;
-    }
-  }
-}
-
-// False on a count of digits no byte has.
-bool decode_literal(RangeDecoder& rc, Model& m, std::uint8_t& byte) {
-  if (m.reader.in_number()) {
-    ByteNumberModel& nm = m.numbers[m.reader.number_context()];
-    ByteNumberModel& wide = m.wide_numbers[m.reader.wide_number_context()];
-    unsigned node = 1;
-    while (node < 16) node = node << 1 | rc.bit(nm.width[node], wide.width[node]);
-    const unsigned w = node - 16;
+    for (int i = 3; i >= 0; --i)
+      node = node << 1 | c.bit(w >> i & 1, narrow.width[node], wide.width[node]);
+    w = node - 16;
     if (w > 8) return false;
-    unsigned n = 1;
+    unsigned got = 1;
     for (int i = static_cast<int>(w) - 1; i >= 0; --i)
-      n = n << 1 | rc.bit(nm.digits[w][i], wide.digits[w][i]);
-    if (n > 256) return false;
-    byte = static_cast<std::uint8_t>(n - 1);
-  } else {
-    Prob* probs = &m.bytes[m.reader.byte_context() * 256];
-    Prob* wide = &m.wide_bytes[m.reader.wide_byte_context() * 256];
-    unsigned node = 1;
-    while (node < 256) node = node << 1 | rc.bit(probs[node], wide[node]);
-    byte = static_cast<std::uint8_t>(node);
+      got = got << 1 | c.bit(n >> i & 1, narrow.digits[w][i], wide.digits[w][i]);
+    if (got > 256) return false;
+    byte = static_cast<std::uint8_t>(got - 1);
+    return true;
   }
-  return true;
-}
-
-// ---- The packer's estimates ------------------------------------------------------------
-// What coding would cost now, in bits, to choose between copying and coding bytes on their
-// own. Only the packer looks at these, so they may use floating point.
-
-double cost_of(std::uint32_t zero, unsigned b) {
-  static const std::array<float, 4097> table = [] {
-    std::array<float, 4097> t{};
-    for (int i = 1; i <= 4096; ++i) t[i] = static_cast<float>(-std::log2(i / 4096.0));
-    t[0] = t[1];
-    return t;
-  }();
-  return table[(b ? kProbOne - zero : zero) >> 4];
-}
-
-double number_cost(const NumberModel& m, std::uint32_t v) {
-  const std::uint64_t n = std::uint64_t{v} + 1;
-  int w = 0;
-  while (n >> w) ++w;
-  double c = 0;
+  Prob* narrow = &m.bytes[r.byte_context() * 256];
+  Prob* wide = &m.wide_bytes[r.wide_byte_context() * 256];
+  const bool opcode = r.place() == TokenReader::kOpcode;
   unsigned node = 1;
-  for (int i = 5; i >= 0; --i) {
-    const unsigned b = static_cast<unsigned>(w - 1) >> i & 1;
-    c += cost_of(m.width[node].zero(), b);
-    node = node << 1 | b;
+  for (int i = 7; i >= 0; --i) {
+    const unsigned b = byte >> i & 1;
+    node = node << 1 | (opcode ? c.bit(b, m.deep_opcode(r, node), narrow[node], wide[node])
+                               : c.bit(b, narrow[node], wide[node]));
   }
-  for (int i = w - 2; i >= 0; --i)
-    c += cost_of(m.digits[w - 1][i].zero(), static_cast<unsigned>(n >> i & 1));
-  return c;
-}
-
-// The bytes s[pos, pos + length) coded on their own, from the reader's place on; past the
-// first kMostPriced bytes, as dear as those on average (which bounds the work per byte).
-constexpr std::size_t kMostPriced = 64;
-
-double literal_cost(const Model& m, const Bytes& s, std::size_t pos, std::size_t length) {
-  const std::size_t priced = std::min(length, kMostPriced);
-  TokenReader reader = m.reader;
-  unsigned state = m.state;
-  double c = 0;
-  for (std::size_t k = 0; k < priced; ++k) {
-    const auto byte = static_cast<std::uint8_t>(s[pos + k]);
-    if (reader.may_copy()) {
-      const unsigned last = reader.place() == TokenReader::kOpcode ? reader.last_opcode() : 255;
-      c += cost_of(blend(m.is_match_after[last][state], m.is_match[reader.place()][state]), 0);
-    }
-    if (reader.in_number()) {
-      const ByteNumberModel& nm = m.numbers[reader.number_context()];
-      const ByteNumberModel& wide = m.wide_numbers[reader.wide_number_context()];
-      const unsigned n = byte + 1u;
-      unsigned w = 0;
-      while (n >> (w + 1)) ++w;
-      unsigned node = 1;
-      for (int i = 3; i >= 0; --i) {
-        const unsigned b = w >> i & 1;
-        c += cost_of(blend(nm.width[node], wide.width[node]), b);
-        node = node << 1 | b;
-      }
-      for (int i = static_cast<int>(w) - 1; i >= 0; --i)
-        c += cost_of(blend(nm.digits[w][i], wide.digits[w][i]), n >> i & 1);
-    } else {
-      const Prob* probs = &m.bytes[reader.byte_context() * 256];
-      const Prob* wide = &m.wide_bytes[reader.wide_byte_context() * 256];
-      unsigned node = 1;
-      for (int i = 7; i >= 0; --i) {
-        const unsigned b = byte >> i & 1;
-        c += cost_of(blend(probs[node], wide[node]), b);
-        node = node << 1 | b;
-      }
-    }
-    state = (state << 1) & 3;
-    reader.feed(byte);
-  }
-  return c * static_cast<double>(length) / static_cast<double>(priced);
+  byte = static_cast<std::uint8_t>(node);
+  return true;
 }
 
 // Copies stop at this length (a longer run takes several), which bounds the search's work.
@@ -788,6 +727,25 @@ class MatchFinder {
   std::vector<std::uint32_t> head_, prev_;
 };
 
+// The bytes s[pos, pos + length) coded on their own from here, in bits; past the first
+// kMostPriced bytes, as dear as those on average (which bounds the work per byte).
+constexpr std::size_t kMostPriced = 64;
+
+double own_price(Model& m, const Bytes& s, std::size_t pos, std::size_t length) {
+  const std::size_t priced = std::min(length, kMostPriced);
+  Pricer price;
+  TokenReader reader = m.reader;
+  unsigned state = m.state;
+  for (std::size_t k = 0; k < priced; ++k) {
+    auto byte = static_cast<std::uint8_t>(s[pos + k]);
+    if (reader.may_copy()) code_copy_flag(price, m, reader, state, 0);
+    code_byte(price, m, reader, byte);
+    state = (state << 1) & 3;
+    reader.feed(byte);
+  }
+  return price.bits * static_cast<double>(length) / static_cast<double>(priced);
+}
+
 Bytes pack(const Bytes& s) {
   RangeEncoder rc;
   Model m;
@@ -806,45 +764,50 @@ Bytes pack(const Bytes& s) {
         may_copy && m.repeat ? match_length(s, pos - m.repeat, pos) : 0;
     std::size_t length = 0, distance = 0;
     if (may_copy) finder.find(pos, length, distance);
+    std::uint32_t repeat_code = static_cast<std::uint32_t>(repeat_length - kMinRepeat);
+    std::uint32_t length_code = static_cast<std::uint32_t>(length - kMinMatch);
+    std::uint32_t distance_code = static_cast<std::uint32_t>(distance - 1);
     // The choice that saves the most bits against coding the same bytes on their own.
-    int choice = 0;  // 0 on its own, 1 the last distance again, 2 a new distance
+    enum { kOwn, kRepeat, kNew } choice = kOwn;
     if (repeat_length >= kMinRepeat || length >= kMinMatch) {
-      const unsigned last = m.reader.last_opcode();
-      const double flag = cost_of(blend(m.is_match_after[last][m.state], m.match_flag()), 1);
+      Pricer repeat, fresh;
+      code_copy_flag(repeat, m, m.reader, m.state, 1);
+      fresh.bits = repeat.bits;
+      repeat.bit(1, m.repeat_here[m.reader.place()][m.state]);
+      fresh.bit(0, m.repeat_here[m.reader.place()][m.state]);
       double best = 0;
       if (repeat_length >= kMinRepeat) {
-        const double saved =
-            literal_cost(m, s, pos, repeat_length) - flag - cost_of(m.repeat_flag().zero(), 1) -
-            number_cost(m.repeat_length, static_cast<std::uint32_t>(repeat_length - kMinRepeat));
-        if (saved > best) best = saved, choice = 1;
+        code_number(repeat, m.repeat_length, repeat_code);
+        const double saved = own_price(m, s, pos, repeat_length) - repeat.bits;
+        if (saved > best) best = saved, choice = kRepeat;
       }
       if (length >= kMinMatch) {
-        const double saved = literal_cost(m, s, pos, length) - flag -
-                             cost_of(m.repeat_flag().zero(), 0) -
-                             number_cost(m.length, static_cast<std::uint32_t>(length - kMinMatch)) -
-                             number_cost(m.distance, static_cast<std::uint32_t>(distance - 1));
-        if (saved > best) best = saved, choice = 2;
+        code_number(fresh, m.length, length_code);
+        code_number(fresh, m.distance, distance_code);
+        const double saved = own_price(m, s, pos, length) - fresh.bits;
+        if (saved > best) best = saved, choice = kNew;
       }
     }
-    if (choice == 1) {
-      rc.bit(m.match_flag_after(), m.match_flag(), 1);
-      rc.bit(m.repeat_flag(), 1);
-      encode_number(rc, m.repeat_length, static_cast<std::uint32_t>(repeat_length - kMinRepeat));
-      copy(repeat_length);
-    } else if (choice == 2) {
-      rc.bit(m.match_flag_after(), m.match_flag(), 1);
-      rc.bit(m.repeat_flag(), 0);
-      encode_number(rc, m.length, static_cast<std::uint32_t>(length - kMinMatch));
-      encode_number(rc, m.distance, static_cast<std::uint32_t>(distance - 1));
-      m.repeat = distance;
-      copy(length);
-    } else {
-      if (may_copy) rc.bit(m.match_flag_after(), m.match_flag(), 0);
-      encode_literal(rc, m, static_cast<std::uint8_t>(s[pos]));
-      m.chose(false);
-      m.reader.feed(static_cast<std::uint8_t>(s[pos]));
-      finder.insert(pos++);
+    if (choice != kOwn) {
+      code_copy_flag(rc, m, m.reader, m.state, 1);
+      rc.bit(choice == kRepeat, m.repeat_here[m.reader.place()][m.state]);
+      if (choice == kRepeat) {
+        code_number(rc, m.repeat_length, repeat_code);
+        copy(repeat_length);
+      } else {
+        code_number(rc, m.length, length_code);
+        code_number(rc, m.distance, distance_code);
+        m.repeat = distance;
+        copy(length);
+      }
+      continue;
     }
+    if (may_copy) code_copy_flag(rc, m, m.reader, m.state, 0);
+    auto byte = static_cast<std::uint8_t>(s[pos]);
+    code_byte(rc, m, m.reader, byte);
+    m.chose(false);
+    m.reader.feed(byte);
+    finder.insert(pos++);
   }
   return rc.finish();
 }
@@ -857,21 +820,21 @@ bool unpack(std::string_view in, std::size_t size, Bytes& out) {
   Model m;
   while (out.size() < size) {
     if (rc.overrun()) return false;
-    if (!m.reader.may_copy() || !rc.bit(m.match_flag_after(), m.match_flag())) {
-      std::uint8_t b = 0;
-      if (!decode_literal(rc, m, b)) return false;
-      out.push_back(static_cast<char>(b));
+    if (!m.reader.may_copy() || !code_copy_flag(rc, m, m.reader, m.state, 0)) {
+      std::uint8_t byte = 0;
+      if (!code_byte(rc, m, m.reader, byte)) return false;
+      out.push_back(static_cast<char>(byte));
       m.chose(false);
-      m.reader.feed(b);
+      m.reader.feed(byte);
       continue;
     }
     std::uint32_t length = 0;
-    if (rc.bit(m.repeat_flag())) {
-      if (!decode_number(rc, m.repeat_length, length)) return false;
+    if (rc.bit(0, m.repeat_here[m.reader.place()][m.state])) {
+      if (!code_number(rc, m.repeat_length, length)) return false;
       length += kMinRepeat;
     } else {
       std::uint32_t distance = 0;
-      if (!decode_number(rc, m.length, length) || !decode_number(rc, m.distance, distance))
+      if (!code_number(rc, m.length, length) || !code_number(rc, m.distance, distance))
         return false;
       length += kMinMatch;
       m.repeat = std::size_t{distance} + 1;

@@ -164,20 +164,23 @@ TEST(LinkCodec, RandomScriptsOfRecordedCommandsComeBack) {
   }
 }
 
-TEST(LinkCodec, AFiveMinuteRecordedLessonFitsTwoThousandCharacters) {
-  // Recorded in a window under Xvfb (tools/record_lesson_fixture.sh, POINTER=absolute): five
-  // minutes of a teacher choosing topics by keys, running them, stopping runs and opening
-  // menus with the pointer, typing numbers into a dialog; 2461 lines, 874 of them pointer moves.
-  const std::string script = read_file(std::string(UMLAUF_FIXTURES) + "/link/lesson-5min.txt");
-  ASSERT_GT(script.size(), 10000u);
-  std::vector<harness::ScriptCommand> commands;
-  std::string error;
-  ASSERT_TRUE(harness::parse_script(script, commands, error)) << error;
-  const std::string link = encode_session_link(script);
-  EXPECT_LE(link.size(), 2000u) << script.size() << " bytes of script";
-  const harness::LinkDecodeResult r = decode_session_link(link);
-  ASSERT_TRUE(r.ok) << r.error;
-  EXPECT_EQ(r.script, script);
+TEST(LinkCodec, FiveMinuteRecordedLessonsFitTwoThousandCharacters) {
+  // Recorded in a window under Xvfb with tools/record_lesson_fixture.sh: five minutes of a
+  // teacher choosing topics by keys, running them, stopping runs and opening menus with the
+  // pointer, typing numbers into a dialog. The pointer moves like a mouse (927 of 2571 lines)
+  // and like a pen or a finger (POINTER=absolute, 874 of 2461 lines).
+  for (const char* name : {"lesson-5min-mouse.txt", "lesson-5min-pen.txt"}) {
+    const std::string script = read_file(std::string(UMLAUF_FIXTURES) + "/link/" + name);
+    ASSERT_GT(script.size(), 20000u) << name;
+    std::vector<harness::ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(harness::parse_script(script, commands, error)) << name << ": " << error;
+    const std::string link = encode_session_link(script);
+    EXPECT_LE(link.size(), 2000u) << name;
+    const harness::LinkDecodeResult r = decode_session_link(link);
+    ASSERT_TRUE(r.ok) << name << ": " << r.error;
+    EXPECT_EQ(r.script, script) << name;
+  }
 }
 
 void expect_refused(const std::string& fragment, const std::string& message,
