@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
+#include <type_traits>
 
 #include "harness/script.h"
 
@@ -289,19 +289,25 @@ constexpr int kProbBits = 16;
 constexpr std::uint32_t kProbOne = 1u << kProbBits;
 constexpr std::uint32_t kTop = 1u << 24;
 
+// All zero bits are the first state (even odds, nothing seen), so that large tables of these
+// can come from zeroed memory, of which a short session touches only a few pages.
 class Prob {
  public:
   // Of a zero, in 1/65536.
-  std::uint32_t zero() const { return (std::uint32_t{fast_} + slow_) / 2; }
+  std::uint32_t zero() const {
+    return (static_cast<std::uint32_t>(fast_ ^ kHalf) + static_cast<std::uint32_t>(slow_ ^ kHalf)) /
+           2;
+  }
   int seen() const { return seen_; }
 
   void update(unsigned b) {
-    fast_ = moved(fast_, b, kStep[std::min<int>(seen_, kFastSteps - 1)]);
-    slow_ = moved(slow_, b, kStep[seen_]);
+    fast_ = moved(fast_ ^ kHalf, b, kStep[std::min<int>(seen_, kFastSteps - 1)]) ^ kHalf;
+    slow_ = moved(slow_ ^ kHalf, b, kStep[seen_]) ^ kHalf;
     if (seen_ + 1 < kSlowSteps) ++seen_;
   }
 
  private:
+  static constexpr std::uint16_t kHalf = kProbOne / 2;
   static constexpr int kFastSteps = 3, kSlowSteps = 100;
   static constexpr std::array<std::uint32_t, kSlowSteps> kStep = [] {
     std::array<std::uint32_t, kSlowSteps> t{};
@@ -319,8 +325,29 @@ class Prob {
     return static_cast<std::uint16_t>(q);
   }
 
-  std::uint16_t fast_ = kProbOne / 2, slow_ = kProbOne / 2;
-  std::uint8_t seen_ = 0;  // decisions so far, up to kSlowSteps - 1
+  // The two estimates of a zero, each stored as its value xor kHalf.
+  std::uint16_t fast_, slow_;
+  std::uint8_t seen_;  // decisions so far, up to kSlowSteps - 1
+};
+static_assert(std::is_trivial_v<Prob>);
+
+// A table of values whose first state is all zero bits, from zeroed memory.
+template <class T>
+class ZeroTable {
+  static_assert(std::is_trivial_v<T>);
+
+ public:
+  explicit ZeroTable(std::size_t n) : items_(static_cast<T*>(std::calloc(n, sizeof(T)))) {
+    if (!items_) std::abort();  // as a vector would on running out of memory
+  }
+  ~ZeroTable() { std::free(items_); }
+  ZeroTable(const ZeroTable&) = delete;
+  ZeroTable& operator=(const ZeroTable&) = delete;
+  T& operator[](std::size_t i) { return items_[i]; }
+  const T& operator[](std::size_t i) const { return items_[i]; }
+
+ private:
+  T* items_;
 };
 
 // A decision's probability from its contexts, narrowest first. Each narrower estimate counts
@@ -455,8 +482,8 @@ class Pricer {
 // Numbers of any size up to 2^32 - 1: the count of binary digits in a tree of six decisions,
 // then the digits below the first, each with a probability of its own.
 struct NumberModel {
-  std::array<Prob, 64> width;
-  std::array<std::array<Prob, 32>, 33> digits;
+  std::array<Prob, 64> width{};
+  std::array<std::array<Prob, 32>, 33> digits{};
 };
 
 // False on a number no encoder writes.
@@ -609,20 +636,19 @@ constexpr std::size_t kWindow = std::size_t{1} << 16;
 // decisions, then the digits below the first.
 struct ByteNumberModel {
   std::array<Prob, 16> width;
-  std::array<std::array<Prob, 8>, 9> digits;
+  std::array<std::array<Prob, 8>, 9> digits;  // no initialisers: its tables start zeroed
 };
 
 struct Model {
   // Whether a copy starts here: after this opcode (narrow) and at this place (wide), each
   // after the last two choices.
-  std::array<std::array<Prob, 4>, 256> copy_after;
-  std::array<std::array<Prob, 4>, TokenReader::kPlaces> copy_here, repeat_here;
-  std::vector<Prob> bytes = std::vector<Prob>(TokenReader::kByteContexts * 256);
-  std::vector<Prob> wide_bytes = std::vector<Prob>(TokenReader::kWideByteContexts * 256);
-  std::vector<Prob> deep_opcodes = std::vector<Prob>(1 << 16);
-  std::vector<ByteNumberModel> numbers = std::vector<ByteNumberModel>(TokenReader::kNumberContexts);
-  std::vector<ByteNumberModel> wide_numbers =
-      std::vector<ByteNumberModel>(TokenReader::kWideNumberContexts);
+  std::array<std::array<Prob, 4>, 256> copy_after{};
+  std::array<std::array<Prob, 4>, TokenReader::kPlaces> copy_here{}, repeat_here{};
+  ZeroTable<Prob> bytes{TokenReader::kByteContexts * 256};
+  ZeroTable<Prob> wide_bytes{TokenReader::kWideByteContexts * 256};
+  ZeroTable<Prob> deep_opcodes{1 << 16};
+  ZeroTable<ByteNumberModel> numbers{TokenReader::kNumberContexts};
+  ZeroTable<ByteNumberModel> wide_numbers{TokenReader::kWideNumberContexts};
   NumberModel length, repeat_length, distance;
 
   TokenReader reader;
@@ -685,7 +711,7 @@ std::size_t match_length(const Bytes& s, std::size_t a, std::size_t b) {
 
 class MatchFinder {
  public:
-  explicit MatchFinder(const Bytes& s) : s_(s), head_(kHashSize, kNone), prev_(kWindow, kNone) {}
+  explicit MatchFinder(const Bytes& s) : s_(s), head_(kHashSize), prev_(kWindow) {}
 
   // The longest earlier match at `pos` within the window (length 0 when none).
   void find(std::size_t pos, std::size_t& length, std::size_t& distance) const {
@@ -694,8 +720,9 @@ class MatchFinder {
     if (pos + kMinMatch > s_.size()) return;
     // The chain lives in a ring as long as the window: a link older than the window may
     // have been written over, and the distance test ends the walk before it is followed.
-    std::uint32_t candidate = head_[hash(pos)];
-    for (int tries = 0; candidate != kNone && tries < kMostTries; ++tries) {
+    std::uint32_t link = head_[hash(pos)];
+    for (int tries = 0; link != 0 && tries < kMostTries; ++tries) {
+      const std::size_t candidate = link - 1;
       if (pos - candidate > kWindow) break;
       const std::size_t n = match_length(s_, candidate, pos);
       if (n > length) {
@@ -703,18 +730,17 @@ class MatchFinder {
         distance = pos - candidate;
         if (n == kMostMatch) break;
       }
-      candidate = prev_[candidate % kWindow];
+      link = prev_[candidate % kWindow];
     }
   }
   void insert(std::size_t pos) {
     if (pos + kMinMatch > s_.size()) return;
     const std::size_t h = hash(pos);
     prev_[pos % kWindow] = head_[h];
-    head_[h] = static_cast<std::uint32_t>(pos);
+    head_[h] = static_cast<std::uint32_t>(pos + 1);
   }
 
  private:
-  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   static constexpr std::size_t kHashSize = 1 << 15;
   static constexpr int kMostTries = 48;
   std::size_t hash(std::size_t pos) const {
@@ -724,7 +750,8 @@ class MatchFinder {
     return (v * 2654435761u) >> 17;
   }
   const Bytes& s_;
-  std::vector<std::uint32_t> head_, prev_;
+  // Links are positions + 1, and 0 is the end of a chain, so that both start zeroed.
+  ZeroTable<std::uint32_t> head_, prev_;
 };
 
 // The bytes s[pos, pos + length) coded on their own from here, in bits; past the first
