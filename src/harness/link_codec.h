@@ -1,9 +1,10 @@
 // A recorded session as the fragment of a page address, and back. The script's lines become
-// compact tokens (a command in a byte or two, pointer moves as steps from the last place),
-// which an LZ stage with an adaptive range coder then packs; the packed bytes go into the
-// address as base64url text. A header with a mark and a format version, the script's length
-// and a CRC-32 of its bytes lets the decoder refuse a damaged or foreign fragment as a whole.
-// Any text round-trips byte for byte; a recorder's script only packs best.
+// compact tokens (a command in a byte or two, a pointer move as steps from one of its last
+// places), which an LZ stage with an adaptive range coder then packs; the packed bytes go into
+// the address as base64url text. A mark, a format version, the lengths and a CRC-32 over the
+// script and the packed bytes let the decoder refuse a damaged or foreign fragment as a whole.
+// Any text round-trips byte for byte; a recorder's script only packs best (a five-minute
+// lesson to under 2,000 characters).
 #pragma once
 
 #include <string>
