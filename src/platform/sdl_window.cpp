@@ -16,6 +16,8 @@
 #include <string>
 
 #include "harness/screenshot.h"
+#include "harness/session_files.h"
+#include "harness/session_status.h"
 #include "machine/console.h"
 #include "machine/cp437.h"
 #include "machine/input.h"
@@ -192,9 +194,7 @@ class SdlWindow final : public machine::Backend {
   }
 
   void pace_changed(int polls_per_second) override {
-    const std::string pace = polls_per_second > 0 ? std::to_string(polls_per_second) + " Schritte/s"
-                                                  : std::string("unbegrenzt");
-    SDL_SetWindowTitle(window_, ("Umlaufkurven - Tempo " + pace + " (F5/F6)").c_str());
+    SDL_SetWindowTitle(window_, harness::window_title(polls_per_second).c_str());
     pump_due_ = true;
   }
 
@@ -298,6 +298,12 @@ class SdlWindow final : public machine::Backend {
       case SDLK_F6:
         if (machine::pace() > 0)
           machine::set_pace(machine::pace() >= 51200 ? 0 : machine::pace() * 2);
+        return;
+      case SDLK_F8:
+        harness::toggle_lesson_recording();
+        return;
+      case SDLK_F9:
+        harness::toggle_run_data();
         return;
       case SDLK_F11:
         fullscreen_ = !fullscreen_;

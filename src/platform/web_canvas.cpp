@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "harness/screenshot.h"
+#include "harness/session_files.h"
 #include "machine/console.h"
 #include "machine/cp437.h"
 #include "machine/input.h"
@@ -139,6 +140,10 @@ class WebCanvas final : public machine::Backend {
     if (name == "F6") {
       if (machine::pace() > 0)
         machine::set_pace(machine::pace() >= 51200 ? 0 : machine::pace() * 2);
+      return;
+    }
+    if (name == "F8" || name == "F9") {
+      name == "F8" ? harness::toggle_lesson_recording() : harness::toggle_run_data();
       return;
     }
     if (name == "F12") {
