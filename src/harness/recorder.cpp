@@ -84,6 +84,7 @@ std::string Recorder::session_script() const {
 
 bool Recorder::start_lesson(const std::string& path, std::string& error) {
   close_lesson();
+  end_typing();  // into the session before the file takes it
   lesson_ = std::fopen(path.c_str(), "wb");
   if (!lesson_) {
     error = "cannot write '" + path + "': " + std::strerror(errno);
@@ -91,7 +92,6 @@ bool Recorder::start_lesson(const std::string& path, std::string& error) {
   }
   lesson_path_ = path;
   lesson_marked_ = false;
-  end_typing();
   std::string head = "# Lesson recorded by umlaufkurven. Replay: umlaufkurven --script FILE" +
                      std::string(machine::mouse_present() ? "" : " --no-mouse") +
                      "\n# The session before the recording began, as fast as the machine allows\n"
