@@ -64,6 +64,12 @@ Recorder::~Recorder() {
   if (file_) std::fclose(file_);
 }
 
+void Recorder::warp_pointer(int x, int y) {
+  warps_.emplace_back(x, y);
+  if (warps_.size() > 16) warps_.pop_front();
+  inner_->warp_pointer(x, y);
+}
+
 std::string Recorder::session_script() const {
   std::string script = session_;
   std::string typed = typed_;
@@ -201,7 +207,16 @@ void Recorder::capture(machine::PollKind kind, int wait_ms) {
     if (!script_key_name(e.keys).empty()) pending_.push_back(e);
   }
   if (machine::mouse_present()) {
-    if (input.mouse_moved || input.mouse_x != host_x_ || input.mouse_y != host_y_) {
+    // The host reporting the pointer where the program has put it (a window's echo of the
+    // program's own moves, which may come a few polls late) is no move of the user's.
+    bool echo = input.mouse_x == program_x && input.mouse_y == program_y;
+    for (auto it = warps_.begin(); !echo && it != warps_.end(); ++it) {
+      if (it->first != input.mouse_x || it->second != input.mouse_y) continue;
+      echo = true;
+      warps_.erase(warps_.begin(), it + 1);
+      break;
+    }
+    if ((input.mouse_moved || input.mouse_x != host_x_ || input.mouse_y != host_y_) && !echo) {
       if (pending_.empty() || pending_.back().kind != Event::kMove) pending_.emplace_back();
       pending_.back().kind = Event::kMove;
       // A script names screen pixels only; the program sees the same clamped place.

@@ -29,6 +29,7 @@ class Recorder final : public HostLayer {
 
   bool poll(machine::PollKind kind, int wait_ms) override;
   void pace_changed(int polls_per_second) override;
+  void warp_pointer(int x, int y) override;
 
   // The session so far as a script that replays it from a fresh start.
   std::string session_script() const;
@@ -83,6 +84,7 @@ class Recorder final : public HostLayer {
   int host_x_ = 0, host_y_ = 0;        // the pointer as the host last reported it
   std::uint16_t host_buttons_ = 0;     // the buttons as the host last reported them
   unsigned long long shots_seen_ = 0;  // user_shots.taken at the last look
+  std::deque<std::pair<int, int>> warps_;  // the program's pointer moves the host may echo
 };
 
 }  // namespace harness
