@@ -41,11 +41,17 @@ function(umlauf_web_page)
     list(APPEND preload "SHELL:--preload-file ${UMLAUF_NATIVE_BUILD}/${p}@/${p}")
     list(APPEND picture_paths ${UMLAUF_NATIVE_BUILD}/${p})
   endforeach()
+  # The ready lessons, for ?lesson=NAME and the page's list.
+  file(GLOB lessons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lessons/*.txt)
+  list(APPEND preload "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/lessons@/lessons")
+  list(APPEND picture_paths ${lessons})
   # The page's sleeps and yields are the points where the program's stack is set aside. Only
   # functions that can reach one need the extra code; the standard library, the C library and
   # the harness's reports and parsers never call back into the program's polls.
   set(never_wait "'std::*','__*','*printf*','*scanf*','fwrite','fflush','strto*','StateWriter::*'"
-      "'harness::dump_program_state*','harness::parse_*'")
+      "'harness::dump_program_state*','harness::parse_*'"
+      # The page's calls while the program sleeps (what they reach is inlined into them).
+      "'umlauf_*','harness::toggle_*'")
   string(REPLACE ";" "," never_wait "${never_wait}")
   target_link_options(umlaufkurven PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
@@ -65,7 +71,8 @@ function(umlauf_web_page)
   add_custom_command(
     OUTPUT ${out}/index.html ${out}/sw.js
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${web} -DOUT=${out} -P ${web}/make_page.cmake
-    DEPENDS umlaufkurven ${web}/index.html ${web}/sw.js.in ${web}/make_page.cmake
+    DEPENDS umlaufkurven ${web}/index.html ${web}/lesson_panel.js ${web}/sw.js.in
+            ${web}/make_page.cmake
             ${out}/umlaufkurven.js
     COMMENT "Writing the page and its service worker"
     VERBATIM)

@@ -1,7 +1,8 @@
 # Writes the page into the build folder, and the service worker with a cache name made from
 # the contents of the files it keeps: any change to them is a new cache.
 file(COPY_FILE ${SOURCE}/index.html ${OUT}/index.html ONLY_IF_DIFFERENT)
-set(files index.html umlaufkurven.js umlaufkurven.wasm umlaufkurven.data)
+file(COPY_FILE ${SOURCE}/lesson_panel.js ${OUT}/lesson_panel.js ONLY_IF_DIFFERENT)
+set(files index.html lesson_panel.js umlaufkurven.js umlaufkurven.wasm umlaufkurven.data)
 set(all "")
 foreach(f ${files})
   file(SHA256 ${OUT}/${f} sum)

@@ -70,6 +70,13 @@ void Recorder::warp_pointer(int x, int y) {
   inner_->warp_pointer(x, y);
 }
 
+std::vector<std::uint8_t> Recorder::pending_keys() const {
+  std::vector<std::uint8_t> keys;
+  for (const Event& e : pending_)
+    if (e.kind == Event::kKey) keys.insert(keys.end(), e.keys.begin(), e.keys.end());
+  return keys;
+}
+
 std::string Recorder::session_script() const {
   std::string script = session_;
   std::string typed = typed_;
@@ -155,25 +162,27 @@ bool Recorder::poll(machine::PollKind kind, int wait_ms) {
     checks_ = 0;
   }
   const bool ready = may_run(kind, used_up_now);
-  if (!pending_.empty()) {
+  // What arrives in this poll is handed over in it where a script could place it, so the
+  // program meets it at the same poll as it would without the recording. While a script below
+  // holds the input back, the user's input waits.
+  const bool hold = capture(kind, wait_ms);
+  first_poll_ = false;
+  if (!hold && !pending_.empty()) {
     if (ready)
       run_pending(kind);
     else if (!key_waiting_ && kind == machine::PollKind::kKeyRead)
       run_first_key();
   }
 
-  capture(kind, wait_ms);
-  first_poll_ = false;
-
   after_ready_read_ = kind == machine::PollKind::kKeyRead && ready;
   if (kind == machine::PollKind::kMouse) buttons_seen_ = true;
   if (kind == machine::PollKind::kKeyCheck && !key_waiting_) ++checks_;
   after_key_check_ = kind == machine::PollKind::kKeyCheck;
-  return false;
+  return hold;
 }
 
 // Lets the host deliver its input and takes it into the queue.
-void Recorder::capture(machine::PollKind kind, int wait_ms) {
+bool Recorder::capture(machine::PollKind kind, int wait_ms) {
   // The host works on its own pointer and buttons, the ones it last reported; the program
   // keeps what was handed over to it.
   const std::size_t keys_before = input.keys.size();
@@ -192,9 +201,7 @@ void Recorder::capture(machine::PollKind kind, int wait_ms) {
   input.mouse_moved = false;
   input.buttons = host_buttons_;
   input.unseen_presses = 0;
-  // The host's own holding back (a script under the recording) is not the program's input:
-  // the program sees only what this recorder hands over.
-  inner_->poll(kind, input.keys.empty() ? wait_ms : 0);
+  const bool hold = inner_->poll(kind, input.keys.empty() ? wait_ms : 0);
 
   // What arrived goes into the queue; the input state is put back as the program had it.
   for (std::size_t i = keys_before; i < input.keys.size(); ++i) {
@@ -262,6 +269,7 @@ void Recorder::capture(machine::PollKind kind, int wait_ms) {
     e.file = user_shots.last_path;
     pending_.push_back(e);
   }
+  return hold;
 }
 
 // A script reaches this poll with the input ready: where the last command was used up, right

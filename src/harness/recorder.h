@@ -31,6 +31,9 @@ class Recorder final : public HostLayer {
   void pace_changed(int polls_per_second) override;
   void warp_pointer(int x, int y) override;
 
+  // The keys the user typed that the program has not been handed yet.
+  std::vector<std::uint8_t> pending_keys() const;
+
   // The session so far as a script that replays it from a fresh start.
   std::string session_script() const;
 
@@ -55,7 +58,7 @@ class Recorder final : public HostLayer {
   bool button_due(machine::PollKind kind) const;
   void run_pending(machine::PollKind kind);
   void run_first_key();
-  void capture(machine::PollKind kind, int wait_ms);
+  bool capture(machine::PollKind kind, int wait_ms);
   void hand_over_key(const std::vector<std::uint8_t>& keys);
   void end_typing();
   void line(const std::string& text);

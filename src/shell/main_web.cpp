@@ -14,13 +14,16 @@
 #include <typeinfo>
 #include <utility>
 
+#include "harness/host_stack.h"
 #include "harness/options.h"
-#include "harness/script_runner.h"
+#include "harness/recorder.h"
+#include "harness/session_files.h"
+#include "harness/session_status.h"
 #include "harness/state_dump.h"
 #include "harness/state_writer.h"
-#include "harness/trace_writer.h"
 #include "machine/host.h"
 #include "machine/input.h"
+#include "machine/pace.h"
 #include "machine/raster.h"
 #include "platform/backends.h"
 #include "shell/program.h"
@@ -63,7 +66,54 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_pending_keys() {
   static std::string text;
   text.clear();
   for (const std::uint8_t b : input.keys) text += std::to_string(b) + " ";
+  // Those the session's recording holds until the program may be handed them come after.
+  if (harness::session_files.recorder)
+    for (const std::uint8_t b : harness::session_files.recorder->pending_keys())
+      text += std::to_string(b) + " ";
   return text.c_str();
+}
+
+// What the page shows beside the screen, as JSON: the pace, a lesson's pause and its text, the
+// lesson recording (F8) and run data (F9) being written, and the last file either closed
+// (the page downloads it).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_session_status() {
+  static std::string json;
+  const harness::SessionStatus& s = harness::session_status;
+  // The texts are UTF-8 (a lesson's pause) or plain file names.
+  auto quoted = [](const std::string& text) {
+    std::string q = "\"";
+    for (char c : text) {
+      if (c == '"' || c == '\\') q += '\\';
+      if (static_cast<unsigned char>(c) >= 0x20) q += c;
+    }
+    return q + "\"";
+  };
+  json = "{\"pace\": " + std::to_string(machine::pace()) +
+         ", \"pausing\": " + (s.pausing ? "true" : "false") +
+         ", \"pause\": " + quoted(s.pause_text) + ", \"lesson\": " + quoted(s.lesson_file) +
+         ", \"runData\": " + quoted(s.run_data_file) +
+         ", \"finished\": " + std::to_string(s.finished) +
+         ", \"finishedFile\": " + quoted(s.finished_file) + "}";
+  return json.c_str();
+}
+
+// The page's buttons: Aufnahme (F8), Bahndaten (F9) and Weiter (the end of a pause).
+extern "C" EMSCRIPTEN_KEEPALIVE void umlauf_toggle_recording() {
+  harness::toggle_lesson_recording();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void umlauf_toggle_run_data() {
+  harness::toggle_run_data();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void umlauf_continue() {
+  harness::session_status.continue_asked = true;
+}
+
+// The session so far as a script that replays it from a fresh start (for a link).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_session_script() {
+  static std::string script;
+  script = harness::session_files.recorder ? harness::session_files.recorder->session_script()
+                                           : std::string();
+  return script.c_str();
 }
 
 int main(int argc, char** argv) {
@@ -78,12 +128,10 @@ int main(int argc, char** argv) {
     std::cerr << "umlaufkurven: " << error << "\n";
     end_program(1);
   }
-  // The page records no lessons (the recorder would take a tenth of its size); the trace it
-  // writes, and the "Bahndaten" link downloads it from the in-memory file system.
-  std::unique_ptr<machine::Backend> host = std::make_unique<harness::ScriptRunner>(
-      std::move(backend), std::move(script), options.headless);
-  if (!options.trace_path.empty())
-    host = std::make_unique<harness::TraceWriter>(std::move(host), options.trace_path);
+  // The page keeps the session's input (F8 and the link replay it) and follows every run for
+  // F9; the files land in the in-memory file system, and the page downloads them.
+  auto host = harness::host_stack(std::move(backend), std::move(script), options);
   machine::start(std::move(host), options.speed, !options.no_mouse);
+  if (options.speed_given) machine::hold_pace(options.speed);
   end_program(PROGRAMM());
 }

@@ -258,7 +258,7 @@ const KEYS = [
 
 test('keyboard: umlauts, named keys and Ctrl+N arrive as their code page 437 codes', async (env) => {
   // A run whose script holds the keyboard back: what is pressed stays unread.
-  const page = await lib.openPage(env, 'script=hold_keys.txt&no-mouse');
+  const page = await lib.openPage(env, 'script=hold_keys.txt&no-mouse&speed=100');
   await lib.pageFile(page, 'holding.png');
   // Characters a German keyboard has and Playwright's US layout has not go in as the browser
   // gets them from such a keyboard.
@@ -299,12 +299,79 @@ async function stepsPerSecond(page, seconds) {
 }
 
 test('pace: a run at 100 steps/s makes 90 to 110 steps per second', async (env) => {
-  const page = await lib.openPage(env, 'script=run_on.txt&no-mouse');
+  const page = await lib.openPage(env, 'script=run_on.txt&no-mouse&speed=100');
   await lib.pageFile(page, 'running.png');
   await page.waitForTimeout(300);
   const rate = await stepsPerSecond(page, 3);
   console.log(`#   steps per second at pace 100: ${rate.toFixed(1)}`);
   check(rate >= 90 && rate <= 110, `${rate.toFixed(1)} steps/s`);
+  await page.context().close();
+});
+
+test('topic pace: a topic load brings its own pace, shown beside the screen and in the title', async (env) => {
+  // Topic 4 takes 36 steps an orbit at 5 steps/s; an explicit pace holds instead.
+  const page = await lib.openPage(env, 'script=run_on.txt&no-mouse');
+  await lib.pageFile(page, 'running.png');
+  check(await page.textContent('#pace') === 'Tempo 5 Schritte/s (F5/F6)', await page.textContent('#pace'));
+  check((await page.title()).includes('Tempo 5 Schritte/s'), await page.title());
+  await page.context().close();
+});
+
+test('lessons: the list offers the ready lessons; a pause shows its text until Weiter or Space', async (env) => {
+  const page = await lib.openPage(env, 'lesson=kepler2&no-mouse');
+  const options = await page.$$eval('#lesson-list option', (os) => os.map((o) => o.value).filter(Boolean));
+  check(options.length >= 8 && options.includes('kepler2'), `lessons: ${options}`);
+  await page.waitForSelector('#lesson-pause:not([hidden])', {timeout: 10000});
+  const first = await page.textContent('#lesson-pause-text');
+  check(first.startsWith('Zweites Keplersches Gesetz'), first);
+  // The program is held: its clock stands still during the pause.
+  const t0 = await page.evaluate(() => Module.umlaufState().T);
+  await page.waitForTimeout(500);
+  check(await page.evaluate(() => Module.umlaufState().T) === t0, 'the program ran on in a pause');
+  await page.click('#lesson-continue');
+  await page.waitForFunction((t) => document.getElementById('lesson-pause-text').textContent !== t &&
+                                        !document.getElementById('lesson-pause').hidden, first, {timeout: 10000});
+  const second = await page.textContent('#lesson-pause-text');
+  check(second.startsWith('Jeder Schritt'), second);
+  check(await page.evaluate(() => Module.umlaufState().NR) === 4, 'topic 4 is not loaded');
+  await page.keyboard.press(' ');
+  await page.waitForFunction((t) => document.getElementById('lesson-pause-text').textContent !== t, second, {timeout: 10000});
+  check((await page.evaluate(() => Module.umlaufPendingKeys())).length === 0, 'the Space reached the program');
+  check((await page.textContent('#lesson-licence')).includes('MIT'), 'no licence in the footer');
+  check(page.errors.length === 0, page.errors.join('; '));
+  await page.context().close();
+});
+
+test('Aufnahme and Bahndaten (F8, F9): downloads of a lesson that replays and of the run data', async (env) => {
+  const page = await lib.openPage(env, 'script=run_on.txt&no-mouse&speed=100');
+  await lib.pageFile(page, 'running.png');
+  await page.click('#lesson-record');
+  await page.keyboard.press('F9');
+  await page.waitForFunction(() => /Aufnahme läuft.*Bahndaten/.test(document.getElementById('lesson-state').textContent));
+  check((await page.title()).includes('Aufnahme läuft (F8)'), await page.title());
+  await page.waitForTimeout(1000);
+  const [lesson] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('F8')]);
+  const [runData] = await Promise.all([page.waitForEvent('download'), page.click('#lesson-run-data')]);
+  check(/^umlaufkurven-lektion-\d{8}-\d{6}\.txt$/.test(lesson.suggestedFilename()), lesson.suggestedFilename());
+  check(/^umlaufkurven-bahndaten-\d{8}-\d{6}\.csv$/.test(runData.suggestedFilename()), runData.suggestedFilename());
+  const text = fs.readFileSync(await lesson.path(), 'utf8');
+  check(/^# Lesson recorded/.test(text) && /\nspeed 0\n[^]*key Enter\n[^]*\nspeed 100\n/.test(text), text);
+  const csv = fs.readFileSync(await runData.path(), 'utf8').trim().split('\n');
+  check(csv[0].endsWith(',step_kind,L_m^2/s') && csv.length > 20, `${csv.length} lines: ${csv[0]}`);
+  // The lesson replays natively to where the page was when it ended: a state the run data,
+  // which went on a little longer, passed through.
+  const file = path.join(lib.SCRIPTS, '.lesson.txt');
+  fs.writeFileSync(file, text + 'state lesson.json\n');
+  let state;
+  try {
+    state = JSON.parse(fs.readFileSync(path.join(lib.runNative('.lesson.txt', ['--no-mouse']), 'lesson.json'), 'utf8'));
+  } finally {
+    fs.unlinkSync(file);
+  }
+  const row = csv.map((r) => r.split(',')).find((r) => Number(r[2]) === state.T);
+  check(state.NR === 4 && row && Number(row[3]) === state.X && Number(row[7]) === state.VY,
+        `replayed T ${state.T} X ${state.X}: ${row ? row.join(',') : 'no such row in the run data'}`);
+  check(page.errors.length === 0, page.errors.join('; '));
   await page.context().close();
 });
 
