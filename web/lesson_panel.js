@@ -6,6 +6,14 @@
   'use strict';
   var params = new URLSearchParams(location.search);
   if (params.has('lesson')) Module.arguments.push('--lesson', params.get('lesson'));
+  // A link's fragment holds a session: the program finds it in this file before it starts
+  // and replays it, or says in one line why not and starts as usual.
+  if (location.hash.length > 1) {
+    Module.preRun = Module.preRun || [];
+    Module.preRun.push(function() { FS.writeFile('/session-link.txt', location.hash.slice(1)); });
+  }
+  // A new link pasted into the address of this page is a new start.
+  window.addEventListener('hashchange', function() { location.reload(); });
 
   var style = document.createElement('style');
   style.textContent =
@@ -77,6 +85,23 @@
     }
   }
 
+  // The address of the session so far: the page with the settings a replay needs (no mouse,
+  // the pace) and the session's input, compressed, in the fragment.
+  function makeLink() {
+    if (!ready() || typeof Module._umlauf_session_link !== 'function') return;
+    var code = Module.UTF8ToString(Module._umlauf_session_link());
+    var q = new URLSearchParams();
+    ['no-mouse', 'speed'].forEach(function(k) { if (params.has(k)) q.set(k, params.get(k)); });
+    var query = q.toString().replace(/=(&|$)/g, '$1');
+    var url = location.origin + location.pathname + (query ? '?' + query : '') + '#' + code;
+    var field = $('lesson-link-text');
+    field.value = url;
+    $('lesson-link-row').hidden = false;
+    field.focus();
+    field.select();
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(url).catch(function() {});
+  }
+
   function lessons() {
     var names = [];
     try {
@@ -110,8 +135,7 @@
       q.delete('script');
       location.href = location.pathname + '?' + q.toString();
     });
-    if (window.UmlaufLink) window.UmlaufLink.attach($('lesson-link'), $('lesson-link-row'), $('lesson-link-text'));
-    else $('lesson-link').hidden = true;
+    $('lesson-link').addEventListener('click', makeLink);
     setInterval(show, 250);
   }
 
@@ -119,6 +143,7 @@
   Module.onRuntimeInitialized = function() {
     if (initialized) initialized();
     lessons();
+    if (typeof Module._umlauf_session_link !== 'function') $('lesson-link').hidden = true;
     show();
   };
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);

@@ -47,6 +47,10 @@ ScriptRunner::ScriptRunner(std::unique_ptr<machine::Backend> inner,
 
 bool ScriptRunner::poll(machine::PollKind kind, int wait_ms) {
   advance(kind);
+  if (session_status.racing && !replaying()) {
+    session_status.racing = false;
+    machine::set_pace_unlimited(false);
+  }
   // Keys the script just queued are the program's to read, not a reason to wait; and while
   // commands are left nobody is to be waited for: a recorded idle wait takes no time.
   const bool hold = inner_->poll(kind, input.keys.empty() && !replaying() ? wait_ms : 0);

@@ -22,6 +22,11 @@ std::string window_title(int polls_per_second) {
   return title;
 }
 
+void race_through_script() {
+  session_status.racing = true;
+  machine::set_pace_unlimited(true);
+}
+
 void show_session_status() {
   if (machine::Backend* b = machine::backend()) b->pace_changed(machine::pace());
 }

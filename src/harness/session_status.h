@@ -15,11 +15,16 @@ struct SessionStatus {
   std::string run_data_file;        // the run data being written (F9), empty when none
   std::string finished_file;        // the file F8 or F9 closed last (the page downloads it)
   unsigned long long finished = 0;  // files closed so far
+  bool racing = false;  // the script replays as fast as possible, then the pace in force holds
 };
 extern SessionStatus session_status;
 
 // The window's title: the program's name, the pace and what the session is doing.
 std::string window_title(int polls_per_second);
+
+// The script replays at unlimited pace (a link): runs take no time until it is used up, then
+// the user takes over at the pace in force.
+void race_through_script();
 
 // The backend shows the status again (through the pace's notice, which every backend takes).
 void show_session_status();

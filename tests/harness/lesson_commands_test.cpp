@@ -169,4 +169,27 @@ TEST_F(LessonCommands, AReplaySpendsNoTimeInIdleWaitsOnlyRunsKeepTheirPace) {
   EXPECT_EQ(w->waited_ms, 0);
 }
 
+TEST_F(LessonCommands, AScriptRacedThroughTakesNoTimeThenTheUserHasThePaceInForce) {
+  CountingWindow* w = start("polls 100\nkey A\n", false, {}, 10);
+  harness::race_through_script();
+  for (int i = 0; i < 100; ++i) {
+    {
+      const machine::PacedPoll paced;
+      KEYPRESSED();
+    }
+    if (i % 10 == 0) DELAY(20);  // a run's flashing marker
+  }
+  EXPECT_EQ(READKEY(), 'A');
+  EXPECT_EQ(w->slept_ms, 0);
+  EXPECT_EQ(w->waited_ms, 0);
+  EXPECT_EQ(machine::pace(), 10) << "the pace shown stays the one in force";
+  // Used up: the runs keep the pace again.
+  for (int i = 0; i < 10; ++i) {
+    const machine::PacedPoll paced;
+    KEYPRESSED();
+  }
+  EXPECT_FALSE(harness::session_status.racing);
+  EXPECT_GE(w->slept_ms, 8 * 100);
+}
+
 }  // namespace
