@@ -77,9 +77,9 @@ function nativeStepsPerSecond() {
   out('first drawn frame after navigation, first visit', `${firstCold.toFixed(0)} ms`, '<= 300 ms');
 
   let bytes = 0;
-  for (const f of ['index.html', 'sw.js', 'umlaufkurven.js', 'umlaufkurven.wasm', 'umlaufkurven.data'])
+  for (const f of ['index.html', 'lesson_panel.js', 'sw.js', 'umlaufkurven.js', 'umlaufkurven.wasm', 'umlaufkurven.data'])
     bytes += zlib.gzipSync(fs.readFileSync(path.join(lib.WEB_BUILD, f)), {level: 9}).length;
-  out('transfer size of all files, gzip -9', `${(bytes / 1024).toFixed(1)} KB`, '<= 250 KB');
+  out('transfer size of all files, gzip -9', `${(bytes / 1024).toFixed(1)} KB`, '<= 275 KB');
 
   // Unlimited pace, the same run as the native figure.
   page = await lib.openPage(env, 'script=run_on.txt&no-mouse&speed=0');

@@ -375,6 +375,70 @@ test('Aufnahme and Bahndaten (F8, F9): downloads of a lesson that replays and of
   await page.context().close();
 });
 
+test('link: the Link button gives an address that replays the session to the same screen and state', async (env) => {
+  const page = await lib.openPage(env, 'no-mouse');
+  for (const k of ['Escape', 'Escape', 'Escape', 'Escape', 'Enter', 'ArrowDown', 'ArrowDown', 'ArrowDown',
+                   'Enter', 'Enter', 'Enter']) {
+    await page.keyboard.press(k);
+    await page.waitForTimeout(150);
+  }
+  await page.waitForTimeout(1500);  // a few steps of topic 4 at its own pace
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(300);
+  await page.click('#lesson-link');
+  const url = await page.inputValue('#lesson-link-text');
+  const selected = await page.evaluate(() => {
+    const f = document.getElementById('lesson-link-text');
+    return document.activeElement === f && f.selectionStart === 0 && f.selectionEnd === f.value.length;
+  });
+  check(selected, 'the Link field is not selected');
+  check(url.includes('#') && url.includes('no-mouse'), url);
+  const hash = url.slice(url.indexOf('#'));
+  console.log(`#   link of a short session: ${url.length} characters`);
+  const want = await page.evaluate(() => Module.umlaufState());
+  const screen = await lib.pageScreen(page);
+  check(want.NR === 4 && want.T > 0, `the session did not run topic 4: NR ${want.NR}, T ${want.T}`);
+
+  const replay = await lib.openPage(env, 'no-mouse' + hash);
+  await replay.waitForFunction((t) => Module.umlaufState && Module.umlaufState().T === t, want.T, {timeout: 15000});
+  const d = await until(async () => lib.compare(await lib.pageScreen(replay), screen));
+  check(d.count === 0, `the replayed screen: ${describe(d)}`);
+  const got = await replay.evaluate(() => Module.umlaufState());
+  const differ = Object.keys(want).filter((k) => JSON.stringify(want[k]) !== JSON.stringify(got[k]));
+  check(differ.length === 0, `state differs in ${differ.slice(0, 8).join(', ')}`);
+  // Then the user has the program, at the pace in force (topic 4's own).
+  check(await replay.textContent('#pace') === 'Tempo 5 Schritte/s (F5/F6)', await replay.textContent('#pace'));
+  check(await replay.textContent('#message') === '', await replay.textContent('#message'));
+  check(replay.errors.length === 0, replay.errors.join('; '));
+  await replay.context().close();
+  await page.context().close();
+});
+
+test('link: a damaged or foreign fragment gives one line on the page and a normal start', async (env) => {
+  const good = await lib.openPage(env, 'no-mouse');
+  await good.keyboard.press('Escape');
+  await good.waitForTimeout(300);
+  await good.click('#lesson-link');
+  const url = await good.inputValue('#lesson-link-text');
+  await good.context().close();
+  const code = url.slice(url.indexOf('#') + 1);
+  const flipped = code.slice(0, 12) + (code[12] === 'A' ? 'B' : 'A') + code.slice(13);
+  for (const fragment of ['#kein-link', '#' + flipped, '#' + code.slice(0, code.length - 3), '#%%%']) {
+    const page = await lib.openPage(env, 'no-mouse' + fragment);
+    await page.waitForFunction(() => document.getElementById('message').textContent !== '', null, {timeout: 10000});
+    const text = await page.textContent('#message');
+    check(text.trim().split('\n').length === 1 && /Link/.test(text), `${fragment}: ${JSON.stringify(text)}`);
+    // A normal start: the title comes and the first key goes to the program.
+    await page.waitForTimeout(500);
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(300);
+    const s = await page.evaluate(() => Module.umlaufState());
+    check(s.NR === 1 && s.T === 0, `${fragment}: NR ${s.NR}, T ${s.T}`);
+    check(page.errors.length === 0, `${fragment}: ${page.errors.join('; ')}`);
+    await page.context().close();
+  }
+});
+
 // Last: it stops the server.
 test('offline: after one visit the page starts without the network', async (env) => {
   const file = path.join(lib.SCRIPTS, '.offline.txt');
