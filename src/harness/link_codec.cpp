@@ -1,0 +1,1022 @@
+// The session link: script lines to tokens, tokens through LZ and an adaptive binary range
+// coder, the packed bytes with their header as base64url. Every decoding step checks its input
+// and its output size, so a damaged link fails in one place without a partial script.
+#include "harness/link_codec.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "harness/script.h"
+
+namespace harness {
+namespace {
+
+using Bytes = std::string;  // byte strings, as the tokens and the packed form are
+
+// ---- Tokens ------------------------------------------------------------------------------
+// One token per line. A line becomes a short token only where the token writes it back to the
+// same bytes; any other line is kept whole, so every text comes back exactly.
+
+constexpr std::uint8_t kEmptyLine = 0x00;
+constexpr std::uint8_t kLiteral = 0x01;    // length, bytes
+constexpr std::uint8_t kMouse = 0x02;      // the steps from the last place, zigzag numbers
+constexpr std::uint8_t kMouseBack = 0x03;  // the steps from the place before it
+constexpr std::uint8_t kNumberBase = 0x08;
+constexpr std::uint8_t kTextBase = 0x10;
+constexpr std::uint8_t kExactBase = 0x20;
+constexpr std::uint8_t kShortPollsBase = 0x80;  // `polls 0` to `polls 127` in one byte
+constexpr int kMostCoordinate = 99999;
+// Where the first pointer step starts: the middle of the screen, near where a pointer starts.
+constexpr int kFirstX = 320, kFirstY = 240;
+
+// Lines written by a command name and a number.
+constexpr std::array<std::string_view, 2> kNumberPrefixes = {"polls ", "speed "};
+// Lines written by a command name and the rest of the line as it stands.
+constexpr std::array<std::string_view, 6> kTextPrefixes = {"key ",   "type ",  "shot ",
+                                                           "state ", "pause ", "# "};
+// Whole lines a recording writes often.
+constexpr std::array<std::string_view, 30> kExactLines = {
+    "# Recorded by umlaufkurven. Replay: umlaufkurven --script FILE",
+    "# Recorded by umlaufkurven. Replay: umlaufkurven --script FILE --no-mouse",
+    "quit",
+    "pause",
+    "click",
+    "click left",
+    "click right",
+    "click middle",
+    "press left",
+    "press right",
+    "press middle",
+    "release left",
+    "release right",
+    "release middle",
+    "key Enter",
+    "key Esc",
+    "key Space",
+    "key Backspace",
+    "key Tab",
+    "key Ctrl+N",
+    "key Up",
+    "key Down",
+    "key Left",
+    "key Right",
+    "key Home",
+    "key End",
+    "key PgUp",
+    "key PgDn",
+    "key Ins",
+    "key Del",
+};
+static_assert(kNumberBase + kNumberPrefixes.size() <= kTextBase);
+static_assert(kTextBase + kTextPrefixes.size() <= kExactBase);
+static_assert(kExactBase + kExactLines.size() <= kShortPollsBase);
+
+void put_number(Bytes& out, std::uint64_t v) {
+  while (v >= 0x80) {
+    out.push_back(static_cast<char>(0x80 | (v & 0x7F)));
+    v >>= 7;
+  }
+  out.push_back(static_cast<char>(v));
+}
+
+bool get_number(std::string_view in, std::size_t& pos, std::uint64_t& v) {
+  v = 0;
+  for (int shift = 0; shift < 64; shift += 7) {
+    if (pos >= in.size()) return false;
+    const auto b = static_cast<std::uint8_t>(in[pos++]);
+    if (shift == 63 && b > 1) return false;
+    v |= std::uint64_t{b & 0x7Fu} << shift;
+    if (!(b & 0x80)) return true;
+  }
+  return false;
+}
+
+std::uint64_t zigzag(std::int64_t v) {
+  return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
+}
+std::int64_t unzigzag(std::uint64_t v) {
+  return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
+}
+
+// A decimal number as std::to_string writes it (no sign, no leading zero), at most 18 digits.
+bool canonical_number(std::string_view s, std::uint64_t& v) {
+  if (s.empty() || s.size() > 18 || (s[0] == '0' && s.size() > 1)) return false;
+  v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return true;
+}
+
+bool starts_with(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+// The pointer's last two places. The program may put the pointer back where it was (a menu
+// holds it to its column), so a move is written from whichever of the two is nearer.
+struct Pointer {
+  int x = kFirstX, y = kFirstY;
+  int back_x = kFirstX, back_y = kFirstY;
+  void move(int to_x, int to_y) {
+    back_x = x;
+    back_y = y;
+    x = to_x;
+    y = to_y;
+  }
+};
+
+bool mouse_line(std::string_view line, int& x, int& y) {
+  if (!starts_with(line, "mouse ")) return false;
+  line.remove_prefix(6);
+  const std::size_t space = line.find(' ');
+  if (space == std::string_view::npos) return false;
+  std::uint64_t a = 0, b = 0;
+  if (!canonical_number(line.substr(0, space), a) || !canonical_number(line.substr(space + 1), b))
+    return false;
+  if (a > kMostCoordinate || b > kMostCoordinate) return false;
+  x = static_cast<int>(a);
+  y = static_cast<int>(b);
+  return true;
+}
+
+void put_line(Bytes& out, std::string_view line, Pointer& pointer) {
+  for (std::size_t i = 0; i < kExactLines.size(); ++i)
+    if (line == kExactLines[i]) {
+      out.push_back(static_cast<char>(kExactBase + i));
+      return;
+    }
+  int x = 0, y = 0;
+  if (mouse_line(line, x, y)) {
+    const bool back = std::abs(x - pointer.back_x) + std::abs(y - pointer.back_y) <
+                      std::abs(x - pointer.x) + std::abs(y - pointer.y);
+    out.push_back(static_cast<char>(back ? kMouseBack : kMouse));
+    put_number(out, zigzag(x - (back ? pointer.back_x : pointer.x)));
+    put_number(out, zigzag(y - (back ? pointer.back_y : pointer.y)));
+    pointer.move(x, y);
+    return;
+  }
+  for (std::size_t i = 0; i < kNumberPrefixes.size(); ++i) {
+    std::uint64_t n = 0;
+    if (!starts_with(line, kNumberPrefixes[i]) ||
+        !canonical_number(line.substr(kNumberPrefixes[i].size()), n))
+      continue;
+    if (i == 0 && n < 0x80) {
+      out.push_back(static_cast<char>(kShortPollsBase + n));
+    } else {
+      out.push_back(static_cast<char>(kNumberBase + i));
+      put_number(out, n);
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < kTextPrefixes.size(); ++i) {
+    if (!starts_with(line, kTextPrefixes[i])) continue;
+    const std::string_view rest = line.substr(kTextPrefixes[i].size());
+    out.push_back(static_cast<char>(kTextBase + i));
+    put_number(out, rest.size());
+    out.append(rest);
+    return;
+  }
+  if (line.empty()) {
+    out.push_back(static_cast<char>(kEmptyLine));
+    return;
+  }
+  out.push_back(static_cast<char>(kLiteral));
+  put_number(out, line.size());
+  out.append(line);
+}
+
+Bytes tokens_of(std::string_view text) {
+  Bytes out;
+  Pointer pointer;
+  std::size_t begin = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', begin);
+    put_line(out, text.substr(begin, end == std::string_view::npos ? end : end - begin), pointer);
+    if (end == std::string_view::npos) break;
+    begin = end + 1;
+  }
+  return out;
+}
+
+// The script of a token stream, lines joined by '\n'; false on a malformed token or when the
+// text would grow past `most` bytes.
+bool text_of(std::string_view tokens, std::size_t most, std::string& text) {
+  text.clear();
+  Pointer pointer;
+  std::size_t pos = 0;
+  auto add = [&](std::string_view s) {
+    if (s.size() > most - text.size()) return false;
+    text.append(s);
+    return true;
+  };
+  auto add_number = [&](std::uint64_t n) { return add(std::to_string(n)); };
+  auto add_bytes = [&](std::uint64_t n) {
+    if (n > tokens.size() - pos) return false;
+    const bool fits = add(tokens.substr(pos, static_cast<std::size_t>(n)));
+    pos += static_cast<std::size_t>(n);
+    return fits;
+  };
+  if (tokens.empty()) return false;
+  while (pos < tokens.size()) {
+    if (pos > 0 && !add("\n")) return false;
+    const auto op = static_cast<std::uint8_t>(tokens[pos++]);
+    std::uint64_t n = 0;
+    if (op >= kShortPollsBase) {
+      if (!add("polls ") || !add_number(op - kShortPollsBase)) return false;
+    } else if (op >= kExactBase) {
+      if (static_cast<std::size_t>(op - kExactBase) >= kExactLines.size() ||
+          !add(kExactLines[op - kExactBase]))
+        return false;
+    } else if (op >= kTextBase) {
+      if (static_cast<std::size_t>(op - kTextBase) >= kTextPrefixes.size() ||
+          !add(kTextPrefixes[op - kTextBase]) || !get_number(tokens, pos, n) || !add_bytes(n))
+        return false;
+    } else if (op >= kNumberBase) {
+      if (static_cast<std::size_t>(op - kNumberBase) >= kNumberPrefixes.size() ||
+          !add(kNumberPrefixes[op - kNumberBase]) || !get_number(tokens, pos, n) || !add_number(n))
+        return false;
+    } else if (op == kMouse || op == kMouseBack) {
+      std::uint64_t zx = 0, zy = 0;
+      if (!get_number(tokens, pos, zx) || !get_number(tokens, pos, zy)) return false;
+      const std::int64_t dx = unzigzag(zx), dy = unzigzag(zy);
+      if (dx < -kMostCoordinate || dx > kMostCoordinate || dy < -kMostCoordinate ||
+          dy > kMostCoordinate)
+        return false;
+      const std::int64_t x = (op == kMouse ? pointer.x : pointer.back_x) + dx;
+      const std::int64_t y = (op == kMouse ? pointer.y : pointer.back_y) + dy;
+      if (x < 0 || x > kMostCoordinate || y < 0 || y > kMostCoordinate) return false;
+      pointer.move(static_cast<int>(x), static_cast<int>(y));
+      if (!add("mouse ") || !add_number(pointer.x) || !add(" ") || !add_number(pointer.y))
+        return false;
+    } else if (op == kLiteral) {
+      if (!get_number(tokens, pos, n) || !add_bytes(n)) return false;
+    } else if (op != kEmptyLine) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- Range coder -------------------------------------------------------------------------
+// Binary decisions with adaptive probabilities, the coder's state in 32 bits. A session is
+// short and many of its contexts see only a few decisions, so a probability learns fast from
+// its first ones: the mean of two estimates, one that keeps moving by a fifth and one that
+// settles to a hundredth, both starting at 1/(n + 1.5) after n decisions.
+
+constexpr int kProbBits = 16;
+constexpr std::uint32_t kProbOne = 1u << kProbBits;
+constexpr std::uint32_t kTop = 1u << 24;
+
+class Prob {
+ public:
+  // Of a zero, in 1/65536.
+  std::uint32_t zero() const { return (std::uint32_t{fast_} + slow_) / 2; }
+  int seen() const { return seen_; }
+
+  void update(unsigned b) {
+    fast_ = moved(fast_, b, kStep[std::min<int>(seen_, kFastSteps - 1)]);
+    slow_ = moved(slow_, b, kStep[seen_]);
+    if (seen_ + 1 < kSlowSteps) ++seen_;
+  }
+
+ private:
+  static constexpr int kFastSteps = 3, kSlowSteps = 100;
+  static constexpr std::array<std::uint32_t, kSlowSteps> kStep = [] {
+    std::array<std::uint32_t, kSlowSteps> t{};
+    for (int n = 0; n < kSlowSteps; ++n) t[n] = static_cast<std::uint32_t>(2 * 65536 / (2 * n + 3));
+    return t;
+  }();
+
+  static std::uint16_t moved(std::uint32_t q, unsigned b, std::uint32_t step) {
+    // Never certain: a decision against the odds must stay possible to code.
+    constexpr std::uint32_t kLeast = 32, kMost = kProbOne - 32;
+    if (b == 0)
+      q += static_cast<std::uint32_t>((std::uint64_t{kMost - q} * step) >> 16);
+    else
+      q -= static_cast<std::uint32_t>((std::uint64_t{q - kLeast} * step) >> 16);
+    return static_cast<std::uint16_t>(q);
+  }
+
+  std::uint16_t fast_ = kProbOne / 2, slow_ = kProbOne / 2;
+  std::uint8_t seen_ = 0;  // decisions so far, up to kSlowSteps - 1
+};
+
+// A decision seen in a narrow context and a wide one. The narrow one's estimate counts for the
+// decisions it has seen, the wide one's for two: a context met for the first time borrows
+// what the wide one has learnt, a well-known one speaks for itself.
+std::uint32_t blend(const Prob& narrow, const Prob& wide) {
+  const std::uint64_t n = static_cast<std::uint64_t>(narrow.seen()), k = 2;
+  return static_cast<std::uint32_t>((narrow.zero() * n + wide.zero() * k) / (n + k));
+}
+
+class RangeEncoder {
+ public:
+  void bit(Prob& p, unsigned b) {
+    code(p.zero(), b);
+    p.update(b);
+  }
+  void bit(Prob& narrow, Prob& wide, unsigned b) {
+    code(blend(narrow, wide), b);
+    narrow.update(b);
+    wide.update(b);
+  }
+  // The packed bytes. The coder's first byte is always zero and is left out.
+  Bytes finish() {
+    for (int i = 0; i < 5; ++i) shift_low();
+    return out_.substr(1);
+  }
+
+ private:
+  void code(std::uint32_t zero, unsigned b) {
+    const std::uint32_t bound = (range_ >> kProbBits) * zero;
+    if (b == 0) {
+      range_ = bound;
+    } else {
+      low_ += bound;
+      range_ -= bound;
+    }
+    while (range_ < kTop) {
+      range_ <<= 8;
+      shift_low();
+    }
+  }
+  void shift_low() {
+    if (static_cast<std::uint32_t>(low_) < 0xFF000000u || (low_ >> 32) != 0) {
+      const auto carry = static_cast<std::uint8_t>(low_ >> 32);
+      std::uint8_t byte = cache_;
+      do {
+        out_.push_back(static_cast<char>(static_cast<std::uint8_t>(byte + carry)));
+        byte = 0xFF;
+      } while (--pending_ != 0);
+      cache_ = static_cast<std::uint8_t>(low_ >> 24);
+    }
+    ++pending_;
+    low_ = (low_ & 0x00FFFFFFu) << 8;
+  }
+
+  std::uint64_t low_ = 0;
+  std::uint32_t range_ = 0xFFFFFFFFu;
+  std::uint8_t cache_ = 0;
+  std::uint64_t pending_ = 1;
+  Bytes out_;
+};
+
+class RangeDecoder {
+ public:
+  explicit RangeDecoder(std::string_view in) : in_(in) {
+    for (int i = 0; i < 4; ++i) code_ = code_ << 8 | next();
+  }
+  unsigned bit(Prob& p) {
+    const unsigned b = code(p.zero());
+    p.update(b);
+    return b;
+  }
+  unsigned bit(Prob& narrow, Prob& wide) {
+    const unsigned b = code(blend(narrow, wide));
+    narrow.update(b);
+    wide.update(b);
+    return b;
+  }
+  // Whether the packed bytes were read exactly to their end, no further.
+  bool used_exactly() const { return !overrun_ && pos_ == in_.size(); }
+  bool overrun() const { return overrun_; }
+
+ private:
+  unsigned code(std::uint32_t zero) {
+    const std::uint32_t bound = (range_ >> kProbBits) * zero;
+    unsigned b;
+    if (code_ < bound) {
+      range_ = bound;
+      b = 0;
+    } else {
+      code_ -= bound;
+      range_ -= bound;
+      b = 1;
+    }
+    while (range_ < kTop) {
+      range_ <<= 8;
+      code_ = code_ << 8 | next();
+    }
+    return b;
+  }
+  std::uint32_t next() {
+    if (pos_ < in_.size()) return static_cast<std::uint8_t>(in_[pos_++]);
+    overrun_ = true;
+    return 0;
+  }
+
+  std::string_view in_;
+  std::size_t pos_ = 0;
+  std::uint32_t code_ = 0;
+  std::uint32_t range_ = 0xFFFFFFFFu;
+  bool overrun_ = false;
+};
+
+// ---- Packing -----------------------------------------------------------------------------
+// LZ over the token bytes: where a token or text begins, bytes may be copied from earlier, at
+// a new distance or at the last one again; every other byte is coded on its own, with what
+// the token reader knows of its place (see TokenReader). Both sides read the same bytes, so
+// they agree on every context.
+
+// Numbers of any size up to 2^32 - 1: the count of binary digits in a tree of six decisions,
+// then the digits below the first, each with a probability of its own.
+struct NumberModel {
+  std::array<Prob, 64> width;
+  std::array<std::array<Prob, 32>, 33> digits;
+};
+
+void encode_number(RangeEncoder& rc, NumberModel& m, std::uint32_t v) {
+  const std::uint64_t n = std::uint64_t{v} + 1;
+  int w = 0;
+  while (n >> w) ++w;  // 1..33
+  unsigned node = 1;
+  for (int i = 5; i >= 0; --i) {
+    const unsigned b = static_cast<unsigned>(w - 1) >> i & 1;
+    rc.bit(m.width[node], b);
+    node = node << 1 | b;
+  }
+  for (int i = w - 2; i >= 0; --i) rc.bit(m.digits[w - 1][i], static_cast<unsigned>(n >> i & 1));
+}
+
+bool decode_number(RangeDecoder& rc, NumberModel& m, std::uint32_t& v) {
+  unsigned node = 1;
+  while (node < 64) node = node << 1 | rc.bit(m.width[node]);
+  const unsigned w1 = node - 64;
+  if (w1 > 32) return false;
+  std::uint64_t n = 1;
+  for (int i = static_cast<int>(w1) - 1; i >= 0; --i) n = n << 1 | rc.bit(m.digits[w1][i]);
+  if (n - 1 > 0xFFFFFFFFu) return false;
+  v = static_cast<std::uint32_t>(n - 1);
+  return true;
+}
+
+// Follows the token stream byte by byte and names the contexts of the next byte, a narrow one
+// and a wide one. Opcodes and characters of text are coded as bytes; the bytes of numbers
+// (pointer steps, counts, lengths) as a count of binary digits and the digits, which learns
+// their sizes fast.
+class TokenReader {
+ public:
+  enum Place { kOpcode, kMouseX, kMouseY, kNumber, kLength, kText, kPlaces };
+  static constexpr std::size_t kOpcodeContexts = 512;
+  static constexpr std::size_t kByteContexts = kOpcodeContexts + 256;
+  static constexpr std::size_t kNumberContexts = 2 * 10 + 2 * 10 * 10 + 2 + 2 * 8 * 4;
+
+  static constexpr std::size_t kWideByteContexts = 257;
+  static constexpr std::size_t kWideNumberContexts = kPlaces * 8;
+
+  Place place() const { return place_; }
+  // The last opcode where a token begins.
+  unsigned last_opcode() const { return place_ == kOpcode ? op_ : 255; }
+  // Copies start at a token or within text, not inside a number.
+  bool may_copy() const { return place_ == kOpcode || place_ == kText; }
+  bool in_number() const { return place_ != kOpcode && place_ != kText; }
+
+  // For an opcode: the last opcode; for text: any text.
+  std::size_t wide_byte_context() const { return place_ == kOpcode ? op_ : 256; }
+  // The place, and for counts and lengths their command.
+  std::size_t wide_number_context() const {
+    return place_ * 8 + (place_ == kNumber || place_ == kLength ? kind_ : 0);
+  }
+  // For an opcode: the last two opcodes; for text: the character before.
+  std::size_t byte_context() const {
+    if (place_ == kOpcode)
+      return (op_ * 0x9E3779B1u ^ last_op_ * 0x85EBCA77u) >> 7 & (kOpcodeContexts - 1);
+    return kOpcodeContexts + prev_;
+  }
+
+  // For a pointer step: the size of the step this guess took last time (a move from the
+  // place before the last continues the moves two back), and for the second step the size
+  // of the first; for counts and lengths their command.
+  std::size_t number_context() const {
+    const unsigned back = (op_ - kMouse) & 1;
+    if (index_ > 0 && (place_ == kMouseX || place_ == kMouseY))
+      return 2 * 10 + 2 * 10 * 10 + (place_ == kMouseY);
+    if (place_ == kMouseX) return back * 10 + width(step_x_[back]);
+    if (place_ == kMouseY) return 2 * 10 + back * 100 + width(step_y_[back]) * 10 + width(x_);
+    const std::size_t c = 2 * 10 + 2 * 10 * 10 + 2;
+    return c + (place_ == kLength) * 32 + kind_ * 4 + std::min(index_, 3);
+  }
+
+  void feed(std::uint8_t b) {
+    switch (place_) {
+      case kOpcode:
+        last_op_ = op_;
+        op_ = b;
+        index_ = 0;
+        value_ = 0;
+        if (b == kMouse || b == kMouseBack) {
+          place_ = kMouseX;
+        } else if (b >= kExactBase || b == kEmptyLine) {
+          place_ = kOpcode;
+        } else if (b >= kTextBase) {
+          place_ = kLength;
+          kind_ = (b - kTextBase) & 7;
+        } else if (b >= kNumberBase) {
+          place_ = kNumber;
+          kind_ = (b - kNumberBase) & 7;
+        } else if (b == kLiteral) {
+          place_ = kLength;
+          kind_ = 7;
+        }
+        break;
+      case kMouseX:
+      case kMouseY:
+        if (index_ == 0) (place_ == kMouseX ? x_ : y_) = b;
+        if (b & 0x80) {
+          ++index_;
+        } else {
+          if (place_ == kMouseY) {
+            step_x_ = {x_, step_x_[0]};
+            step_y_ = {y_, step_y_[0]};
+          }
+          place_ = place_ == kMouseX ? kMouseY : kOpcode;
+          index_ = 0;
+        }
+        break;
+      case kNumber:
+        ++index_;
+        if (!(b & 0x80)) place_ = kOpcode;
+        break;
+      case kLength:
+        if (index_ < 9) value_ |= std::uint64_t{b & 0x7Fu} << (7 * index_);
+        ++index_;
+        if (!(b & 0x80)) {
+          remaining_ = value_;
+          place_ = remaining_ ? kText : kOpcode;
+          prev_ = 0;
+        }
+        break;
+      case kText:
+        prev_ = b;
+        if (--remaining_ == 0) place_ = kOpcode;
+        break;
+      case kPlaces:
+        break;
+    }
+  }
+
+ private:
+  // Binary digits of a byte's value + 1, less one: 0..8.
+  static unsigned width(unsigned byte) {
+    unsigned w = 0;
+    while ((byte + 1) >> (w + 1)) ++w;
+    return w;
+  }
+
+  Place place_ = kOpcode;
+  unsigned op_ = 0, last_op_ = 0;  // the last two opcodes
+  unsigned kind_ = 0;              // which number or text command
+  int index_ = 0;                  // byte of the number being read
+  std::uint64_t value_ = 0, remaining_ = 0;
+  unsigned x_ = 0, y_ = 0;                       // first bytes of this move's steps
+  std::array<unsigned, 2> step_x_{}, step_y_{};  // of the last two moves
+  unsigned prev_ = 0;
+};
+
+constexpr int kMinMatch = 6;
+constexpr int kMinRepeat = 4;
+constexpr std::size_t kWindow = std::size_t{1} << 16;
+
+// A byte of a number: the count of binary digits of its value + 1 (1..9) in a tree of four
+// decisions, then the digits below the first.
+struct ByteNumberModel {
+  std::array<Prob, 16> width;
+  std::array<std::array<Prob, 8>, 9> digits;
+};
+
+struct Model {
+  // Whether a copy starts here: after this opcode (narrow) and at this place (wide), each
+  // after the last two choices.
+  std::array<std::array<Prob, 4>, 256> is_match_after;
+  std::array<std::array<Prob, 4>, TokenReader::kPlaces> is_match, is_repeat;
+  std::vector<Prob> bytes = std::vector<Prob>(TokenReader::kByteContexts * 256);
+  std::vector<Prob> wide_bytes = std::vector<Prob>(TokenReader::kWideByteContexts * 256);
+  std::vector<ByteNumberModel> numbers = std::vector<ByteNumberModel>(TokenReader::kNumberContexts);
+  std::vector<ByteNumberModel> wide_numbers =
+      std::vector<ByteNumberModel>(TokenReader::kWideNumberContexts);
+  NumberModel length, repeat_length, distance;
+  TokenReader reader;
+  unsigned state = 0;      // the last two choices, copy or not
+  std::size_t repeat = 0;  // the last copy's distance, 0 before the first
+  Prob& match_flag_after() { return is_match_after[reader.last_opcode()][state]; }
+  Prob& match_flag() { return is_match[reader.place()][state]; }
+  Prob& repeat_flag() { return is_repeat[reader.place()][state]; }
+  void chose(bool copy) { state = (state << 1 | copy) & 3; }
+};
+
+void encode_literal(RangeEncoder& rc, Model& m, std::uint8_t byte) {
+  if (m.reader.in_number()) {
+    ByteNumberModel& nm = m.numbers[m.reader.number_context()];
+    ByteNumberModel& wide = m.wide_numbers[m.reader.wide_number_context()];
+    const unsigned n = byte + 1u;
+    unsigned w = 0;
+    while (n >> (w + 1)) ++w;  // 0..8
+    unsigned node = 1;
+    for (int i = 3; i >= 0; --i) {
+      const unsigned b = w >> i & 1;
+      rc.bit(nm.width[node], wide.width[node], b);
+      node = node << 1 | b;
+    }
+    for (int i = static_cast<int>(w) - 1; i >= 0; --i)
+      rc.bit(nm.digits[w][i], wide.digits[w][i], n >> i & 1);
+  } else {
+    Prob* probs = &m.bytes[m.reader.byte_context() * 256];
+    Prob* wide = &m.wide_bytes[m.reader.wide_byte_context() * 256];
+    unsigned node = 1;
+    for (int i = 7; i >= 0; --i) {
+      const unsigned b = byte >> i & 1;
+      rc.bit(probs[node], wide[node], b);
+      node = node << 1 | b;
+    }
+  }
+}
+
+// False on a count of digits no byte has.
+bool decode_literal(RangeDecoder& rc, Model& m, std::uint8_t& byte) {
+  if (m.reader.in_number()) {
+    ByteNumberModel& nm = m.numbers[m.reader.number_context()];
+    ByteNumberModel& wide = m.wide_numbers[m.reader.wide_number_context()];
+    unsigned node = 1;
+    while (node < 16) node = node << 1 | rc.bit(nm.width[node], wide.width[node]);
+    const unsigned w = node - 16;
+    if (w > 8) return false;
+    unsigned n = 1;
+    for (int i = static_cast<int>(w) - 1; i >= 0; --i)
+      n = n << 1 | rc.bit(nm.digits[w][i], wide.digits[w][i]);
+    if (n > 256) return false;
+    byte = static_cast<std::uint8_t>(n - 1);
+  } else {
+    Prob* probs = &m.bytes[m.reader.byte_context() * 256];
+    Prob* wide = &m.wide_bytes[m.reader.wide_byte_context() * 256];
+    unsigned node = 1;
+    while (node < 256) node = node << 1 | rc.bit(probs[node], wide[node]);
+    byte = static_cast<std::uint8_t>(node);
+  }
+  return true;
+}
+
+// ---- The packer's estimates ------------------------------------------------------------
+// What coding would cost now, in bits, to choose between copying and coding bytes on their
+// own. Only the packer looks at these, so they may use floating point.
+
+double cost_of(std::uint32_t zero, unsigned b) {
+  static const std::array<float, 4097> table = [] {
+    std::array<float, 4097> t{};
+    for (int i = 1; i <= 4096; ++i) t[i] = static_cast<float>(-std::log2(i / 4096.0));
+    t[0] = t[1];
+    return t;
+  }();
+  return table[(b ? kProbOne - zero : zero) >> 4];
+}
+
+double number_cost(const NumberModel& m, std::uint32_t v) {
+  const std::uint64_t n = std::uint64_t{v} + 1;
+  int w = 0;
+  while (n >> w) ++w;
+  double c = 0;
+  unsigned node = 1;
+  for (int i = 5; i >= 0; --i) {
+    const unsigned b = static_cast<unsigned>(w - 1) >> i & 1;
+    c += cost_of(m.width[node].zero(), b);
+    node = node << 1 | b;
+  }
+  for (int i = w - 2; i >= 0; --i)
+    c += cost_of(m.digits[w - 1][i].zero(), static_cast<unsigned>(n >> i & 1));
+  return c;
+}
+
+// The bytes s[pos, pos + length) coded on their own, from the reader's place on; past the
+// first kMostPriced bytes, as dear as those on average (which bounds the work per byte).
+constexpr std::size_t kMostPriced = 64;
+
+double literal_cost(const Model& m, const Bytes& s, std::size_t pos, std::size_t length) {
+  const std::size_t priced = std::min(length, kMostPriced);
+  TokenReader reader = m.reader;
+  unsigned state = m.state;
+  double c = 0;
+  for (std::size_t k = 0; k < priced; ++k) {
+    const auto byte = static_cast<std::uint8_t>(s[pos + k]);
+    if (reader.may_copy()) {
+      const unsigned last = reader.place() == TokenReader::kOpcode ? reader.last_opcode() : 255;
+      c += cost_of(blend(m.is_match_after[last][state], m.is_match[reader.place()][state]), 0);
+    }
+    if (reader.in_number()) {
+      const ByteNumberModel& nm = m.numbers[reader.number_context()];
+      const ByteNumberModel& wide = m.wide_numbers[reader.wide_number_context()];
+      const unsigned n = byte + 1u;
+      unsigned w = 0;
+      while (n >> (w + 1)) ++w;
+      unsigned node = 1;
+      for (int i = 3; i >= 0; --i) {
+        const unsigned b = w >> i & 1;
+        c += cost_of(blend(nm.width[node], wide.width[node]), b);
+        node = node << 1 | b;
+      }
+      for (int i = static_cast<int>(w) - 1; i >= 0; --i)
+        c += cost_of(blend(nm.digits[w][i], wide.digits[w][i]), n >> i & 1);
+    } else {
+      const Prob* probs = &m.bytes[reader.byte_context() * 256];
+      const Prob* wide = &m.wide_bytes[reader.wide_byte_context() * 256];
+      unsigned node = 1;
+      for (int i = 7; i >= 0; --i) {
+        const unsigned b = byte >> i & 1;
+        c += cost_of(blend(probs[node], wide[node]), b);
+        node = node << 1 | b;
+      }
+    }
+    state = (state << 1) & 3;
+    reader.feed(byte);
+  }
+  return c * static_cast<double>(length) / static_cast<double>(priced);
+}
+
+// Copies stop at this length (a longer run takes several), which bounds the search's work.
+constexpr std::size_t kMostMatch = 4096;
+
+std::size_t match_length(const Bytes& s, std::size_t a, std::size_t b) {
+  std::size_t n = 0;
+  while (n < kMostMatch && b + n < s.size() && s[a + n] == s[b + n]) ++n;
+  return n;
+}
+
+class MatchFinder {
+ public:
+  explicit MatchFinder(const Bytes& s) : s_(s), head_(kHashSize, kNone), prev_(kWindow, kNone) {}
+
+  // The longest earlier match at `pos` within the window (length 0 when none).
+  void find(std::size_t pos, std::size_t& length, std::size_t& distance) const {
+    length = 0;
+    distance = 0;
+    if (pos + kMinMatch > s_.size()) return;
+    // The chain lives in a ring as long as the window: a link older than the window may
+    // have been written over, and the distance test ends the walk before it is followed.
+    std::uint32_t candidate = head_[hash(pos)];
+    for (int tries = 0; candidate != kNone && tries < kMostTries; ++tries) {
+      if (pos - candidate > kWindow) break;
+      const std::size_t n = match_length(s_, candidate, pos);
+      if (n > length) {
+        length = n;
+        distance = pos - candidate;
+        if (n == kMostMatch) break;
+      }
+      candidate = prev_[candidate % kWindow];
+    }
+  }
+  void insert(std::size_t pos) {
+    if (pos + kMinMatch > s_.size()) return;
+    const std::size_t h = hash(pos);
+    prev_[pos % kWindow] = head_[h];
+    head_[h] = static_cast<std::uint32_t>(pos);
+  }
+
+ private:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  static constexpr std::size_t kHashSize = 1 << 15;
+  static constexpr int kMostTries = 48;
+  std::size_t hash(std::size_t pos) const {
+    std::uint32_t v = 0;
+    for (int i = 0; i < kMinMatch; ++i)
+      v = v * 0x01000193u ^ static_cast<std::uint8_t>(s_[pos + i]);
+    return (v * 2654435761u) >> 17;
+  }
+  const Bytes& s_;
+  std::vector<std::uint32_t> head_, prev_;
+};
+
+Bytes pack(const Bytes& s) {
+  RangeEncoder rc;
+  Model m;
+  MatchFinder finder(s);
+  std::size_t pos = 0;
+  auto copy = [&](std::size_t length) {
+    m.chose(true);
+    for (std::size_t i = 0; i < length; ++i) {
+      m.reader.feed(static_cast<std::uint8_t>(s[pos]));
+      finder.insert(pos++);
+    }
+  };
+  while (pos < s.size()) {
+    const bool may_copy = m.reader.may_copy();
+    const std::size_t repeat_length =
+        may_copy && m.repeat ? match_length(s, pos - m.repeat, pos) : 0;
+    std::size_t length = 0, distance = 0;
+    if (may_copy) finder.find(pos, length, distance);
+    // The choice that saves the most bits against coding the same bytes on their own.
+    int choice = 0;  // 0 on its own, 1 the last distance again, 2 a new distance
+    if (repeat_length >= kMinRepeat || length >= kMinMatch) {
+      const unsigned last = m.reader.last_opcode();
+      const double flag = cost_of(blend(m.is_match_after[last][m.state], m.match_flag()), 1);
+      double best = 0;
+      if (repeat_length >= kMinRepeat) {
+        const double saved =
+            literal_cost(m, s, pos, repeat_length) - flag - cost_of(m.repeat_flag().zero(), 1) -
+            number_cost(m.repeat_length, static_cast<std::uint32_t>(repeat_length - kMinRepeat));
+        if (saved > best) best = saved, choice = 1;
+      }
+      if (length >= kMinMatch) {
+        const double saved = literal_cost(m, s, pos, length) - flag -
+                             cost_of(m.repeat_flag().zero(), 0) -
+                             number_cost(m.length, static_cast<std::uint32_t>(length - kMinMatch)) -
+                             number_cost(m.distance, static_cast<std::uint32_t>(distance - 1));
+        if (saved > best) best = saved, choice = 2;
+      }
+    }
+    if (choice == 1) {
+      rc.bit(m.match_flag_after(), m.match_flag(), 1);
+      rc.bit(m.repeat_flag(), 1);
+      encode_number(rc, m.repeat_length, static_cast<std::uint32_t>(repeat_length - kMinRepeat));
+      copy(repeat_length);
+    } else if (choice == 2) {
+      rc.bit(m.match_flag_after(), m.match_flag(), 1);
+      rc.bit(m.repeat_flag(), 0);
+      encode_number(rc, m.length, static_cast<std::uint32_t>(length - kMinMatch));
+      encode_number(rc, m.distance, static_cast<std::uint32_t>(distance - 1));
+      m.repeat = distance;
+      copy(length);
+    } else {
+      if (may_copy) rc.bit(m.match_flag_after(), m.match_flag(), 0);
+      encode_literal(rc, m, static_cast<std::uint8_t>(s[pos]));
+      m.chose(false);
+      m.reader.feed(static_cast<std::uint8_t>(s[pos]));
+      finder.insert(pos++);
+    }
+  }
+  return rc.finish();
+}
+
+// The `size` bytes packed in `in`; false when they are not there exactly.
+bool unpack(std::string_view in, std::size_t size, Bytes& out) {
+  out.clear();
+  if (in.size() < 4) return false;
+  RangeDecoder rc(in);
+  Model m;
+  while (out.size() < size) {
+    if (rc.overrun()) return false;
+    if (!m.reader.may_copy() || !rc.bit(m.match_flag_after(), m.match_flag())) {
+      std::uint8_t b = 0;
+      if (!decode_literal(rc, m, b)) return false;
+      out.push_back(static_cast<char>(b));
+      m.chose(false);
+      m.reader.feed(b);
+      continue;
+    }
+    std::uint32_t length = 0;
+    if (rc.bit(m.repeat_flag())) {
+      if (!decode_number(rc, m.repeat_length, length)) return false;
+      length += kMinRepeat;
+    } else {
+      std::uint32_t distance = 0;
+      if (!decode_number(rc, m.length, length) || !decode_number(rc, m.distance, distance))
+        return false;
+      length += kMinMatch;
+      m.repeat = std::size_t{distance} + 1;
+    }
+    if (m.repeat == 0 || m.repeat > out.size() || m.repeat > kWindow || length > size - out.size())
+      return false;
+    m.chose(true);
+    for (std::size_t i = 0, from = out.size() - m.repeat; i < length; ++i) {
+      out.push_back(out[from + i]);
+      m.reader.feed(static_cast<std::uint8_t>(out.back()));
+    }
+  }
+  return rc.used_exactly();
+}
+
+// ---- Checksum, base64url, header ---------------------------------------------------------
+
+// CRC-32 of `s`, going on from the CRC of what came before it.
+std::uint32_t crc32(std::string_view s, std::uint32_t before = 0) {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  std::uint32_t c = before ^ 0xFFFFFFFFu;
+  for (char ch : s) c = table[(c ^ static_cast<std::uint8_t>(ch)) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+constexpr std::string_view kAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+std::string base64url(std::string_view bytes) {
+  std::string out;
+  out.reserve((bytes.size() * 4 + 2) / 3);
+  std::uint32_t acc = 0;
+  int bits = 0;
+  for (char ch : bytes) {
+    acc = acc << 8 | static_cast<std::uint8_t>(ch);
+    bits += 8;
+    while (bits >= 6) {
+      bits -= 6;
+      out.push_back(kAlphabet[acc >> bits & 63]);
+    }
+  }
+  if (bits > 0) out.push_back(kAlphabet[acc << (6 - bits) & 63]);
+  return out;
+}
+
+int sextet(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '-') return 62;
+  if (c == '_') return 63;
+  return -1;
+}
+
+// Strict: every character from the alphabet, no lone last character, unused bits zero, so
+// that one text stands for one byte string only.
+bool from_base64url(std::string_view text, Bytes& out) {
+  out.clear();
+  if (text.size() % 4 == 1) return false;
+  out.reserve(text.size() / 4 * 3 + 2);
+  std::uint32_t acc = 0;
+  int bits = 0;
+  for (char c : text) {
+    const int v = sextet(c);
+    if (v < 0) return false;
+    acc = (acc << 6 | static_cast<std::uint32_t>(v)) & 0xFFFFFF;
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out.push_back(static_cast<char>(acc >> bits & 0xFF));
+    }
+  }
+  return (acc & ((1u << bits) - 1)) == 0;
+}
+
+// The fragment of every link starts with this mark (three bytes, four characters).
+constexpr std::string_view kMark = "Umlk";
+constexpr std::uint8_t kVersion = 1;
+// Tokens are at most half as long again as their text, plus a little.
+constexpr std::uint64_t kMostTokenBytes = kMostScriptBytes / 2 * 3 + 16;
+
+void put_u32(Bytes& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
+}
+
+LinkDecodeResult refusal(const char* message) {
+  LinkDecodeResult r;
+  r.error = message;
+  return r;
+}
+
+}  // namespace
+
+std::string encode_session_link(std::string_view script_text) {
+  const Bytes tokens = tokens_of(script_text);
+  Bytes bytes;
+  from_base64url(kMark, bytes);
+  bytes.push_back(static_cast<char>(kVersion));
+  put_number(bytes, script_text.size());
+  put_number(bytes, tokens.size());
+  bytes += pack(tokens);
+  put_u32(bytes, crc32(bytes, crc32(script_text)));
+  return base64url(bytes);
+}
+
+LinkDecodeResult decode_session_link(std::string_view fragment) {
+  if (!fragment.empty() && fragment[0] == '#') fragment.remove_prefix(1);
+  if (fragment.empty()) return refusal(kLinkEmpty);
+  // Cut short before the mark is whole, it may still be one of ours.
+  if (!starts_with(fragment, kMark))
+    return refusal(starts_with(kMark, fragment) ? kLinkDamaged : kLinkForeign);
+  Bytes bytes;
+  if (!from_base64url(fragment, bytes)) return refusal(kLinkDamaged);
+  std::size_t pos = kMark.size() / 4 * 3;
+  if (pos >= bytes.size()) return refusal(kLinkDamaged);
+  const auto version = static_cast<std::uint8_t>(bytes[pos++]);
+  if (version > kVersion) return refusal(kLinkNewer);
+  if (version != kVersion) return refusal(kLinkDamaged);
+  std::uint64_t script_size = 0, token_size = 0;
+  if (!get_number(bytes, pos, script_size) || !get_number(bytes, pos, token_size))
+    return refusal(kLinkDamaged);
+  if (script_size > kMostScriptBytes) return refusal(kLinkTooLarge);
+  if (token_size > kMostTokenBytes || pos + 4 > bytes.size()) return refusal(kLinkDamaged);
+  const std::size_t end = bytes.size() - 4;
+  std::uint32_t crc = 0;
+  for (int i = 0; i < 4; ++i)
+    crc |= std::uint32_t{static_cast<std::uint8_t>(bytes[end + i])} << (8 * i);
+  const std::string_view packed = std::string_view(bytes).substr(pos, end - pos);
+  Bytes tokens;
+  LinkDecodeResult r;
+  if (!unpack(packed, static_cast<std::size_t>(token_size), tokens) ||
+      !text_of(tokens, static_cast<std::size_t>(script_size), r.script) ||
+      r.script.size() != script_size ||
+      crc32(std::string_view(bytes).substr(0, end), crc32(r.script)) != crc)
+    return refusal(kLinkDamaged);
+  r.ok = true;
+  return r;
+}
+
+}  // namespace harness
