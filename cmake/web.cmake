@@ -50,8 +50,11 @@ function(umlauf_web_page)
   # the harness's reports and parsers never call back into the program's polls.
   set(never_wait "'std::*','__*','*printf*','*scanf*','fwrite','fflush','strto*','StateWriter::*'"
       "'harness::dump_program_state*','harness::parse_*'"
-      # The page's calls while the program sleeps (what they reach is inlined into them).
-      "'umlauf_*','harness::toggle_*'")
+      # The page's calls while the program sleeps (what they reach is inlined into them), and
+      # the file writing of the recording and the trace.
+      "'umlauf_*','harness::toggle_*','fopen','fclose','harness::write_screenshot*'"
+      "'harness::Recorder::write_*','harness::Recorder::close_lesson*','harness::Recorder::end_typing*'"
+      "'harness::Recorder::hand_over_key*','harness::TraceWriter::fail*','harness::TraceWriter::open*'")
   string(REPLACE ";" "," never_wait "${never_wait}")
   target_link_options(umlaufkurven PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536

@@ -9,12 +9,16 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <typeinfo>
 #include <utility>
 
 #include "harness/host_stack.h"
+#include "harness/link_codec.h"
 #include "harness/options.h"
 #include "harness/recorder.h"
 #include "harness/session_files.h"
@@ -108,13 +112,42 @@ extern "C" EMSCRIPTEN_KEEPALIVE void umlauf_continue() {
   harness::session_status.continue_asked = true;
 }
 
-// The session so far as a script that replays it from a fresh start (for a link).
-extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_session_script() {
-  static std::string script;
-  script = harness::session_files.recorder ? harness::session_files.recorder->session_script()
-                                           : std::string();
-  return script.c_str();
+// The session so far as the fragment of an address that replays it from a fresh start.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_session_link() {
+  static std::string link;
+  link = harness::encode_session_link(
+      harness::session_files.recorder ? harness::session_files.recorder->session_script() : "");
+  return link.c_str();
 }
+
+namespace {
+
+// The session of a link the page was opened with (the page leaves its fragment in this file).
+// Only a whole, valid session is taken; anything else is said in one line, and the program
+// starts as it would without it.
+bool take_link(std::vector<harness::ScriptCommand>& script) {
+  const char* kFile = "/session-link.txt";
+  std::ifstream in(kFile, std::ios::binary);
+  if (!in) return false;
+  const std::string fragment{std::istreambuf_iterator<char>(in), {}};
+  in.close();
+  std::remove(kFile);
+  const harness::LinkDecodeResult link = harness::decode_session_link(fragment);
+  std::vector<harness::ScriptCommand> commands;
+  std::string error = link.error;
+  if (link.ok && !harness::parse_script(link.script, commands, error))
+    error = "Der Link enthält keine gültige Sitzung (" + error + ").";
+  else if (link.ok)
+    error.clear();
+  if (!error.empty()) {
+    std::cerr << "Link: " << error << " Das Programm startet ohne ihn.\n";
+    return false;
+  }
+  script = std::move(commands);
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   harness::Options options;
@@ -122,6 +155,7 @@ int main(int argc, char** argv) {
   if (early >= 0) end_program(early);
   std::vector<harness::ScriptCommand> script;
   if (!harness::load_script(options, script)) end_program(2);
+  const bool from_link = take_link(script);
   std::string error;
   auto backend = platform::open_backend(options.headless, {options.scale}, error);
   if (!backend) {
@@ -133,5 +167,7 @@ int main(int argc, char** argv) {
   auto host = harness::host_stack(std::move(backend), std::move(script), options);
   machine::start(std::move(host), options.speed, !options.no_mouse);
   if (options.speed_given) machine::hold_pace(options.speed);
+  // A link replays as fast as the machine allows; then the user has the pace in force.
+  if (from_link) harness::race_through_script();
   end_program(PROGRAMM());
 }
