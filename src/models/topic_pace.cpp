@@ -11,8 +11,8 @@ constexpr int kThementempo[17] = {
     30,           // 3: 315 adaptive steps per orbit: 10 s
     5,            // 4: 36 steps per orbit: 7 s, so the sectors fill one by one
     40,           // 5: 361 steps per orbit of the comet: 9 s
-    200,          // 6: the escape, 2129 steps to 55000 AE: 11 s
-    200,          // 7: the same in 2D
+    180,          // 6: the escape, 2129 steps to 55000 AE: 12 s (934 to the first return: 5 s)
+    180,          // 7: the same in the top view
     30,           // 8: 317 steps per orbit: 11 s
     30,           // 9: 320 steps per orbit: 11 s
     25,           // 10: 272 steps per orbit: 11 s
