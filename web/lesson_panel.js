@@ -17,8 +17,9 @@
 
   var style = document.createElement('style');
   style.textContent =
-      '#lesson-panel { position: fixed; top: 6px; right: 8px; width: 15em; font: 12px sans-serif;' +
+      '#lesson-panel { position: fixed; right: 8px; bottom: 24px; width: 15em; font: 12px sans-serif;' +
       ' color: #aaa; display: flex; flex-direction: column; gap: 4px; z-index: 2; }' +
+      '#lesson-panel.over { opacity: 0.85; }' +
       '#lesson-panel button, #lesson-panel select, #lesson-panel input { font: 12px sans-serif; }' +
       '#lesson-panel .row { display: flex; gap: 4px; }' +
       '#lesson-panel .row > * { flex: 1; }' +
@@ -61,8 +62,24 @@
     setTimeout(function() { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
   }
 
+  // Beside the screen where the window leaves room for it; otherwise over the screen's lower
+  // right corner, out of the way of the menu bar.
+  function place() {
+    var screen = document.getElementById('screen');
+    if (!screen) return;
+    var r = screen.getBoundingClientRect();
+    var room = window.innerWidth - r.right;
+    var beside = room >= 180;
+    panel.classList.toggle('over', !beside);
+    panel.style.left = beside ? (r.right + 8) + 'px' : 'auto';
+    panel.style.top = beside ? r.top + 'px' : 'auto';
+    panel.style.bottom = beside ? 'auto' : '24px';
+    panel.style.width = beside ? Math.min(room - 16, 260) + 'px' : '15em';
+  }
+
   var finishedSeen = 0;
   function show() {
+    place();
     if (!ready()) return;
     var s = JSON.parse(Module.UTF8ToString(Module._umlauf_session_status()));
     $('lesson-record').textContent = s.lesson ? 'Aufnahme beenden' : 'Aufnahme';
@@ -136,6 +153,7 @@
       location.href = location.pathname + '?' + q.toString();
     });
     $('lesson-link').addEventListener('click', makeLink);
+    window.addEventListener('resize', place);
     setInterval(show, 250);
   }
 
