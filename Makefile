@@ -43,8 +43,9 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The browser edition in $(WEB_BUILD)/: the page, the program as .js and .wasm, the intro's
-# pictures. The font tables and pictures come from the native build's generators.
+# The browser edition in $(WEB_BUILD)/site/, a folder of only its files: the page, the program
+# as .js and .wasm, the intro's pictures. The font tables and pictures come from the native
+# build's generators.
 WEB_BUILD ?= build-web
 PORT ?= 8000
 # Debian's emscripten runs its JavaScript tools on node, which must find Debian's node modules.
@@ -61,9 +62,10 @@ web-deps:
 	  else echo "Install emscripten with:  sudo apt-get install emscripten" >&2; exit 1; fi; fi
 
 serve: web
-	@echo "Serving $(WEB_BUILD)/ on http://127.0.0.1:$(PORT)/"
-	@if command -v python3 >/dev/null 2>&1; then cd $(WEB_BUILD) && python3 -m http.server $(PORT) --bind 127.0.0.1; \
-	else node tests/web/server.js $(WEB_BUILD) $(PORT); fi
+	@echo "Serving $(WEB_BUILD)/site/ on http://127.0.0.1:$(PORT)/"
+	@if command -v python3 >/dev/null 2>&1; then \
+	  python3 -m http.server $(PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site; \
+	else node tests/web/server.js $(WEB_BUILD)/site $(PORT); fi
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

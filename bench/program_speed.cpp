@@ -17,6 +17,7 @@
 #include "harness/script_runner.h"
 #include "machine/host.h"
 #include "machine/pace.h"
+#include "models/topic_table.h"
 #include "shell/program.h"
 
 namespace {
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
   std::printf("topic       run    timed      steps/s   µs/step allocs/step\n");
   std::fflush(stdout);
   int status = 0;
-  for (int topic = only ? only : 1; topic <= (only ? only : 16); ++topic) {
+  for (int topic = only ? only : 1; topic <= (only ? only : kThemen); ++topic) {
     const pid_t child = fork();
     if (child == 0) {
       const int rc = measure(topic, steps, with_mouse);

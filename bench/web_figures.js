@@ -76,9 +76,10 @@ function nativeStepsPerSecond() {
   out('first drawn frame after navigation, cached', `${first.toFixed(0)} ms`, '<= 300 ms');
   out('first drawn frame after navigation, first visit', `${firstCold.toFixed(0)} ms`, '<= 300 ms');
 
+  // Everything the page loads is the edition's folder.
   let bytes = 0;
-  for (const f of ['index.html', 'lesson_panel.js', 'sw.js', 'umlaufkurven.js', 'umlaufkurven.wasm', 'umlaufkurven.data'])
-    bytes += zlib.gzipSync(fs.readFileSync(path.join(lib.WEB_BUILD, f)), {level: 9}).length;
+  for (const f of fs.readdirSync(lib.SITE))
+    bytes += zlib.gzipSync(fs.readFileSync(path.join(lib.SITE, f)), {level: 9}).length;
   out('transfer size of all files, gzip -9', `${(bytes / 1024).toFixed(1)} KB`, '<= 275 KB');
 
   // Unlimited pace, the same run as the native figure.

@@ -1,5 +1,6 @@
 # The browser edition (configured with emcmake): the program as umlaufkurven.js and .wasm, the
-# intro's pictures packed beside them, the page and its service worker. The font tables and
+# intro's pictures packed beside them, the page and its service worker, all in site/ of the
+# build folder and nothing else there. The font tables and
 # the pictures come from a native build folder, where the generators ran (`make web` makes it).
 set(UMLAUF_NATIVE_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH
     "Native build folder that holds the generated font tables and the intro's pictures")
@@ -62,21 +63,26 @@ function(umlauf_web_page)
     "-sASYNCIFY_REMOVE=[${never_wait}]"
     -sDISABLE_EXCEPTION_CATCHING=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432 -sEXIT_RUNTIME=0 -sMALLOC=emmalloc -sSUPPORT_LONGJMP=0
+    # A factory: each start of the program ("Neu starten") is a fresh instance in the same page.
+    -sMODULARIZE=1 -sEXPORT_NAME=createUmlaufkurven
     "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString','addRunDependency','removeRunDependency']"
     --js-library ${web}/web_canvas.js ${preload})
+  set(out ${PROJECT_BINARY_DIR}/site)
   set_target_properties(umlaufkurven PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR} SUFFIX ".js"
+    RUNTIME_OUTPUT_DIRECTORY ${out} SUFFIX ".js"
     LINK_DEPENDS "${web}/web_canvas.js;${picture_paths}")
 
   # The page, and a service worker whose cache is named after the build's files, so a new
   # build replaces what browsers keep.
-  set(out ${PROJECT_BINARY_DIR})
+  # The page's own files, one a line, as the browser loads them.
+  set(page index.html page_texts.js page.js touch.js lesson_panel.js)
+  set(page_sources ${page} sw.js.in make_page.cmake)
+  list(TRANSFORM page_sources PREPEND ${web}/)
+  string(REPLACE ";" "," page "${page}")
   add_custom_command(
     OUTPUT ${out}/index.html ${out}/sw.js
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${web} -DOUT=${out} -P ${web}/make_page.cmake
-    DEPENDS umlaufkurven ${web}/index.html ${web}/lesson_panel.js ${web}/sw.js.in
-            ${web}/make_page.cmake
-            ${out}/umlaufkurven.js
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${web} -DOUT=${out} -DPAGE=${page} -P ${web}/make_page.cmake
+    DEPENDS umlaufkurven ${page_sources} ${out}/umlaufkurven.js
     COMMENT "Writing the page and its service worker"
     VERBATIM)
   add_custom_target(web_page ALL DEPENDS ${out}/index.html ${out}/sw.js)

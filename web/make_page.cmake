@@ -1,12 +1,17 @@
-# Writes the page into the build folder, and the service worker with a cache name made from
-# the contents of the files it keeps: any change to them is a new cache.
-file(COPY_FILE ${SOURCE}/index.html ${OUT}/index.html ONLY_IF_DIFFERENT)
-file(COPY_FILE ${SOURCE}/lesson_panel.js ${OUT}/lesson_panel.js ONLY_IF_DIFFERENT)
-set(files index.html lesson_panel.js umlaufkurven.js umlaufkurven.wasm umlaufkurven.data)
+# Writes the page's own files (PAGE, comma-separated) into the edition's folder beside the
+# program, and the service worker with the list of them and a cache name made from their
+# contents: any change to them is a new cache.
+string(REPLACE "," ";" page "${PAGE}")
+foreach(f ${page})
+  file(COPY_FILE ${SOURCE}/${f} ${OUT}/${f} ONLY_IF_DIFFERENT)
+endforeach()
+set(files ${page} umlaufkurven.js umlaufkurven.wasm umlaufkurven.data)
 set(all "")
+set(UMLAUF_FILES "")
 foreach(f ${files})
   file(SHA256 ${OUT}/${f} sum)
   string(APPEND all ${sum})
+  string(APPEND UMLAUF_FILES ", '${f}'")
 endforeach()
 string(SHA256 version "${all}")
 string(SUBSTRING ${version} 0 16 UMLAUF_CACHE_VERSION)

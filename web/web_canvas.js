@@ -1,6 +1,8 @@
 // The page side of the browser backend (src/platform/web_canvas.cpp): the canvas, the queue of
-// key and pointer events the program's polls take, the clock, the sleeps and yields the
-// program's blocking loops make (ASYNCIFY imports), the speaker, and the end of the program.
+// key and pointer events the program's polls take (the keyboard and mouse here, the page's
+// buttons and touch through Module.umlaufInput), the clock, the sleeps and yields the program's
+// blocking loops make (ASYNCIFY imports), the speaker, and the end of the program. What the page
+// shows around the screen hears from here through Module.umlaufHooks.
 mergeInto(LibraryManager.library, {
   $WebPage: {
     canvas: null,
@@ -9,7 +11,6 @@ mergeInto(LibraryManager.library, {
     events: [],        // [kind, a, b, key] in arrival order
     buttons: 0,        // mouse buttons as last queued
     at: null,          // page position of the last pointer move queued
-    touch: null,       // the touch in progress: where and when it began
     wake: null,        // ends an idle sleep when input arrives
     resumed: 0,        // when the program last got its turn back
     audio: null,
@@ -30,13 +31,46 @@ mergeInto(LibraryManager.library, {
       if (WebPage.wake) WebPage.wake();
     },
 
-    // The largest whole factor of device pixels that fits the window, centred on black.
-    fit: function() {
-      var ratio = window.devicePixelRatio || 1;
-      var k = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / 640,
-                                              window.innerHeight * ratio / 480)));
-      WebPage.canvas.style.width = (640 * k / ratio) + 'px';
-      WebPage.canvas.style.height = (480 * k / ratio) + 'px';
+    // What the page hears from the program: the pace, number fields, the end (index.html).
+    hook: function(name) {
+      var hooks = Module['umlaufHooks'];
+      return hooks && hooks[name] ? hooks[name] : function() {};
+    },
+
+    // Fullscreen for the whole page, the strip beside the screen too, so touch can leave it.
+    fullscreen: function() {
+      if (document.fullscreenElement) {
+        document.exitFullscreen();
+        return;
+      }
+      if (document.webkitFullscreenElement) {
+        document.webkitExitFullscreen();
+        return;
+      }
+      var page = document.documentElement;
+      if (!page.requestFullscreen) {
+        if (page.webkitRequestFullscreen) page.webkitRequestFullscreen();  // older tablet browsers
+        return;
+      }
+      // Fullscreen, the page may keep Esc and Ctrl+N from the browser too (held Esc leaves).
+      page.requestFullscreen()
+          .then(function() {
+            if (navigator.keyboard && navigator.keyboard.lock) return navigator.keyboard.lock();
+          })
+          .catch(function() {});
+    },
+
+    // A key as the keyboard gives it, by its page name ("Enter", "F5", "7"); F11 is the page's.
+    key: function(name, ctrl) {
+      WebPage.startAudio();
+      if (name === 'F11') WebPage.fullscreen();
+      else WebPage.push(1, ctrl ? 1 : 0, 0, name);
+    },
+
+    listeners: [],
+    listen: function(target, type, f) {
+      target.addEventListener(type, f);
+      WebPage.listeners.push([target, type, f]);
     },
 
     // Browsers start audio only from a key or a click; the first one opens the speaker.
@@ -64,23 +98,13 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // Keys the page takes: the program's keys and F5, F6, F11, F12; browser shortcuts with
+    // Keys the page takes: the program's keys and F5, F6, F8, F9, F11, F12; browser shortcuts with
     // Alt or Meta stay the browser's.
     keyDown: function(e) {
       WebPage.startAudio();
       if (e.key === 'F11') {
         e.preventDefault();
-        var box = WebPage.canvas.parentElement;
-        if (document.fullscreenElement) {
-          document.exitFullscreen();
-        } else if (box.requestFullscreen) {
-          // Fullscreen, the page may keep Esc and Ctrl+N from the browser too (held Esc leaves).
-          box.requestFullscreen()
-              .then(function() {
-                if (navigator.keyboard && navigator.keyboard.lock) return navigator.keyboard.lock();
-              })
-              .catch(function() {});
-        }
+        WebPage.fullscreen();
         return;
       }
       var ctrl = e.ctrlKey && !e.altKey;  // AltGr arrives as Control with Alt
@@ -91,27 +115,9 @@ mergeInto(LibraryManager.library, {
     },
 
     pointer: function(e) {
+      // Touch is the page's: aim and lift (touch.js) ends in a tap, or moves and a click.
+      if (e.pointerType === 'touch') return;
       var p = WebPage.toScreen(e.clientX, e.clientY);
-      if (e.pointerType === 'touch') {
-        // A drag moves the pointer; a short tap in place is a click there.
-        e.preventDefault();
-        if (e.type === 'pointerdown') {
-          WebPage.touch = {x: e.clientX, y: e.clientY, t: performance.now()};
-          WebPage.push(2, p[0], p[1]);
-        } else if (e.type === 'pointermove') {
-          WebPage.push(2, p[0], p[1]);
-        } else if (WebPage.touch) {
-          var t = WebPage.touch;
-          WebPage.touch = null;
-          var still = Math.abs(e.clientX - t.x) < 10 && Math.abs(e.clientY - t.y) < 10;
-          if (e.type === 'pointerup' && still && performance.now() - t.t < 500) {
-            WebPage.push(2, p[0], p[1]);
-            WebPage.push(3, WebPage.buttons | 1, 0);
-            WebPage.push(3, WebPage.buttons, 0);
-          }
-        }
-        return;
-      }
       if (e.type === 'pointerdown') {
         WebPage.startAudio();
         e.preventDefault();
@@ -161,15 +167,28 @@ mergeInto(LibraryManager.library, {
     WebPage.context = canvas.getContext('2d', {alpha: false});
     WebPage.image = WebPage.context.createImageData(640, 480);
     WebPage.resumed = performance.now();
-    window.addEventListener('keydown', WebPage.keyDown);
+    WebPage.listen(window, 'keydown', WebPage.keyDown);
     ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach(function(type) {
-      canvas.addEventListener(type, WebPage.pointer);
+      WebPage.listen(canvas, type, WebPage.pointer);
     });
-    canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
-    window.addEventListener('resize', WebPage.fit);
-    document.addEventListener('fullscreenchange', WebPage.fit);
-    WebPage.fit();
+    WebPage.listen(canvas, 'contextmenu', function(e) { e.preventDefault(); });
     Module['umlaufFigures'] = WebPage.figures;
+    // The page's buttons and touch feed the program here: keys by name, and taps at screen
+    // pixels (beside the screen too), which the program takes as a click, Esc or nothing.
+    Module['umlaufInput'] = {
+      key: WebPage.key,
+      move: function(x, y) { WebPage.push(2, x, y); },
+      click: function() {
+        WebPage.startAudio();
+        WebPage.push(3, WebPage.buttons | 1, 0);
+        WebPage.push(3, WebPage.buttons, 0);
+      },
+      tap: function(x, y) {
+        WebPage.startAudio();
+        WebPage.push(4, x, y);
+      },
+      fullscreen: WebPage.fullscreen,
+    };
     return 1;
   },
 
@@ -240,11 +259,14 @@ mergeInto(LibraryManager.library, {
     WebPage.gain.gain.setValueAtTime(hz > 0 ? 0.08 : 0, now);
   },
 
+  web_canvas_pace__deps: ['$WebPage'],
   web_canvas_pace: function(pace) {
-    var text = 'Tempo ' + (pace > 0 ? pace + ' Schritte/s' : 'unbegrenzt') + ' (F5/F6)';
-    var label = document.getElementById('pace');
-    if (label) label.textContent = text;
-    document.title = 'Umlaufkurven - ' + text;
+    WebPage.hook('pace')(pace);
+  },
+
+  web_canvas_number_field__deps: ['$WebPage'],
+  web_canvas_number_field: function(takingKeys, x1, y1, x2, y2) {
+    WebPage.hook('numberField')(!!takingKeys, x1, y1, x2, y2);
   },
 
   web_canvas_download: function(name, data, size) {
@@ -258,16 +280,16 @@ mergeInto(LibraryManager.library, {
     setTimeout(function() { URL.revokeObjectURL(a.href); }, 10000);
   },
 
-  // The program has ended: the page says so and the speaker falls silent.
+  // The program has ended: the speaker falls silent, the page's events leave it alone (a new
+  // start brings its own) and the page says so.
   web_page_ended__deps: ['$WebPage'],
   web_page_ended: function(status) {
     if (WebPage.gain) WebPage.gain.gain.value = 0;
+    if (WebPage.audio) WebPage.audio.close().catch(function() {});
+    WebPage.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2]); });
+    WebPage.listeners = [];
+    WebPage.wake = null;
     Module['umlaufExitStatus'] = status;
-    var label = document.getElementById('ended');
-    if (label) {
-      label.textContent = status === 0 ? 'Programm beendet' : 'Programm beendet (Status ' + status + ')';
-      label.hidden = false;
-    }
-    document.body.classList.add('ended');
+    WebPage.hook('ended')(status);
   },
 });

@@ -18,28 +18,6 @@ struct ForceLawStats {
 };
 extern ForceLawStats force_law_stats;
 
-// The force law of a 2D run, chosen by the topic.
-enum class Kraftgesetz {
-  Sonne,           // the Sun alone
-  Doppelstern,     // the Sun and a companion of half its mass at (−AJUP, 0)
-  Jupiter,         // the Sun and Jupiter at (−AJUP, 0)
-  Relativistisch,  // the Sun with the relativistic 1/r³ term
-};
-
-// The force law of each topic; 0 and numbers beyond 16 are no topic and get the Sun alone.
-// The topic table of the models (models/topic_table.h) takes this column from here.
-inline constexpr Kraftgesetz KRAFTGESETZ_DER_THEMEN[17] = {
-    Kraftgesetz::Sonne,   Kraftgesetz::Sonne,          Kraftgesetz::Sonne, Kraftgesetz::Sonne,
-    Kraftgesetz::Sonne,   Kraftgesetz::Sonne,          Kraftgesetz::Sonne, Kraftgesetz::Sonne,
-    Kraftgesetz::Sonne,   Kraftgesetz::Doppelstern,    Kraftgesetz::Sonne, Kraftgesetz::Sonne,
-    Kraftgesetz::Jupiter, Kraftgesetz::Relativistisch, Kraftgesetz::Sonne, Kraftgesetz::Sonne,
-    Kraftgesetz::Jupiter,
-};
-
-inline Kraftgesetz kraftgesetz_des_themas(int nr) {
-  return nr >= 0 && nr <= 16 ? KRAFTGESETZ_DER_THEMEN[nr] : Kraftgesetz::Sonne;
-}
-
 inline constexpr double kGammaBegleiter = GAMMA / 2;  // m³/s², companion of half the Sun's mass
 inline constexpr double kRelativStaerke = 5e9;        // m, strength of the relativistic term
 
@@ -57,7 +35,7 @@ inline void KRAFTGESETZ(double X, double Y, double Z) {
   sim.AZ = Z * k;
 }
 
-// Sets R, EPOT, AX, AY for a body at (X, Y) in metres according to the force law of topic NR:
+// Sets R, EPOT, AX, AY for a body at (X, Y) in metres according to the force law sim.KRAFT:
 // the Sun alone, the Sun and a companion of half its mass at (−AJUP, 0), the Sun and Jupiter at
 // (−AJUP, 0) (EPOT then holds the Sun's term only), or the Sun with the relativistic 1/r³ term.
 // AZ is left as it is.
@@ -67,7 +45,7 @@ inline void KRAFTGESETZ(double X, double Y, double Z) {
 inline void KRAFTGESETZ2DIM(double X, double Y) {
   ++force_law_stats.evaluations;
   sim.R = std::sqrt(X * X + Y * Y);
-  switch (kraftgesetz_des_themas(sim.NR)) {
+  switch (sim.KRAFT) {
     case Kraftgesetz::Doppelstern: {  // Sun and companion star: both potentials count
       const double XJ = X + sim.AJUP;
       const double RJ = std::sqrt(XJ * XJ + Y * Y);

@@ -14,6 +14,14 @@ inline constexpr double MEGA = 1000000.0;            // J/kg per MJ/kg
 inline constexpr double PIHALBE = 1.570796327;       // rad, π/2 as the catalogue uses it
 inline constexpr int ANZAHL_DER_OBJEKTE = 18;        // bodies in the orbit catalogue
 
+// The force law of a 2D run; a topic brings its own when it is loaded.
+enum class Kraftgesetz {
+  Sonne,           // the Sun alone
+  Doppelstern,     // the Sun and a companion of half its mass at (−AJUP, 0)
+  Jupiter,         // the Sun and Jupiter at (−AJUP, 0)
+  Relativistisch,  // the Sun with the relativistic 1/r³ term
+};
+
 // A step that would leave a non-finite number in the body state (a stage point exactly on the
 // Sun or on the second mass, or an overflow from absurd start data or time steps) is not made:
 // X..VZ, T, V and the energies stay as the previous step left them (under step kind 1 the
@@ -41,7 +49,8 @@ struct SimState {
   double EGES = 0.0;        // J/kg, EKIN + EPOT
 
   // Run settings.
-  int NR = 1;                               // topic 1..16; selects the 2D force law
+  int NR = 1;                               // the loaded topic, counting from 1
+  Kraftgesetz KRAFT = Kraftgesetz::Sonne;   // the 2D force law of the loaded topic
   int SCHRITTART = 1;                       // step kind: 1 accurate, 2 adaptive, 3 fixed
   double GENAUIGKEIT = 0.001;               // bound on the error measure of step kind 1
   double GRENZRADIUS = 8227882850000000.0;  // m, outer limit of a run (55000 AE)

@@ -67,12 +67,6 @@ void INITGRAPHIK() {
   SETCOLOR(screen.AKCOLOR);
   SETFILLSTYLE(FILL_EMPTY, 0);
 
-  screen.KOPFBOX[1] = {0, 0, 107, 14};
-  screen.KOPFBOX[2] = {107, 0, 214, 14};
-  screen.KOPFBOX[3] = {214, 0, 321, 14};
-  screen.KOPFBOX[4] = {321, 0, 428, 14};
-  screen.KOPFBOX[5] = {428, 0, 535, 14};
-  screen.KOPFBOX[6] = {535, 0, 639, 14};
   screen.KOOR = {228, 46, 638, 454};
   screen.CO_ = std::cos(0.5235987756);
   screen.SI_ = std::sin(0.5235987756);

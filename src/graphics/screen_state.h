@@ -11,26 +11,19 @@ struct R_INTE {
 };
 
 struct ScreenState {
-  int AKCOLOR = 15;                // current drawing colour (palette number)
-  int BKCOLOR = 0;                 // background colour; also the letters of inverse text
-  int UECOLOR = 14;                // colour of a world window's title bar
-  int AKCOLORALT = 15;             // AKCOLOR kept while a title or a number field is drawn
-  bool MOMENTAN = false;           // plotting primitives draw in XOR mode while set
-  R_INTE KOOR{228, 46, 638, 454};  // plot frame, screen pixels
-  R_INTE KOPFBOX[7] = {{},
-                       {0, 0, 107, 14},
-                       {107, 0, 214, 14},
-                       {214, 0, 321, 14},
-                       {321, 0, 428, 14},
-                       {428, 0, 535, 14},
-                       {535, 0, 639, 14}};  // menu-bar heads 1..6
-  double CO_ = 0.0, SI_ = 0.0;              // cosine and sine of 30 degrees, for the oblique view
-  bool TON_ = false;                        // the warning sound plays only while set
-  int EINGABEFARBE = 4;                     // background of number-field cells
-  std::vector<std::uint8_t> BALK1P;         // 58x18 image: key cap labelled Taste
-  std::vector<std::uint8_t> MINIKUGP;       // 6x6 image: small ball
-  std::vector<std::uint8_t> FENSTERP_;      // saved screen under the open pop-up window
-  unsigned FENSTERSIZE_ = 0;                // its size in bytes
-  int warntone_count = 0;  // warning sounds played so far (reported by the harness)
+  int AKCOLOR = 15;                     // current drawing colour (palette number)
+  int BKCOLOR = 0;                      // background colour; also the letters of inverse text
+  int UECOLOR = 14;                     // colour of a world window's title bar
+  int AKCOLORALT = 15;                  // AKCOLOR kept while a title or a number field is drawn
+  bool MOMENTAN = false;                // plotting primitives draw in XOR mode while set
+  R_INTE KOOR{228, 46, 638, 454};       // plot frame, screen pixels
+  double CO_ = 0.0, SI_ = 0.0;          // cosine and sine of 30 degrees, for the oblique view
+  bool TON_ = false;                    // the warning sound plays only while set
+  int EINGABEFARBE = 4;                 // background of number-field cells
+  std::vector<std::uint8_t> BALK1P;     // 58x18 image: key cap labelled Taste
+  std::vector<std::uint8_t> MINIKUGP;   // 6x6 image: small ball
+  std::vector<std::uint8_t> FENSTERP_;  // saved screen under the open pop-up window
+  unsigned FENSTERSIZE_ = 0;            // its size in bytes
+  int warntone_count = 0;               // warning sounds played so far (reported by the harness)
 };
 extern ScreenState screen;

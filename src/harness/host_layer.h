@@ -20,6 +20,10 @@ class HostLayer : public machine::Backend {
   void nosound() override { inner_->nosound(); }
   void warp_pointer(int x, int y) override { inner_->warp_pointer(x, y); }
   void pace_changed(int polls_per_second) override { inner_->pace_changed(polls_per_second); }
+  bool user_present() const override { return inner_->user_present(); }
+  void number_field(bool taking_keys, int x1, int y1, int x2, int y2) override {
+    inner_->number_field(taking_keys, x1, y1, x2, y2);
+  }
 
   machine::Backend& inner() { return *inner_; }
 

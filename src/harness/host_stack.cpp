@@ -10,11 +10,12 @@ namespace harness {
 std::unique_ptr<machine::Backend> host_stack(std::unique_ptr<machine::Backend> backend,
                                              std::vector<ScriptCommand> script,
                                              const Options& options) {
+  const bool end_when_done = script_ends_program(*backend);
   std::unique_ptr<machine::Backend> host =
-      std::make_unique<ScriptRunner>(std::move(backend), std::move(script), options.headless);
-  // In a window the session's input is always kept, so that F8 can replay it from the start;
-  // headless, with nobody to press F8, only --record asks for it.
-  if (!options.headless || !options.record_path.empty())
+      std::make_unique<ScriptRunner>(std::move(backend), std::move(script), end_when_done);
+  // Where someone can take over, the session's input is always kept, so that F8 can replay it
+  // from the start; with nobody to press F8, only --record asks for it.
+  if (!end_when_done || !options.record_path.empty())
     host = std::make_unique<Recorder>(std::move(host), options.record_path);
   if (!options.trace_path.empty())
     host = std::make_unique<TraceWriter>(std::move(host), options.trace_path);

@@ -1,6 +1,7 @@
 // Command-line options and the loading of the script file.
 #include "harness/options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,11 +16,16 @@
 namespace harness {
 namespace {
 
-const char* kUsage =
+// The usage text, in two parts around the names of the backends.
+const char* kUsageStart =
     "Usage: umlaufkurven [OPTIONS]\n"
     "Interactive teaching program for orbits in the Sun's gravity.\n"
     "\n"
-    "  --headless         run without a window and without sound (virtual clock)\n"
+    "  --headless         run without a window and without sound (virtual clock);\n"
+    "                     the same as --backend headless\n"
+    "  --backend NAME     run on the backend NAME, one of:";
+const char* kUsageRest =
+    "\n"
     "  --script FILE      feed the input script FILE to the program\n"
     "  --lesson NAME      replay the ready lesson NAME (lessons/NAME.txt); Space or\n"
     "                     Enter goes on after each of its pauses\n"
@@ -88,7 +94,7 @@ bool read_script_file(const std::string& path, std::string& text, std::string& e
 
 }  // namespace
 
-int parse_arguments(int argc, char** argv, Options& o) {
+int parse_arguments(int argc, char** argv, Options& o, std::span<const std::string_view> backends) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](const char* name) -> const char* {
@@ -99,13 +105,27 @@ int parse_arguments(int argc, char** argv, Options& o) {
       return argv[++i];
     };
     if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
+      std::cout << kUsageStart;
+      for (std::size_t k = 0; k < backends.size(); ++k)
+        std::cout << (k ? ", " : " ") << backends[k];
+      std::cout << kUsageRest;
       return 0;
     } else if (a == "--version") {
       std::cout << "umlaufkurven " << UMLAUF_VERSION << "\n";
       return 0;
     } else if (a == "--headless") {
-      o.headless = true;
+      o.backend = "headless";
+    } else if (a == "--backend") {
+      const char* v = value("--backend");
+      if (!v) return 2;
+      if (!backends.empty() && std::find(backends.begin(), backends.end(), v) == backends.end()) {
+        std::cerr << "umlaufkurven: unknown backend '" << v << "' (";
+        for (std::size_t k = 0; k < backends.size(); ++k)
+          std::cerr << (k ? ", " : "") << backends[k];
+        std::cerr << ")\n";
+        return 2;
+      }
+      o.backend = v;
     } else if (a == "--no-mouse") {
       o.no_mouse = true;
     } else if (a == "--script") {

@@ -1,7 +1,9 @@
 // The command line of the program and the script file it names.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "harness/script.h"
@@ -9,7 +11,7 @@
 namespace harness {
 
 struct Options {
-  bool headless = false;
+  std::string backend;  // --backend NAME (--headless: "headless"); empty: the edition's window
   bool no_mouse = false;
   std::string script_path;   // empty: no script
   std::string trace_path;    // empty: no trace of the runs
@@ -21,7 +23,9 @@ struct Options {
 
 // Parses the command line. Returns -1 when the program should run, otherwise the exit status to
 // end with (after --help, --version or a bad argument, which is reported on stderr).
-int parse_arguments(int argc, char** argv, Options& options);
+// `backends` are the names --backend accepts, which --help lists; none: any name is taken.
+int parse_arguments(int argc, char** argv, Options& options,
+                    std::span<const std::string_view> backends = {});
 
 // Reads and parses the script the options name (none: an empty list). On failure reports one
 // line on stderr and returns false.

@@ -209,7 +209,7 @@ void ScriptRunner::advance(machine::PollKind kind) {
         finish_command();
         continue;
       case ScriptCommand::kPause:
-        // With nobody to wait for (headless), a pause passes at once.
+        // With nobody to wait for, a pause passes at once.
         finish_command();
         if (!end_when_done_) pause(script_[next_ - 1], kind);
         continue;
@@ -217,6 +217,10 @@ void ScriptRunner::advance(machine::PollKind kind) {
         throw machine::ExitRequest{0};
     }
   }
+}
+
+bool script_ends_program(const machine::Backend& backend) {
+  return !backend.user_present();
 }
 
 }  // namespace harness

@@ -43,4 +43,8 @@ class ScriptRunner final : public HostLayer {
   bool mouse_polled_ = false;  // a mouse poll has read the buttons since the click's last phase
 };
 
+// Whether the program ends when its script is used up (the runner's `end_when_done`): when
+// nobody at the host can take over.
+bool script_ends_program(const machine::Backend& backend);
+
 }  // namespace harness

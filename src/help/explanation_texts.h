@@ -1,15 +1,13 @@
-// The texts of the explanation pages, as written; ERKLAERUNG lays them out on the page.
+// The help pages that belong to no topic, by name; a topic's own page is named in its row of
+// the topic table (models/topic_table.h).
 #pragma once
 
-#include <string>
-#include <vector>
+#include "models/topic_pages.h"
 
-struct ExplanationText {
-  int width = 0;  // characters of lines 0 and 1; no line is longer
-  // Line 0 (the title, or the first line of text where the page has no title), then the text
-  // lines; at most 16 lines, each beginning with one blank. Code page 437.
-  std::vector<std::string> lines;
+enum class Hilfeseite {
+  Allgemein,      // the general introduction
+  Rechentechnik,  // the calculation technique
+  Information,    // about the program
 };
 
-// Page NR, 0..18; any other NR gives the general introduction (page 0).
-const ExplanationText& explanation_text(int NR);
+const ExplanationText& explanation_text(Hilfeseite seite);

@@ -7,6 +7,7 @@
 #include "help/help_state.h"
 #include "help/reference_pages.h"
 #include "machine/cp437.h"
+#include "models/topic_table.h"
 #include "ui/menu_bar.h"
 #include "ui/selection_list.h"
 #include "ui/text_window.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr int kPageX = 1, kPageY = 150, kPageLastLine = 15;
+constexpr int kKopfHilfe = 6;  // the head the help list opens from
 
 ARTEINGABESTRING help_list() {
   ARTEINGABESTRING l;
@@ -34,7 +36,7 @@ ARTEINGABESTRING help_list() {
 void HILFEMENU() {
   const int previous = help.HILFEART;
   // The list always opens on its first item; the stored choice only records the last one.
-  help.HILFEART = MFELDEINGABE(498, 1, 8, 1, help_list());
+  help.HILFEART = MFELDEINGABE_KOPF(kKopfHilfe, 8, 1, help_list());
   switch (help.HILFEART) {
     case 1:
       ERKLAERUNG(sim.NR);
@@ -49,16 +51,16 @@ void HILFEMENU() {
       ERKLAERUNG18();
       break;
     case 5:
-      ERKLAERUNG(17);
+      ERKLAERUNG(Hilfeseite::Rechentechnik);
       break;
     case 6:
       ERKLAERUNG19();
       break;
     case 7:
-      ERKLAERUNG(0);
+      ERKLAERUNG(Hilfeseite::Allgemein);
       break;
     case 8:
-      ERKLAERUNG(18);
+      ERKLAERUNG(Hilfeseite::Information);
       break;
     default:
       help.HILFEART = previous;
@@ -66,8 +68,9 @@ void HILFEMENU() {
   }
 }
 
-void ERKLAERUNG(int NR) {
-  const ExplanationText& text = explanation_text(NR);
+namespace {
+
+void show_page(const ExplanationText& text) {
   ARTEINGABESTRING& z = help.ZEILE;
   for (int i = 0; i <= kPageLastLine; ++i)
     z[i] = i < static_cast<int>(text.lines.size()) ? text.lines[i] : " ";
@@ -76,4 +79,15 @@ void ERKLAERUNG(int NR) {
   if (z[0].size() < width) z[0].resize(width, ' ');
   if (z[1].size() < width) z[1].resize(width, ' ');
   MTEXTFENSTER(kPageX, kPageY, kPageLastLine, z);
+}
+
+}  // namespace
+
+void ERKLAERUNG(int NR) {
+  const Thema* t = THEMA(NR);
+  show_page(t && t->hilfe ? *t->hilfe : explanation_text(Hilfeseite::Allgemein));
+}
+
+void ERKLAERUNG(Hilfeseite seite) {
+  show_page(explanation_text(seite));
 }

@@ -2,10 +2,14 @@
 // Every page waits in a text window until the user acknowledges it and then restores the screen.
 #pragma once
 
+#include "help/explanation_texts.h"
+
 // The positioned help list at (498, 1); stores the item chosen in HILFEART (the previous
 // value stays when nothing is chosen) and shows its page.
 void HILFEMENU();
 
-// Explanation page NR (0 general introduction, 1..16 the topics, 17 calculation technique,
-// 18 information) in ZEILE[0..15], shown at (1, 150).
+// The help page of topic NR (the general introduction when NR is no topic) in ZEILE[0..15],
+// shown at (1, 150).
 void ERKLAERUNG(int NR);
+// A help page that belongs to no topic, the same way.
+void ERKLAERUNG(Hilfeseite seite);

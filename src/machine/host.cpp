@@ -3,6 +3,7 @@
 
 #include "machine/input.h"
 #include "machine/pace.h"
+#include "machine/poll.h"
 
 namespace machine {
 namespace {
@@ -19,6 +20,7 @@ void start(std::unique_ptr<Backend> host, int pace, bool mouse_present) {
   host_state.backend = std::move(host);
   host_state.mouse_present = mouse_present;
   input = InputState{};
+  poll_state = PollState{};
   restart_pace(pace);
 }
 

@@ -33,6 +33,11 @@ class Backend {
   virtual void warp_pointer(int /*x*/, int /*y*/) {}
   // The pace changed (F5/F6): a window shows it.
   virtual void pace_changed(int /*polls_per_second*/) {}
+  // Whether a person sits at this host who can take over when a script is used up.
+  virtual bool user_present() const { return true; }
+  // A number field starts (true) or stops taking keys; (x1, y1)-(x2, y2) is its box in screen
+  // pixels. A page without a keyboard shows its keypad clear of the box.
+  virtual void number_field(bool /*taking_keys*/, int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
 };
 
 // Puts `host` behind the machine: the pace of run steps and animation frames (0 = unlimited)

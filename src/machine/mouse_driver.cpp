@@ -46,6 +46,17 @@ void follow_physical_pointer() {
     machine::backend()->warp_pointer(mouse_driver.x, mouse_driver.y);
 }
 
+TapMeaning tap_meaning(int x, int y) {
+  const MouseDriverState& d = mouse_driver;
+  const bool on_screen = x >= 0 && x < 640 && y >= 0 && y < 480;
+  // A closed list leaves the range at (1, 1)-(639, 479), the reset at the whole screen.
+  const bool confined = d.min_x > 1 || d.min_y > 1 || d.max_x < 639 || d.max_y < 479;
+  if (!machine::mouse_present() || !confined)
+    return on_screen ? TapMeaning::kClick : TapMeaning::kNothing;
+  const bool inside = x >= d.min_x && x <= d.max_x && y >= d.min_y && y <= d.max_y;
+  return on_screen && inside ? TapMeaning::kClick : TapMeaning::kEscape;
+}
+
 void MOUSE_INTERRUPT(MouseRegisters& r) {
   if (!machine::mouse_present()) {
     if (r.ax == 0) r.ax = r.bx = 0;  // no driver: the reset answers 0

@@ -15,6 +15,12 @@ void MOUSE_INTERRUPT(MouseRegisters& regs);
 // Takes over a pending move of the physical pointer, within the confinement.
 void follow_physical_pointer();
 
+// What a tap on a touch screen at screen pixel (x, y), perhaps beside the screen, means: a
+// click there; Esc when it falls outside the area an open list holds the pointer to, so the
+// list closes without a choice; nothing beside the screen while the pointer is free.
+enum class TapMeaning { kClick, kEscape, kNothing };
+TapMeaning tap_meaning(int x, int y);
+
 // What the presenter needs to draw the pointer over the visible page.
 struct PointerOverlay {
   bool visible = false;

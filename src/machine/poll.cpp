@@ -7,32 +7,17 @@
 #include "machine/pace.h"
 
 namespace machine {
+
+PollState poll_state;
+
 namespace {
 
 constexpr int kIdleWaitMs = 5;
 constexpr int kFrameMs = 16;
 constexpr unsigned kMaxStride = 1024;
 
-unsigned long long last_present_ms = 0;
-
-// When an idle poll last waited in the host.
-struct IdleState {
-  unsigned long long last_wait_ms = 0;
-};
-IdleState idle_state;
-
-// A run polls after every step, and reading the host's clock can cost more than the rest of
-// the poll. So while polls come quickly the frame clock is read only every `stride` polls,
-// the stride adapting to about one reading per millisecond; a poll that may wait reads it
-// every time.
-struct ClockSampling {
-  unsigned stride = 1;
-  unsigned left = 0;
-  unsigned long long last_ms = 0;
-};
-ClockSampling sampling;
-
 bool clock_reading_due(bool waits) {
+  auto& sampling = poll_state.sampling;
   if (!waits && sampling.left > 0) {
     --sampling.left;
     return false;
@@ -41,6 +26,7 @@ bool clock_reading_due(bool waits) {
 }
 
 void clock_read(unsigned long long now) {
+  auto& sampling = poll_state.sampling;
   if (now == sampling.last_ms)
     sampling.stride = std::min(sampling.stride * 2, kMaxStride);
   else if (now - sampling.last_ms > 1)
@@ -52,8 +38,8 @@ void clock_read(unsigned long long now) {
 void present_when_due(Backend* b, bool force) {
   const unsigned long long now = b->now_ms();
   if (!force) clock_read(now);
-  if (!force && now - last_present_ms < kFrameMs) return;
-  last_present_ms = now;
+  if (!force && now - poll_state.last_present_ms < kFrameMs) return;
+  poll_state.last_present_ms = now;
   b->present();
 }
 
@@ -75,9 +61,10 @@ bool input_poll(PollKind kind) {
   // the key check, so that a click lands between two passes, never between two rows. Only a
   // loop that watches the pointer alone sleeps in a mouse poll, once per wait.
   bool idle = !inside_paced_poll() && input.keys.empty();
-  if (idle && kind == PollKind::kMouse) idle = b->now_ms() - idle_state.last_wait_ms >= kIdleWaitMs;
+  if (idle && kind == PollKind::kMouse)
+    idle = b->now_ms() - poll_state.last_idle_wait_ms >= kIdleWaitMs;
   const bool hold = b->poll(kind, idle ? kIdleWaitMs : 0);
-  if (idle) idle_state.last_wait_ms = b->now_ms();
+  if (idle) poll_state.last_idle_wait_ms = b->now_ms();
   if (clock_reading_due(idle)) present_when_due(b, false);
   return hold;
 }

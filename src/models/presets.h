@@ -1,11 +1,9 @@
-// The presets of the 16 topics: start state, time step, step kind, view, drawing kind,
-// scales, readouts and the few values a topic needs of its own. This library loads what
-// belongs to the run; the presentation takes the display part of the same row.
+// The preset of a topic (its column of the topic table): start state, time step, step kind,
+// view, drawing kind, scales, readouts and the few values a topic needs of its own. This library
+// loads what belongs to the run; the presentation takes the display part of the same row.
 #pragma once
 
 #include <optional>
-
-inline constexpr int kThemen = 16;  // topics 1..16
 
 // Where a topic's start state comes from.
 enum class Start {
@@ -24,7 +22,6 @@ enum class Extra {
 };
 
 struct Preset {
-  int nr;
   Start start;
   double x, y, z;     // AE
   double vx, vy, vz;  // km/s
@@ -40,9 +37,9 @@ struct Preset {
 const Preset* THEMENVORGABE(int nr);
 
 // Loads the run part of topic sim.NR's preset: reloads the catalogue (which restores the body
-// colours), sets the common run settings and the topic's own values, converts the start state
-// to m and m/s, derives R, V, the energies and the last plotted point. An NR outside 1..16 is
-// not a topic and changes nothing.
+// colours), sets the common run settings, the topic's force law and its own values, converts
+// the start state to m and m/s, derives R, V, the energies and the last plotted point. An NR
+// that is no topic changes nothing.
 void LAUFVORBELEGUNG();
 
 // Brings back only the start state of topic sim.NR (T = 0, position, velocity and what follows

@@ -4,30 +4,16 @@
 #include "core/sim_state.h"
 #include "graphics/screen_state.h"
 #include "machine/cp437.h"
+#include "models/topic_table.h"
 
 TopicLists lists;
 
 void AUSWAHLLISTEN() {
   ARTEINGABESTRING& m = lists.MODELLARTEN;
   m[0] = " Themenschwerpunkt                   "_cp;
-  m[1] = " 3-dimensionale Erdbahn (Kepler I)   "_cp;
-  m[2] = " Erhaltungssätze                     "_cp;
-  m[3] = " Keplerellipse    (Kepler III)       "_cp;
-  m[4] = " Flächensatz      (Kepler II)        "_cp;
-  m[5] = " Halley-Komet                        "_cp;
-  m[6] = " Flucht aus dem Sonnensystem (Start) "_cp;
-  m[7] = " Flucht aus dem Sonnensystem (2-dim) "_cp;
-  m[8] = " Äußeres Sonnensystem   Schrägbild   "_cp;
-  m[9] = " Bahn im Feld eines Doppelsterns     "_cp;
-  m[10] = " Geozentrische Umlaufkurven          "_cp;
-  m[11] = " Schuß an die Sonne                  "_cp;
-  m[12] = " Swing by Jupiter            (2-dim) "_cp;
-  m[13] = " Relativist. Periheldrehung  (2-dim) "_cp;
-  m[14] = " Hohmann-Raumflugbahnen  energetisch "_cp;
-  m[15] = " Planetoidengürtel                   "_cp;
-  m[16] = " Komet in Jupitergravitation (2-dim) "_cp;
-  m[17] = " ----------------------------------- "_cp;
-  m[18] = " Programm beenden                    "_cp;
+  for (int nr = 1; nr <= kThemen; ++nr) m[nr] = THEMA(nr)->liste;
+  m[kModellTrennlinie] = " ----------------------------------- "_cp;
+  m[kProgrammBeenden] = " Programm beenden                    "_cp;
 
   ARTEINGABESTRING& z = lists.ZEICHENARTEN;
   z[0] = " Zeichenart "_cp;

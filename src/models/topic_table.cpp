@@ -1,29 +1,31 @@
-// One row per topic: force law (from the simulation core), second mass and frame of reference.
+// Checks on the topic table that the compiler can make.
 #include "models/topic_table.h"
 
 namespace {
 
-constexpr Themenart kSonne{};
-constexpr Themenart kDoppelstern{Kraftgesetz::Doppelstern, ZweiteMasse::Begleiter};
-constexpr Themenart kGeozentrisch{Kraftgesetz::Sonne, ZweiteMasse::Keine, Bezugssystem::Erde};
-constexpr Themenart kJupiter{Kraftgesetz::Jupiter, ZweiteMasse::Jupiter};
-constexpr Themenart kRelativ{Kraftgesetz::Relativistisch};
+// The model menu lists the topics, a separator and the end of the program, and a list holds at
+// most 20 entries.
+static_assert(kThemen >= 1 && kThemen + 2 <= 20, "the model menu holds at most 18 topics");
 
-constexpr Themenart kThemenarten[17] = {
-    kSonne,  // no topic
-    kSonne,       kSonne,        kSonne, kSonne,   kSonne,   kSonne, kSonne, kSonne,
-    kDoppelstern, kGeozentrisch, kSonne, kJupiter, kRelativ, kSonne, kSonne, kJupiter,
-};
-
-constexpr bool force_laws_agree() {
-  for (int i = 0; i <= 16; ++i)
-    if (kThemenarten[i].kraft != KRAFTGESETZ_DER_THEMEN[i]) return false;
+constexpr bool rows_complete() {
+  for (const Thema& t : kThementabelle) {
+    if (t.name.empty()) return false;
+    if (t.liste.size() != kThementabelle[0].liste.size()) return false;
+    if (t.tempo <= 0) return false;  // a run that could be watched, not unlimited
+  }
   return true;
 }
-static_assert(force_laws_agree(), "the force law of every topic comes from the core's column");
+static_assert(rows_complete(),
+              "every topic has a name, a list entry of the common width and a limited pace");
+
+// The second mass the scene draws is the one that pulls in the force law.
+constexpr bool masses_agree() {
+  for (const Thema& t : kThementabelle) {
+    if ((t.masse == ZweiteMasse::Jupiter) != (t.kraft == Kraftgesetz::Jupiter)) return false;
+    if ((t.masse == ZweiteMasse::Begleiter) != (t.kraft == Kraftgesetz::Doppelstern)) return false;
+  }
+  return true;
+}
+static_assert(masses_agree(), "the second mass drawn is the one in the force law");
 
 }  // namespace
-
-const Themenart& THEMENART(int nr) {
-  return nr >= 0 && nr <= 16 ? kThemenarten[nr] : kThemenarten[0];
-}

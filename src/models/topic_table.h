@@ -1,8 +1,17 @@
-// What sets the topics apart beyond their presets: the force law of a 2D run, the second mass
-// drawn in the scene, and the frame of reference the path is drawn in.
+// The topics, one row each: everything that sets a topic apart. The number of topics, the
+// model menu's list, the presets, the help page of " Aktuelles Thema " and the force law the
+// core integrates with all come from this table, and so does the pace a topic load sets; a new
+// topic is one more row (and its help page in models/topic_pages.cpp).
 #pragma once
 
-#include "core/force_law.h"
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "core/sim_state.h"
+#include "machine/cp437_view.h"
+#include "models/presets.h"
+#include "models/topic_pages.h"
 
 enum class ZweiteMasse {
   Keine,
@@ -15,11 +24,106 @@ enum class Bezugssystem {
   Erde,   // seen from an Earth on a 1 AE circle that starts on the +x axis at T = 0
 };
 
-struct Themenart {
-  Kraftgesetz kraft = Kraftgesetz::Sonne;
-  ZweiteMasse masse = ZweiteMasse::Keine;
-  Bezugssystem bezug = Bezugssystem::Sonne;
+// The pace before any topic is loaded (the intro and title) and of no topic, in steps per second.
+inline constexpr int kGrundtempo = 100;
+
+struct Thema {
+  std::string_view name;                     // short ASCII name for tests and figures
+  std::string_view liste;                    // its entry in the model menu, 37 characters
+  const ExplanationText* hilfe = nullptr;    // its page under " Aktuelles Thema "
+  Kraftgesetz kraft = Kraftgesetz::Sonne;    // the force law of its 2D runs
+  ZweiteMasse masse = ZweiteMasse::Keine;    // the second mass drawn in the scene
+  Bezugssystem bezug = Bezugssystem::Sonne;  // the frame the path is drawn in
+  int tempo = kGrundtempo;                   // the pace its load sets, in steps per second
+  Preset vorgabe{};                          // what loading it sets
 };
 
-// The row of topic `nr`; 0 and numbers beyond 16 are no topic: the Sun alone, heliocentric.
-const Themenart& THEMENART(int nr);
+namespace topic_rows {
+
+inline constexpr double kTag = 86400;
+inline constexpr double k2Tage = 172800;
+inline constexpr double k10Tage = 864000;
+inline constexpr double k15Tage = 1296000;
+inline constexpr bool J = true;
+inline constexpr bool N = false;
+inline constexpr auto kKeep = std::nullopt;
+using enum Start;
+using enum Extra;
+using enum Kraftgesetz;
+inline constexpr ZweiteMasse Keine = ZweiteMasse::Keine;
+inline constexpr ZweiteMasse Begleiter = ZweiteMasse::Begleiter;
+inline constexpr ZweiteMasse JupiterMasse = ZweiteMasse::Jupiter;
+inline constexpr Bezugssystem Helio = Bezugssystem::Sonne;
+inline constexpr Bezugssystem Geo = Bezugssystem::Erde;
+
+// Topic 1 is the first row. The preset: start; position in AE, velocity in km/s, DT in s; an
+// view, ze drawing kind, sc step kind (the numbers of their lists); scale MAX = MAY = MAZ and
+// mar in AE; J marks the readouts shown: time, time step, distance and speed, energies, areal
+// velocity; what the topic sets beyond its row. The number after the frame is the topic's pace in
+// steps per second, at which its preset orbit, or its whole run where that ends by itself, takes
+// some 5 to 15 s of wall time (topic 4: 36 steps per orbit at 5 steps/s, so the sectors fill one
+// by one over 7 s; the escape topics: 2129 steps to 55000 AE at 180 steps/s, 12 s).
+// clang-format off
+inline constexpr Thema kThementabelle[] = {
+  {"Erdbahn",          " 3-dimensionale Erdbahn (Kepler I)   "_cpv, &kSeiteErdbahn,          Sonne,             Keine,        Helio,   3,
+  // start         X        Y         Z         VX     VY       VZ    DT          an ze sc scale mar    Z  ZS O  E  D  extra
+   {Erdperihel,    0,       0,        0,        0,     0,       0,    k15Tage,    3, 5, 3, 1,    1,     J, J, J, N, N, Keins}},
+  {"Erhaltung",        " Erhaltungssätze                     "_cpv, &kSeiteErhaltungssaetze, Sonne,             Keine,        Helio,   8,
+   {Tabelle,       2,       0,        0,        0,     11,      0,    657461.664, 7, 5, 1, 2,    2,     J, J, J, J, J, Keins}},
+  {"Kepler3",          " Keplerellipse    (Kepler III)       "_cpv, &kSeiteKepler3,          Sonne,             Keine,        Helio,  30,
+   {Tabelle,       1,       0,        0,        0,     34,      0,    k2Tage,     3, 2, 2, 2,    2,     J, J, J, N, N, Keins}},
+  {"Kepler2",          " Flächensatz      (Kepler II)        "_cpv, &kSeiteKepler2,          Sonne,             Keine,        Helio,   5,
+   {Tabelle,       1,       0,        0,        0,     36,      0,    k2Tage,     2, 3, 1, 2.5,  2.5,   J, J, J, N, N, Umlauf36tel}},
+  {"Halley",           " Halley-Komet                        "_cpv, &kSeiteHalley,           Sonne,             Keine,        Helio,  40,
+   {Tabelle,       -0.551,  -0.09522, -0.17931, -7.9,  53.715,  -4.5, kTag,       3, 2, 2, 25,   25,    J, J, J, N, N, Keins}},
+  {"FluchtStart",      " Flucht aus dem Sonnensystem (Start) "_cpv, &kSeiteFluchtStart,      Sonne,             Keine,        Helio, 180,
+   {Tabelle,       1,       0,        0,        0,     42.1215, 0,    kTag,       3, 2, 2, 5,    5,     J, J, J, J, N, Keins}},
+  {"Flucht2D",         " Flucht aus dem Sonnensystem (2-dim) "_cpv, &kSeiteFlucht2D,         Sonne,             Keine,        Helio, 180,
+   {Tabelle,       1,       0,        0,        0,     42.1215, 0,    kTag,       2, 2, 2, 100,  100,   J, J, J, N, N, Keins}},
+  {"AeusseresSystem",  " Äußeres Sonnensystem   Schrägbild   "_cpv, &kSeiteAeusseresSystem,  Sonne,             Keine,        Helio,  30,
+   {Tabelle,       20,      0,        0,        0,     6,       0,    k10Tage,    3, 2, 2, 40,   40,    J, J, J, N, N, Keins}},
+  {"Doppelstern",      " Bahn im Feld eines Doppelsterns     "_cpv, &kSeiteDoppelstern,      Doppelstern,    Begleiter,    Helio,  30,
+   {Tabelle,       1,       0,        0,        0,     35.5,    0,    k2Tage,     2, 2, 2, 10,   10,    J, J, N, N, N, Keins}},
+  {"Geozentrisch",     " Geozentrische Umlaufkurven          "_cpv, &kSeiteGeozentrisch,     Sonne,             Keine,        Geo,  25,
+   {Jupiterkreis,  0,       0,        0,        0,     0,       0,    k2Tage,     3, 2, 2, 5,    5,     J, J, N, N, N, Erdumlauf}},
+  {"Sonnenschuss",     " Schuß an die Sonne                  "_cpv, &kSeiteSonnenschuss,     Sonne,             Keine,        Helio,  40,
+   {Tabelle,       1,       0,        0,        0,     4,       0,    kTag,       2, 2, 2, 1,    1,     J, J, J, J, N, Keins}},
+  {"SwingBy",          " Swing by Jupiter            (2-dim) "_cpv, &kSeiteSwingBy,          Jupiter,        JupiterMasse, Helio,  30,
+   {Tabelle,       0.98327, 0,        0,        0,     38.96,   0,    k2Tage,     2, 2, 2, 6,    kKeep, J, J, J, J, N, Keins}},
+  {"Periheldrehung",   " Relativist. Periheldrehung  (2-dim) "_cpv, &kSeitePeriheldrehung,   Relativistisch, Keine,        Helio,  25,
+   {Tabelle,       0.4,     0,        0,        0,     20,      0,    kTag,       2, 2, 2, 0.5,  0.5,   J, J, N, N, N, Genauigkeit10}},
+  {"Hohmann",          " Hohmann-Raumflugbahnen  energetisch "_cpv, &kSeiteHohmann,          Sonne,             Keine,        Helio,  25,
+   {ErdperihelVY,  0,       0,        0,        0,     32.72,   0,    kTag,       2, 2, 2, 1.5,  kKeep, J, J, J, J, N, Keins}},
+  {"Planetoiden",      " Planetoidengürtel                   "_cpv, &kSeitePlanetoiden,      Sonne,             Keine,        Helio,  40,
+   {Erdperihel,    0,       0,        0,        0,     0,       0,    kTag,       3, 2, 2, 2,    2,     J, J, J, N, N, Keins}},
+  {"KometJupiter",     " Komet in Jupitergravitation (2-dim) "_cpv, &kSeiteKometJupiter,     Jupiter,        JupiterMasse, Helio,  60,
+   {Tabelle,       40,      40,       0,        -7.57, -5,      0,    kTag,       2, 2, 2, 25,   kKeep, J, J, J, J, N, Keins}},
+};
+// clang-format on
+
+}  // namespace topic_rows
+
+using topic_rows::kThementabelle;
+
+// Topics count from 1 to kThemen.
+inline constexpr int kThemen = static_cast<int>(std::size(kThementabelle));
+
+// The row of topic `nr`; null when `nr` is no topic.
+constexpr const Thema* THEMA(int nr) {
+  return nr >= 1 && nr <= kThemen ? &kThementabelle[nr - 1] : nullptr;
+}
+
+// What a number that is no topic stands for: the Sun alone, heliocentric, nothing to load.
+inline constexpr Thema kKeinThema{};
+
+// The row of topic `nr`, or kKeinThema.
+constexpr const Thema& THEMA_ODER_KEINS(int nr) {
+  const Thema* t = THEMA(nr);
+  return t ? *t : kKeinThema;
+}
+
+// The pace a load of topic `nr` sets, in steps per second; a number that is no topic gives the
+// program's plain pace.
+constexpr int THEMENTEMPO(int nr) {
+  return THEMA_ODER_KEINS(nr).tempo;
+}

@@ -1,9 +1,12 @@
-// The backends of this edition, chosen at start: `--headless` takes the headless one, otherwise
-// the edition's window backend. The list lives in the build (src/platform/CMakeLists.txt).
+// The backends of this edition, chosen by name at start (`--backend NAME`; `--headless` is
+// `--backend headless`). The list lives in the build (src/platform/CMakeLists.txt), which writes
+// the registry from it.
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "machine/host.h"
 
@@ -13,8 +16,15 @@ struct BackendSettings {
   int scale = 2;  // window pixels per screen pixel
 };
 
-// Opens the backend; null with a one-line reason in `error` when it cannot.
-std::unique_ptr<machine::Backend> open_backend(bool headless, const BackendSettings& settings,
-                                               std::string& error);
+// The names of this edition's backends, in the order of the build's list.
+std::span<const std::string_view> backend_names();
+
+// The backend a start without --backend opens: the edition's window, second in the list.
+std::string_view default_backend();
+
+// Opens the backend `name`; null with a one-line reason in `error` when it cannot or when the
+// edition has no backend of that name.
+std::unique_ptr<machine::Backend> open_backend(std::string_view name,
+                                               const BackendSettings& settings, std::string& error);
 
 }  // namespace platform

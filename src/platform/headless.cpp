@@ -14,6 +14,8 @@ class Headless final : public machine::Backend {
   }
   void sound(int) override {}
   void nosound() override {}
+  // Nobody takes over: the program ends when its script is used up.
+  bool user_present() const override { return false; }
 
  private:
   unsigned long long clock_ms_ = 0;

@@ -1,6 +1,6 @@
 // The window backend: an integer-scaled, resizable SDL2 window showing the visible page with
 // the pointer, the keyboard in the two-call form, the mouse, a square-wave speaker and the
-// platform's own keys (F5/F6 pace, F11 fullscreen, F12 screenshot).
+// platform's own keys (F5/F6 pace, F8/F9 lesson and run data, F11 fullscreen, F12 screenshot).
 #include "platform/sdl_window.h"
 
 #include <SDL.h>
@@ -15,8 +15,7 @@
 #include <iostream>
 #include <string>
 
-#include "harness/screenshot.h"
-#include "harness/session_files.h"
+#include "harness/host_keys.h"
 #include "harness/session_status.h"
 #include "machine/console.h"
 #include "machine/cp437.h"
@@ -65,7 +64,7 @@ void audio_callback(void* userdata, Uint8* stream, int len) {
   }
 }
 
-class SdlWindow final : public machine::Backend {
+class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
  public:
   ~SdlWindow() override { close(); }
 
@@ -291,28 +290,11 @@ class SdlWindow final : public machine::Backend {
 
   void key_down(const SDL_Keysym& k) {
     const bool ctrl = (k.mod & KMOD_CTRL) != 0;
+    // The function keys F1..F12 are consecutive key codes.
+    if (k.sym >= SDLK_F1 && k.sym <= SDLK_F12 &&
+        harness::handle_host_key("F" + std::to_string(k.sym - SDLK_F1 + 1), *this))
+      return;
     switch (k.sym) {
-      case SDLK_F5:
-        machine::set_pace(machine::pace() == 0 ? 800 : std::max(1, machine::pace() / 2));
-        return;
-      case SDLK_F6:
-        if (machine::pace() > 0)
-          machine::set_pace(machine::pace() >= 51200 ? 0 : machine::pace() * 2);
-        return;
-      case SDLK_F8:
-        harness::toggle_lesson_recording();
-        return;
-      case SDLK_F9:
-        harness::toggle_run_data();
-        return;
-      case SDLK_F11:
-        fullscreen_ = !fullscreen_;
-        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        pump_due_ = true;
-        return;
-      case SDLK_F12:
-        screenshot();
-        return;
       case SDLK_RETURN:
       case SDLK_KP_ENTER:
         input_push_key(key::kEnter);
@@ -397,13 +379,10 @@ class SdlWindow final : public machine::Backend {
     }
   }
 
-  void screenshot() {
-    char name[64];
-    const std::time_t t = std::time(nullptr);
-    std::strftime(name, sizeof name, "umlaufkurven-%Y%m%d-%H%M%S.png", std::localtime(&t));
-    std::string error;
-    if (!harness::write_user_screenshot(name, error))
-      std::cerr << "umlaufkurven: " << error << "\n";
+  void toggle_fullscreen() override {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    pump_due_ = true;
   }
 
   SDL_Window* window_ = nullptr;

@@ -1,6 +1,7 @@
 // The browser backend: the visible page with the pointer on the page's canvas, the keyboard and
 // the pointer (mouse, pen or touch) from the page's events, a square-wave speaker through
-// WebAudio and the page's own keys (F5/F6 pace, F12 screenshot; F11 is the page's alone). The
+// WebAudio and the page's own keys (F5/F6 pace, F8/F9 lesson and run data, F12 screenshot; F11 is
+// the page's alone), and touch taps that mean a click or Esc by where the pointer may go. The
 // program's loops block, so the polls and delays hand the browser its turn (ASYNCIFY): a delay
 // sleeps, an idle poll sleeps until input arrives, and a busy program yields about once a
 // frame, showing the screen just before.
@@ -17,8 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "harness/screenshot.h"
-#include "harness/session_files.h"
+#include "harness/host_keys.h"
 #include "machine/console.h"
 #include "machine/cp437.h"
 #include "machine/input.h"
@@ -38,19 +38,20 @@ void web_canvas_yield();
 void web_canvas_sound(int hz);
 void web_canvas_pace(int polls_per_second);
 void web_canvas_download(const char* name, const std::uint8_t* data, int size);
+void web_canvas_number_field(int taking_keys, int x1, int y1, int x2, int y2);
 }
 
 namespace platform {
 namespace {
 
 // Event kinds of web_canvas_next_event.
-enum EventKind { kNone = 0, kKey = 1, kMove = 2, kButtons = 3 };
+enum EventKind { kNone = 0, kKey = 1, kMove = 2, kButtons = 3, kTap = 4 };
 constexpr int kCtrl = 1;  // key modifier bit (Control without AltGr)
 
 // A busy program hands the browser its turn this often; an animation frame is as long.
 constexpr unsigned long long kYieldMs = 16;
 
-class WebCanvas final : public machine::Backend {
+class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
  public:
   WebCanvas() {
     for (int i = 0; i < 16; ++i) {
@@ -114,6 +115,11 @@ class WebCanvas final : public machine::Backend {
 
   void pace_changed(int polls_per_second) override { web_canvas_pace(polls_per_second); }
 
+  // The page shows its keypad while a field takes keys.
+  void number_field(bool taking_keys, int x1, int y1, int x2, int y2) override {
+    web_canvas_number_field(taking_keys ? 1 : 0, x1, y1, x2, y2);
+  }
+
  private:
   void take_events() {
     int fields[2] = {0, 0};
@@ -127,29 +133,31 @@ class WebCanvas final : public machine::Backend {
         input_move_mouse(fields[0], fields[1]);
       } else if (kind == kButtons) {
         input_set_buttons(static_cast<std::uint16_t>(fields[0] & 7));
+      } else if (kind == kTap) {
+        tap(fields[0], fields[1]);
       }
+    }
+  }
+
+  // A touch tap, decided when the program takes it, so a list it opened a moment ago counts.
+  static void tap(int x, int y) {
+    switch (tap_meaning(x, y)) {
+      case TapMeaning::kClick:
+        input_move_mouse(x, y);
+        input_set_buttons(1);
+        input_set_buttons(0);
+        break;
+      case TapMeaning::kEscape:
+        input_push_key(key::kEsc);
+        break;
+      case TapMeaning::kNothing:
+        break;
     }
   }
 
   // `name` is the page's key name: a character, or a name such as "ArrowUp" or "Enter".
   void key_down(std::string_view name, bool ctrl) {
-    if (name == "F5") {
-      machine::set_pace(machine::pace() == 0 ? 800 : std::max(1, machine::pace() / 2));
-      return;
-    }
-    if (name == "F6") {
-      if (machine::pace() > 0)
-        machine::set_pace(machine::pace() >= 51200 ? 0 : machine::pace() * 2);
-      return;
-    }
-    if (name == "F8" || name == "F9") {
-      name == "F8" ? harness::toggle_lesson_recording() : harness::toggle_run_data();
-      return;
-    }
-    if (name == "F12") {
-      screenshot();
-      return;
-    }
+    if (harness::handle_host_key(name, *this)) return;
     struct Named {
       std::string_view name;
       std::uint8_t code;
@@ -186,23 +194,16 @@ class WebCanvas final : public machine::Backend {
     if (b >= 32 && b != 127) input_push_key(static_cast<std::uint8_t>(b));
   }
 
-  // The same file as the window's F12, handed to the browser as a download.
-  void screenshot() {
-    char name[64];
-    const std::time_t t = std::time(nullptr);
-    std::strftime(name, sizeof name, "umlaufkurven-%Y%m%d-%H%M%S.png", std::localtime(&t));
-    std::string error;
-    if (!harness::write_screenshot(name, error)) {
-      std::cerr << "umlaufkurven: " << error << "\n";
-      return;
-    }
+  // The same file as the window's F12, handed to the browser as a download. F11 is the page's
+  // alone, so fullscreen needs nothing here.
+  void screenshot_written(const std::string& name) override {
     std::vector<std::uint8_t> bytes;
     {
       std::ifstream file(name, std::ios::binary);
       bytes.assign(std::istreambuf_iterator<char>(file), {});
     }
-    std::remove(name);
-    web_canvas_download(name, bytes.data(), static_cast<int>(bytes.size()));
+    std::remove(name.c_str());
+    web_canvas_download(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
   }
 
   std::uint32_t rgba_of_[16] = {};

@@ -2,5 +2,5 @@
 #pragma once
 
 // Sets the common display settings (time and energy axes, the five curve colours) and those
-// of topic sim.NR's preset row. An NR outside 1..16 is not a topic and changes nothing.
+// of topic sim.NR's preset row. An NR that is no topic changes nothing.
 void ANSICHTSVORBELEGUNG();

@@ -36,7 +36,7 @@ Plotpunkt plotpunkt(double X, double Y, double Z) {
   p.xa = X / AE;
   p.ya = Y / AE;
   p.za = Z / AE;
-  if (THEMENART(sim.NR).bezug == Bezugssystem::Erde) {
+  if (THEMA_ODER_KEINS(sim.NR).bezug == Bezugssystem::Erde) {
     // Seen from an Earth on a 1 AE circle that starts on the +x axis at T = 0.
     p.xa = X / AE - std::cos(sim.OMEGA * sim.T);
     p.ya = Y / AE - std::sin(sim.OMEGA * sim.T);

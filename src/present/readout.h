@@ -9,6 +9,7 @@
 #include "core/sim_state.h"
 #include "graphics/number_text.h"
 #include "present/display_state.h"
+#include "present/readout_layout.h"
 
 // One number field of the panel: top-left corner in screen pixels, width in characters,
 // decimals, and the value in display units.
@@ -21,15 +22,18 @@ struct ReadoutField {
   double value = 0.0;
 };
 
-// Every group switched on gives this many fields.
-inline constexpr int kReadoutFieldsMax = 14;
+// Every group switched on gives a field for each place of the panel's table.
+inline constexpr std::size_t kReadoutFieldsMax = readout_layout::kFieldCount;
 
 // The fields of one readout, in writing order, held without heap memory.
 struct ReadoutFields {
   std::array<ReadoutField, kReadoutFieldsMax> items{};
   std::size_t count = 0;
 
-  void push_back(const ReadoutField& f) { items[count++] = f; }
+  // A field past the panel's places is not kept: the panel has no place to show it.
+  void push_back(const ReadoutField& f) {
+    if (count < items.size()) items[count++] = f;
+  }
   std::size_t size() const { return count; }
   bool empty() const { return count == 0; }
   const ReadoutField& operator[](std::size_t i) const { return items[i]; }

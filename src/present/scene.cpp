@@ -62,7 +62,7 @@ void NEUWELT() {
 void GRAPHIKVORBEREITEN() {
   if (!spatial_view()) return;
   SONNEZEICHNEN();
-  switch (THEMENART(sim.NR).masse) {
+  switch (THEMA_ODER_KEINS(sim.NR).masse) {
     case ZweiteMasse::Begleiter:
       DOPPELSTERNZEICHNEN();
       break;

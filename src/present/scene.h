@@ -6,7 +6,8 @@
 // separator of the view list) and unknown views draw nothing and leave both window records.
 void NEUWELT();
 
-// The Sun in the spatial views, then the companion star (topic 9) or Jupiter (topics 12, 16).
+// The Sun in the spatial views, then the second mass the topic's row names (the companion star
+// or Jupiter).
 void GRAPHIKVORBEREITEN();
 
 // The Sun in yellow: a 24-chord circle of its true radius when MAX < 0.25 AE, else a thick point.

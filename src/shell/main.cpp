@@ -13,14 +13,16 @@
 
 int main(int argc, char** argv) {
   harness::Options options;
-  const int early = harness::parse_arguments(argc, argv, options);
+  const int early = harness::parse_arguments(argc, argv, options, platform::backend_names());
   if (early >= 0) return early;
   std::vector<harness::ScriptCommand> script;
   if (!harness::load_script(options, script)) return 2;
   std::string error;
-  auto backend = platform::open_backend(options.headless, {options.scale}, error);
+  const std::string_view name =
+      options.backend.empty() ? platform::default_backend() : std::string_view(options.backend);
+  auto backend = platform::open_backend(name, {options.scale}, error);
   if (!backend) {
-    std::cerr << "umlaufkurven: cannot open a window (" << error << "); try --headless\n";
+    std::cerr << "umlaufkurven: cannot open " << name << " (" << error << "); try --headless\n";
     return 1;
   }
   machine::set_mouse_present(!options.no_mouse);

@@ -151,21 +151,27 @@ bool take_link(std::vector<harness::ScriptCommand>& script) {
 
 int main(int argc, char** argv) {
   harness::Options options;
-  const int early = harness::parse_arguments(argc, argv, options);
+  const int early = harness::parse_arguments(argc, argv, options, platform::backend_names());
   if (early >= 0) end_program(early);
   std::vector<harness::ScriptCommand> script;
   if (!harness::load_script(options, script)) end_program(2);
   const bool from_link = take_link(script);
   std::string error;
-  auto backend = platform::open_backend(options.headless, {options.scale}, error);
+  auto backend = platform::open_backend(
+      options.backend.empty() ? platform::default_backend() : options.backend, {options.scale},
+      error);
   if (!backend) {
     std::cerr << "umlaufkurven: " << error << "\n";
     end_program(1);
   }
   // The page keeps the session's input (F8 and the link replay it) and follows every run for
-  // F9; the files land in the in-memory file system, and the page downloads them.
+  // F9; the files land in the in-memory file system, and the page downloads them. The page's
+  // trace is F9's run data from the start, so its one button "Bahndaten" ends and downloads it.
+  const bool run_data_from_start = !options.trace_path.empty();
+  options.trace_path.clear();
   auto host = harness::host_stack(std::move(backend), std::move(script), options);
   machine::start(std::move(host), options.speed, !options.no_mouse);
+  if (run_data_from_start) harness::toggle_run_data();
   if (options.speed_given) machine::hold_pace(options.speed);
   // A link replays as fast as the machine allows; then the user has the pace in force.
   if (from_link) harness::race_through_script();

@@ -7,7 +7,7 @@
 #include "machine/pace.h"
 #include "models/presets.h"
 #include "models/topic_lists.h"
-#include "models/topic_pace.h"
+#include "models/topic_table.h"
 #include "present/display_presets.h"
 #include "present/scene.h"
 #include "shell/shell_state.h"

@@ -7,6 +7,6 @@
 void STARTPARAMETER();
 
 // Loads the whole preset of topic sim.NR: the run part (models), the display part
-// (presentation), then defines the world window of the new view. An NR outside 1..16 is not a
-// topic and changes nothing.
+// (presentation), then defines the world window of the new view. An NR that is no topic
+// changes nothing.
 void VORBELEGUNG();

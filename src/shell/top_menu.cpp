@@ -15,22 +15,8 @@
 #include "shell/shell_state.h"
 #include "shell/simulation_menu.h"
 #include "ui/menu_bar.h"
+#include "ui/menu_heads.h"
 #include "ui/selection_list.h"
-
-namespace {
-
-TITEL bar_titles() {
-  TITEL t;
-  t[1] = " Modell      "_cp;
-  t[2] = " Simulation  "_cp;
-  t[3] = " Parameter   "_cp;
-  t[4] = " Darstellung "_cp;
-  t[5] = " Einstellen  "_cp;
-  t[6] = " Hilfe      "_cp;
-  return t;
-}
-
-}  // namespace
 
 void KOPFLEISTENMENU() {
   shell.ENDE = false;
@@ -41,7 +27,7 @@ void KOPFLEISTENMENU() {
     while (shell.ABBRUCH_ && !shell.MENUENDE);
     return;
   }
-  shell.KOPFART = MKOPFLEISTE(shell.KOPFART, bar_titles());
+  shell.KOPFART = MKOPFLEISTE(shell.KOPFART, menu_head_titles());
   switch (shell.KOPFART) {
     case 1:
       DATEIMENU();

@@ -8,17 +8,18 @@
 #include "machine/palette.h"
 #include "machine/raster.h"
 #include "ui/key_input.h"
+#include "ui/menu_heads.h"
 #include "ui/mouse.h"
 #include "ui/selection_list.h"
 
 namespace {
 
 int head_or_first(int ni) {
-  return ni >= 1 && ni <= 6 ? ni : 1;
+  return ni >= 1 && ni <= kKoepfe ? ni : 1;
 }
 
 void write_label(const TITEL& labels, int k, bool highlighted) {
-  const R_INTE& box = screen.KOPFBOX[k];
+  const R_INTE& box = menu_head(k).box;
   if (highlighted) {
     TEXTINVERSE(box.X1 + 2, 2, labels[k]);
     return;
@@ -32,20 +33,19 @@ void draw_bar(const TITEL& labels, int highlighted) {
   BLOCK(0, 0, 639, 13, 0);
   RECHTECK(0, 0, 639, 14, YELLOW);
   SETCOLOR(YELLOW);
-  for (int k = 1; k <= 6; ++k) LINE(screen.KOPFBOX[k].X1, 1, screen.KOPFBOX[k].X1, 14);
+  for (int k = 1; k <= kKoepfe; ++k) LINE(menu_head(k).box.X1, 1, menu_head(k).box.X1, 14);
   SETCOLOR(screen.AKCOLOR);
-  for (int k = 1; k <= 6; ++k) write_label(labels, k, false);
+  for (int k = 1; k <= kKoepfe; ++k) write_label(labels, k, false);
   write_label(labels, highlighted, true);
 }
 
-// The pointer rests 40 pixels left of the head's right end, at mid height.
 void place_pointer_on_head(int k) {
-  const R_INTE& box = screen.KOPFBOX[k];
-  SETMOUSEPOSITION(static_cast<std::uint16_t>(box.X2 - 40), static_cast<std::uint16_t>(box.Y1 + 6));
+  const MenuHead& head = menu_head(k);
+  SETMOUSEPOSITION(static_cast<std::uint16_t>(head.hot_x), static_cast<std::uint16_t>(head.hot_y));
 }
 
 RE_ hit_box(int k) {
-  const R_INTE& box = screen.KOPFBOX[k];
+  const R_INTE& box = menu_head(k).box;
   RE_ r;
   r.X1 = static_cast<std::int16_t>(box.X1);
   r.Y1 = static_cast<std::int16_t>(box.Y1);
@@ -74,10 +74,10 @@ int MKOPFLEISTE(int NI, TITEL VERFAHREN) {
       const std::uint8_t c = read_key_code();
       switch (c) {
         case scan::kLeft:
-          cur = old == 1 ? 6 : old - 1;
+          cur = old == 1 ? kKoepfe : old - 1;
           break;
         case scan::kRight:
-          cur = old == 6 ? 1 : old + 1;
+          cur = old == kKoepfe ? 1 : old + 1;
           break;
         case scan::kHome:
         case scan::kPgUp:
@@ -85,7 +85,7 @@ int MKOPFLEISTE(int NI, TITEL VERFAHREN) {
           break;
         case scan::kEnd:
         case scan::kPgDn:
-          cur = 6;
+          cur = kKoepfe;
           break;
         default:
           break;
@@ -93,7 +93,7 @@ int MKOPFLEISTE(int NI, TITEL VERFAHREN) {
       enter = c == key::kEnter;
       place_pointer_on_head(cur);
     } else {
-      for (int k = 1; k <= 6; ++k)
+      for (int k = 1; k <= kKoepfe; ++k)
         if (MOUSEIN(hit_box(k))) cur = k;
     }
     if (cur != old) {
@@ -122,15 +122,15 @@ std::uint8_t KOPFLEISTE(int NI, TITEL ARTEN) {
       case scan::kRight:
       case key::kSpace:
         old = cur;
-        cur = cur == 6 ? 1 : cur + 1;
+        cur = cur == kKoepfe ? 1 : cur + 1;
         break;
       case scan::kLeft:
         old = cur;
-        cur = cur == 1 ? 6 : cur - 1;
+        cur = cur == 1 ? kKoepfe : cur - 1;
         break;
       case scan::kPgDn:
         old = cur;
-        cur = 6;
+        cur = kKoepfe;
         break;
       case scan::kPgUp:
       case scan::kHome:

@@ -10,6 +10,7 @@
 #include "graphics/number_text.h"
 #include "graphics/screen.h"
 #include "machine/console.h"
+#include "machine/host.h"
 #include "machine/palette.h"
 #include "machine/raster.h"
 #include "ui/mouse.h"
@@ -80,6 +81,14 @@ struct CommentBox {
     restore_area(bx, by, bx + 240, by + 16, popup.TEXTEINP_, popup.TEXTEINSIZE_);
   }
 };
+
+// Tells the host whether the field takes keys, with its box on the screen.
+void announce(const Field& f, bool taking_keys) {
+  machine::Backend* host = machine::backend();
+  if (!host) return;
+  const int x = f.XPOS + raster.view.x1, y = f.YPOS + raster.view.y1;
+  host->number_field(taking_keys, x, y, x + 8 * f.AS - 1, y + 10);
+}
 
 // Edits the cells until Enter, Ctrl+N or a click.
 void edit(Field& f) {
@@ -187,6 +196,7 @@ double MZAHLTEXTEINGABE(int XPOS, int YPOS, double X, int AS, int NS, std::strin
   for (int k = 1; k <= f.AS; ++k) f.cells[k] = start[static_cast<std::size_t>(k - 1)];
   const CommentBox box(f);
   HIDEMOUSE();
+  announce(f, true);
   for (;;) {
     for (int k = 1; k <= f.AS; ++k) f.draw(k, false);
     f.draw(1, true);
@@ -196,6 +206,7 @@ double MZAHLTEXTEINGABE(int XPOS, int YPOS, double X, int AS, int NS, std::strin
     if (t.valid) {
       ZAHLAUSGABE(XPOS, YPOS, t.value, f.AS, NS);
       if (!COMM.empty()) box.close();
+      announce(f, false);
       SHOWMOUSE();
       return t.value;
     }

@@ -11,6 +11,7 @@
 #include "machine/raster.h"
 #include "ui/key_input.h"
 #include "ui/menu_bar.h"
+#include "ui/menu_heads.h"
 #include "ui/mouse.h"
 #include "ui/popup_state.h"
 #include "ui/saved_area.h"
@@ -176,10 +177,10 @@ std::uint8_t keyboard_list(const ListBox& b, int NI, const ARTEINGABESTRING& ent
   return static_cast<std::uint8_t>(cur);
 }
 
-// A pull-down list lays its title line over its head of the bar.
+// A pull-down list lays its title line over its head of the bar, where the head's row says.
 ListBox under_head(int KOPFART, int N, const ARTEINGABESTRING& entries) {
-  const R_INTE& head = screen.KOPFBOX[std::clamp(KOPFART, 1, 6)];
-  return list_box(head.X1 + 2, head.Y1, text_width(entries), N);
+  const MenuHead& head = menu_head(std::clamp(KOPFART, 1, kKoepfe));
+  return list_box(head.list_x, head.list_y, text_width(entries), N);
 }
 
 }  // namespace

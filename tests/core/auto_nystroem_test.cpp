@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "core/force_law.h"
 #include "core/nystroem_fest.h"
@@ -35,6 +36,10 @@ struct Adaptation {
   double dt_after;   // s
   int trials;
 };
+
+void PrintTo(const Adaptation& c, std::ostream* os) {
+  *os << "dt " << c.dt_before << " s";
+}
 
 class AutoNystroemOnCircularOrbit : public ::testing::TestWithParam<std::tuple<Adaptation, bool>> {
 };
@@ -137,7 +142,14 @@ TEST_P(AutoNystroemFarOff, ReachesTheBandInOneCall) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, AutoNystroemFarOff,
                          ::testing::Combine(::testing::Values(1e12, 1e300, 1e-3),
-                                            ::testing::Bool()));
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                           const double dt = std::get<0>(info.param);
+                           return std::string(dt >= 1e300 ? "Huge"
+                                              : dt >= 1   ? "Long"
+                                                          : "Tiny") +
+                                  "Step" + (std::get<1>(info.param) ? "3D" : "2D");
+                         });
 
 // Doubling cannot bring a zero step into the band; the call does nothing, at no cost.
 TEST(AUTONYSTROEM, ZeroStepChangesNothingAndCostsNothing) {

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 
 #include "core/sim_state.h"
+#include "law_names.h"
 
 namespace {
 
@@ -32,11 +34,11 @@ TEST(KRAFTGESETZ, IsTheInverseSquarePullOfTheSunWhateverTheTopic) {
   const double x = 0.7 * AE, y = -0.4 * AE, z = 0.25 * AE;
   const double r = std::hypot(x, y, z);
   const double g = -GAMMA / (r * r * r);
-  for (int nr = 1; nr <= 16; ++nr) {
+  for (const Kraftgesetz law : kAlleKraftgesetze) {
     sim = SimState{};
-    sim.NR = nr;
+    sim.KRAFT = law;
     KRAFTGESETZ(x, y, z);
-    SCOPED_TRACE(nr);
+    SCOPED_TRACE(law_name(law));
     expect_rel(sim.R, r, kRel);
     expect_rel(sim.AX, g * x, kRel);
     expect_rel(sim.AY, g * y, kRel);
@@ -44,20 +46,13 @@ TEST(KRAFTGESETZ, IsTheInverseSquarePullOfTheSunWhateverTheTopic) {
   }
 }
 
-enum class Law { kSun, kCompanion, kJupiter, kRelativistic };
-
-struct TopicLaw {
-  int nr;
-  Law law;
-};
-
-class KraftGesetz2Dim : public ::testing::TestWithParam<TopicLaw> {};
+class KraftGesetz2Dim : public ::testing::TestWithParam<Kraftgesetz> {};
 
 // A point 0.1 AE from the second mass, where its pull is strong.
 TEST_P(KraftGesetz2Dim, FollowsTheTopicsLawAndLeavesAZ) {
-  const TopicLaw c = GetParam();
+  const Kraftgesetz law = GetParam();
   sim = SimState{};
-  sim.NR = c.nr;
+  sim.KRAFT = law;
   sim.AZ = 7.0;
   const double x = -sim.AJUP + 0.08 * AE, y = 0.06 * AE;
   KRAFTGESETZ2DIM(x, y);
@@ -67,23 +62,23 @@ TEST_P(KraftGesetz2Dim, FollowsTheTopicsLawAndLeavesAZ) {
   const double rj = std::hypot(xj, y);
   const double sun = -GAMMA / (r * r * r);
   double ax = sun * x, ay = sun * y, epot = -GAMMA / r;
-  switch (c.law) {
-    case Law::kSun:
+  switch (law) {
+    case Kraftgesetz::Sonne:
       break;
-    case Law::kCompanion: {
+    case Kraftgesetz::Doppelstern: {
       const double k2 = -0.5 * GAMMA / (rj * rj * rj);
       ax += k2 * xj;
       ay += k2 * y;
       epot += -0.5 * GAMMA / rj;
       break;
     }
-    case Law::kJupiter: {
+    case Kraftgesetz::Jupiter: {
       const double k2 = -GAMMAJUP / (rj * rj * rj);
       ax += k2 * xj;
       ay += k2 * y;  // EPOT keeps the Sun's term alone
       break;
     }
-    case Law::kRelativistic: {
+    case Kraftgesetz::Relativistisch: {
       const double factor = 1 + 5e9 / r;
       ax *= factor;
       ay *= factor;
@@ -98,15 +93,8 @@ TEST_P(KraftGesetz2Dim, FollowsTheTopicsLawAndLeavesAZ) {
   EXPECT_EQ(sim.AZ, 7.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryTopic, KraftGesetz2Dim,
-    ::testing::Values(TopicLaw{1, Law::kSun}, TopicLaw{2, Law::kSun}, TopicLaw{3, Law::kSun},
-                      TopicLaw{4, Law::kSun}, TopicLaw{5, Law::kSun}, TopicLaw{6, Law::kSun},
-                      TopicLaw{7, Law::kSun}, TopicLaw{8, Law::kSun}, TopicLaw{9, Law::kCompanion},
-                      TopicLaw{10, Law::kSun}, TopicLaw{11, Law::kSun}, TopicLaw{12, Law::kJupiter},
-                      TopicLaw{13, Law::kRelativistic}, TopicLaw{14, Law::kSun},
-                      TopicLaw{15, Law::kSun}, TopicLaw{16, Law::kJupiter}),
-    [](const auto& info) { return "NR" + std::to_string(info.param.nr); });
+INSTANTIATE_TEST_SUITE_P(EveryLaw, KraftGesetz2Dim, ::testing::ValuesIn(kAlleKraftgesetze),
+                         [](const auto& info) { return law_name(info.param); });
 
 // The bits of R, the accelerations and EPOT at 32 points, folded into one number. The expected
 // folds were worked out separately in IEEE double arithmetic with the laws' order of operations;
@@ -128,9 +116,13 @@ double point_z(int i) {
 }
 
 struct Golden {
-  int nr;
+  Kraftgesetz law;
   std::uint64_t folded;
 };
+
+void PrintTo(const Golden& c, std::ostream* os) {
+  *os << law_name(c.law);
+}
 
 class ForceLawBits : public ::testing::TestWithParam<Golden> {};
 
@@ -139,7 +131,7 @@ TEST_P(ForceLawBits, Match2DLawToTheBit) {
   std::uint64_t h = 0;
   for (int i = 0; i < 32; ++i) {
     sim = SimState{};
-    sim.NR = g.nr;
+    sim.KRAFT = g.law;
     sim.AJUP = 5.20276 * AE;
     KRAFTGESETZ2DIM(point_x(i), point_y(i));
     for (double v : {sim.R, sim.AX, sim.AY, sim.EPOT}) h = fold(h, v);
@@ -148,11 +140,11 @@ TEST_P(ForceLawBits, Match2DLawToTheBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Laws, ForceLawBits,
-                         ::testing::Values(Golden{1, 0x04e55a3682d22ee1},
-                                           Golden{9, 0x8f1bb77af162205f},
-                                           Golden{12, 0xa28eed38a4e9c43d},
-                                           Golden{13, 0x34adac2419232eea}),
-                         [](const auto& info) { return "NR" + std::to_string(info.param.nr); });
+                         ::testing::Values(Golden{Kraftgesetz::Sonne, 0x04e55a3682d22ee1},
+                                           Golden{Kraftgesetz::Doppelstern, 0x8f1bb77af162205f},
+                                           Golden{Kraftgesetz::Jupiter, 0xa28eed38a4e9c43d},
+                                           Golden{Kraftgesetz::Relativistisch, 0x34adac2419232eea}),
+                         [](const auto& info) { return law_name(info.param.law); });
 
 TEST(ForceLawBits, Match3DLawToTheBit) {
   std::uint64_t h = 0;
@@ -166,7 +158,7 @@ TEST(ForceLawBits, Match3DLawToTheBit) {
 
 TEST(KRAFTGESETZ2DIM, CompanionPullsABodyAtXZeroTowardsNegativeX) {
   sim = SimState{};
-  sim.NR = 9;
+  sim.KRAFT = Kraftgesetz::Doppelstern;
   const double y = AE;
   KRAFTGESETZ2DIM(0, y);
   const double rj = std::hypot(sim.AJUP, y);
@@ -178,7 +170,7 @@ TEST(KRAFTGESETZ2DIM, CompanionPullsABodyAtXZeroTowardsNegativeX) {
 
 TEST(KRAFTGESETZ2DIM, RelativisticTermDoublesThePullAt5e9Metres) {
   sim = SimState{};
-  sim.NR = 13;
+  sim.KRAFT = Kraftgesetz::Relativistisch;
   const double r = 5e9;
   KRAFTGESETZ2DIM(r, 0);
   expect_rel(sim.AX, 2 * (-GAMMA / (r * r)), kRel);
@@ -187,7 +179,7 @@ TEST(KRAFTGESETZ2DIM, RelativisticTermDoublesThePullAt5e9Metres) {
 
 TEST(KRAFTGESETZ2DIM, RelativisticFactorIsAbout1_0836AtPoint4AE) {
   sim = SimState{};
-  sim.NR = 13;
+  sim.KRAFT = Kraftgesetz::Relativistisch;
   const double r = 0.4 * AE;
   KRAFTGESETZ2DIM(0, r);
   expect_rel(sim.AY / (-GAMMA / (r * r)), 1.0836, 1e-4);

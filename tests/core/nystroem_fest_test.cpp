@@ -163,16 +163,16 @@ TEST(NYSTROEMFEST, AdvancesTimeByExactlyTheStepAndLeavesTheGlobalStep) {
   EXPECT_EQ(sim.DT, 86400.0);
 }
 
-// A 3D run in the Jupiter topic feels the Sun alone.
+// A 3D run under the Jupiter law feels the Sun alone.
 TEST(NYSTROEMFEST, IgnoresTheSecondMassIn3D) {
   start_orbit(30000.0);
   sim.Z = 0.1 * AE;
-  sim.NR = 12;
+  sim.KRAFT = Kraftgesetz::Jupiter;
   NYSTROEMFEST(86400.0);
   const SimState jupiter = sim;
   start_orbit(30000.0);
   sim.Z = 0.1 * AE;
-  sim.NR = 1;
+  sim.KRAFT = Kraftgesetz::Sonne;
   NYSTROEMFEST(86400.0);
   EXPECT_EQ(jupiter.X, sim.X);
   EXPECT_EQ(jupiter.VX, sim.VX);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "core/sim_state.h"
 
@@ -24,6 +25,10 @@ struct Measure {
   double rel;
 };
 
+void PrintTo(const Measure& c, std::ostream* os) {
+  *os << "h " << c.h << " s";
+}
+
 class TrialMeasure : public ::testing::TestWithParam<Measure> {};
 
 // E is close to (h·a / (2·v))², so each halving lowers it by about four.
@@ -41,12 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Measure{1296000.0, 0.0166, 0.005}, Measure{648000.0, 0.00416, 0.002},
                       Measure{324000.0, 0.00104, 0.002}, Measure{162000.0, 0.00026, 0.01},
                       Measure{345600.0, 0.00118, 0.005}, Measure{172800.0, 0.000296, 0.002},
-                      Measure{86400.0, 7.40e-5, 0.002}, Measure{43200.0, 1.85e-5, 0.002}));
+                      Measure{86400.0, 7.40e-5, 0.002}, Measure{43200.0, 1.85e-5, 0.002}),
+    [](const auto& info) { return std::to_string(static_cast<long>(info.param.h)) + "s"; });
 
 TEST(NystroemTrial, LeavesTheBodyStateAlone) {
   for (bool space : {true, false}) {
     start_circular_orbit();
-    sim.NR = 9;  // the 2D law of the double star also writes EPOT
+    sim.KRAFT = Kraftgesetz::Doppelstern;  // the 2D law of the double star also writes EPOT
     sim.Y = 0.1 * AE;
     sim.VX = -1000.0;
     const SimState before = sim;

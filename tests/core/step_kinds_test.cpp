@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "core/auto_nystroem.h"
 #include "core/force_law.h"
@@ -11,6 +12,7 @@
 #include "core/nystroem_fest.h"
 #include "core/nystroem_step.h"
 #include "core/sim_state.h"
+#include "law_names.h"
 
 namespace {
 
@@ -26,6 +28,10 @@ const char* kind_name(Kind kind) {
       return "fixed";
   }
   return "?";
+}
+
+void PrintTo(Kind c, std::ostream* os) {
+  *os << kind_name(c);
 }
 
 // One call of the step kind, as the run makes it.
@@ -44,9 +50,9 @@ void step(Kind kind, bool space) {
 }
 
 // A body at perihelion 1 AE with speed v; in 3D its orbit is tilted 0.3 rad out of the x–y plane.
-void start_orbit(double v, bool space, int nr = 1) {
+void start_orbit(double v, bool space, Kraftgesetz law = Kraftgesetz::Sonne) {
   sim = SimState{};
-  sim.NR = nr;
+  sim.KRAFT = law;
   sim.X = AE;
   sim.VY = space ? v * std::cos(0.3) : v;
   sim.VZ = space ? v * std::sin(0.3) : 0.0;
@@ -74,14 +80,22 @@ double plane_potential() {
 
 struct Form {
   bool space;
-  int nr;
+  Kraftgesetz law;
 };
 
 std::string form_name(const Form& f) {
-  return f.space ? std::string("3D") : "2D_NR" + std::to_string(f.nr);
+  return f.space ? std::string("3D") : "2D_" + law_name(f.law);
 }
 
-const Form kForms[] = {{true, 1}, {false, 1}, {false, 9}, {false, 12}, {false, 13}};
+void PrintTo(const Form& c, std::ostream* os) {
+  *os << form_name(c);
+}
+
+const Form kForms[] = {{true, Kraftgesetz::Sonne},
+                       {false, Kraftgesetz::Sonne},
+                       {false, Kraftgesetz::Doppelstern},
+                       {false, Kraftgesetz::Jupiter},
+                       {false, Kraftgesetz::Relativistisch}};
 
 class StepInvariant : public ::testing::TestWithParam<std::tuple<Kind, Form>> {};
 
@@ -89,7 +103,7 @@ class StepInvariant : public ::testing::TestWithParam<std::tuple<Kind, Form>> {}
 // the 2D forms leave Z, VZ and AZ alone. Step kind 1 here splits every interval.
 TEST_P(StepInvariant, HoldsAfterEveryStep) {
   const auto [kind, form] = GetParam();
-  start_orbit(1.1 * circular_speed(), form.space, form.nr);
+  start_orbit(1.1 * circular_speed(), form.space, form.law);
   sim.DT = kind == Kind::kAccurate ? 1296000.0 : kind == Kind::kAuto ? 43200.0 : 86400.0;
   sim.AZ = 42.0;
   for (int i = 0; i < 30; ++i) {
@@ -162,10 +176,28 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, BodyAtRest,
 
 enum class Singular { kAtTheSun, kOnTheCompanion, kOnJupiter, kOverflowingStep };
 
+const char* singular_name(Singular s) {
+  switch (s) {
+    case Singular::kAtTheSun:
+      return "AtTheSun";
+    case Singular::kOnTheCompanion:
+      return "OnTheCompanion";
+    case Singular::kOnJupiter:
+      return "OnJupiter";
+    case Singular::kOverflowingStep:
+      return "OverflowingStep";
+  }
+  return "Somewhere";
+}
+
 struct SingularCase {
   Singular where;
   Kind kind;
 };
+
+void PrintTo(const SingularCase& c, std::ostream* os) {
+  *os << singular_name(c.where) << " " << kind_name(c.kind);
+}
 
 class StepThatCannotBeMade : public ::testing::TestWithParam<SingularCase> {};
 
@@ -182,12 +214,12 @@ TEST_P(StepThatCannotBeMade, LeavesAFiniteStateMarkedAsACrash) {
       sim.VY = 30000.0;
       break;
     case Singular::kOnTheCompanion:
-      sim.NR = 9;
+      sim.KRAFT = Kraftgesetz::Doppelstern;
       sim.X = -sim.AJUP;
       sim.VY = 10000.0;
       break;
     case Singular::kOnJupiter:
-      sim.NR = 12;
+      sim.KRAFT = Kraftgesetz::Jupiter;
       sim.X = -sim.AJUP;
       sim.VY = 10000.0;
       break;
@@ -233,7 +265,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, StepThatCannotBeMade,
                                            SingularCase{Singular::kOnJupiter, Kind::kFixed},
                                            SingularCase{Singular::kOverflowingStep,
                                                         Kind::kAccurate},
-                                           SingularCase{Singular::kOverflowingStep, Kind::kFixed}));
+                                           SingularCase{Singular::kOverflowingStep, Kind::kFixed}),
+                         [](const auto& info) {
+                           return std::string(singular_name(info.param.where)) + "_" +
+                                  kind_name(info.param.kind);
+                         });
 
 // Puts a body at rest on the x axis near Jupiter such that its step of h ends exactly on Jupiter,
 // and returns h (0 if none was found). The landing point is worked out from the trial as the step
@@ -244,7 +280,7 @@ double start_falling_onto_jupiter() {
   for (double h = 1000.0; h < 1100.0; h += 1.0) {
     auto landing = [h](double x0) {
       sim = SimState{};
-      sim.NR = 12;
+      sim.KRAFT = Kraftgesetz::Jupiter;
       sim.X = x0;
       return (sim.VX * h + sim.X) + nystroem_trial_2dim(h).PX;
     };
@@ -259,7 +295,7 @@ double start_falling_onto_jupiter() {
     for (int k = 0; k < 40; ++k, x0 = std::nextafter(x0, -1e30)) {
       if (landing(x0) == jupiter) {
         sim = SimState{};
-        sim.NR = 12;
+        sim.KRAFT = Kraftgesetz::Jupiter;
         sim.X = x0;
         return h;
       }
@@ -288,6 +324,10 @@ struct DriftCase {
   double energy_bound;    // largest relative change of EGES over 100 orbits
   double momentum_bound;  // the same for |r × v|
 };
+
+void PrintTo(const DriftCase& c, std::ostream* os) {
+  *os << kind_name(c.kind) << (c.eccentric ? " eccentric" : " circular") << " dt " << c.dt;
+}
 
 class OrbitConservation : public ::testing::TestWithParam<std::tuple<DriftCase, bool>> {};
 
@@ -329,10 +369,10 @@ INSTANTIATE_TEST_SUITE_P(
 // is kept, the second changes.
 TEST(SecondMass, EnergyIsKeptWithTheCompanionButNotWithJupiter) {
   double drift[2] = {};
-  const int topics[2] = {9, 12};
+  const Kraftgesetz laws[2] = {Kraftgesetz::Doppelstern, Kraftgesetz::Jupiter};
   for (int i = 0; i < 2; ++i) {
     sim = SimState{};
-    sim.NR = topics[i];
+    sim.KRAFT = laws[i];
     sim.X = -sim.AJUP + 0.3 * AE;
     sim.VY = -std::sqrt(GAMMA / (sim.AJUP - 0.3 * AE));
     NYSTROEM2DIMFEST(1.0);  // brings EPOT and EGES to the topic's law

@@ -17,6 +17,7 @@
 #include "present/display_state.h"
 #include "present/readout_panel.h"
 #include "present/scene.h"
+#include "ui/menu_heads.h"
 
 class DialogTest : public UiTest {
  public:
@@ -76,11 +77,12 @@ class DialogTest : public UiTest {
 
   // Entry i of the pull-down list under `head`: written normally, or highlighted (inverse).
   static bool list_entry(int head, int i, std::string_view text, bool highlighted = false) {
-    const int x = screen.KOPFBOX[head].X1 + 4, y = 12 * i + 7;
+    const int x = menu_head(head).list_x + 2, y = menu_head(head).list_y + 12 * i + 7;
     return shows(page(), x, y, text, highlighted ? screen.BKCOLOR : 15);
   }
   static bool list_title(int head, std::string_view text) {
-    return shows(page(), screen.KOPFBOX[head].X1 + 4, 4, text, screen.BKCOLOR);
+    return shows(page(), menu_head(head).list_x + 2, menu_head(head).list_y + 4, text,
+                 screen.BKCOLOR);
   }
 
  protected:

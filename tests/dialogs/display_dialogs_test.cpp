@@ -14,27 +14,32 @@
 #include "dialogs_fixture.h"
 #include "machine/cp437.h"
 #include "present/display_state.h"
+#include "present/readout_layout.h"
 
 namespace {
 
 using ui_test::PrintTo;
 
-// The rectangles INITFENSTER draws: the five readout boxes and the step-kind box.
-constexpr int kBoxes[][4] = {{0, 48, 160, 88},   {0, 90, 160, 142},  {0, 163, 160, 223},
-                             {0, 270, 160, 346}, {0, 348, 160, 412}, {0, 438, 160, 466}};
+// The rectangles INITFENSTER draws: the readout boxes of the panel's table and the step-kind box.
+std::vector<readout_layout::Box> panel_boxes() {
+  std::vector<readout_layout::Box> boxes;
+  for (const auto& b : readout_layout::kBoxes) boxes.push_back(b.box);
+  boxes.push_back(readout_layout::kRechenartBox);
+  return boxes;
+}
 
 int panel_differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
   int n = 0;
-  for (const auto& r : kBoxes)
-    for (int y = r[1]; y <= r[3]; ++y)
-      for (int x = r[0]; x <= r[2]; ++x) n += a[y * kScreenWidth + x] != b[y * kScreenWidth + x];
+  for (const auto& r : panel_boxes())
+    for (int y = r.y1; y <= r.y2; ++y)
+      for (int x = r.x1; x <= r.x2; ++x) n += a[y * kScreenWidth + x] != b[y * kScreenWidth + x];
   return n;
 }
 
 void scribble_on_panel() {
-  for (const auto& r : kBoxes)
-    for (int y = r[1]; y <= r[3]; ++y)
-      for (int x = r[0]; x <= r[2]; ++x) raster.pages[0][y * kScreenWidth + x] = 6;
+  for (const auto& r : panel_boxes())
+    for (int y = r.y1; y <= r.y2; ++y)
+      for (int x = r.x1; x <= r.x2; ++x) raster.pages[0][y * kScreenWidth + x] = 6;
 }
 
 // Whether the panel on the screen is what INITFENSTER draws for the present switches. The
@@ -182,7 +187,7 @@ struct KindCase {
 
 class DrawingKind : public DialogTest, public ::testing::WithParamInterface<KindCase> {};
 
-TEST_P(DrawingKind, SetsTheKindAndForKeplerTheTimeStepAndRedrawsNothing) {
+TEST_P(DrawingKind, SetsTheKindAndUnderKeplerTheStep) {
   const KindCase& c = GetParam();
   display.ZEICHENART = c.start_kind;
   sim.DT = 1234.5;
@@ -284,7 +289,8 @@ TEST_P(ReadoutToggle, InvertsOnlyItsOwnSwitch) {
   EXPECT_TRUE(panel_is_current());
 }
 
-INSTANTIATE_TEST_SUITE_P(AusgabeartEingabe, ReadoutToggle, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(AusgabeartEingabe, ReadoutToggle, ::testing::Range(1, 6),
+                         [](const auto& info) { return "Switch" + std::to_string(info.param); });
 
 TEST_F(ReadoutSwitches, LeavingAtOnceStillRedrawsThePanel) {
   const auto before = page();

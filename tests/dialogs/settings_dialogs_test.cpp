@@ -206,7 +206,8 @@ TEST_P(CurveColour, ItemSetsItsColourFromTheListOpenedOnThePresentOne) {
     EXPECT_EQ(*colour[i], i == item - 16 ? present[i] - 1 : present[i]) << "FARBE" << i + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(FarbenMenu, CurveColour, ::testing::Range(16, 21));
+INSTANTIATE_TEST_SUITE_P(FarbenMenu, CurveColour, ::testing::Range(16, 21),
+                         [](const auto& info) { return "Item" + std::to_string(info.param); });
 
 // ---- colour list -------------------------------------------------------------------------
 
@@ -262,6 +263,10 @@ struct TitleCase {
   int farbkennart;
   const char* title;
 };
+
+void PrintTo(const TitleCase& c, std::ostream* os) {
+  *os << "FARBKENNART " << c.farbkennart;
+}
 
 class ColourListTitle : public DialogTest, public ::testing::WithParamInterface<TitleCase> {};
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,10 @@ struct DamagedCase {
   int good_pixels;  // pixels of kGood expected on the screen
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 Bytes header(int y, unsigned size) {
   return {static_cast<std::uint8_t>(y), 0, static_cast<std::uint8_t>(size & 0xFF),
           static_cast<std::uint8_t>(size >> 8)};
@@ -285,6 +290,10 @@ struct NotAFileCase {
   const char* name;
   void (*make)(const std::string& path);
 };
+
+void PrintTo(const NotAFileCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class NotAFile : public PictureFiles, public ::testing::WithParamInterface<NotAFileCase> {};
 

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "graphics/number_text.h"
@@ -27,7 +30,6 @@ TEST_F(Screen, InitgraphikSetsColoursFlagsLayoutAndLibraryState) {
   screen.UECOLOR = 1;
   screen.TON_ = screen.MOMENTAN = true;
   screen.KOOR = {};
-  screen.KOPFBOX[3] = {};
   screen.EINGABEFARBE = 9;
   screen.FENSTERP_.assign(10, 1);
   SETCOLOR(2);
@@ -47,14 +49,6 @@ TEST_F(Screen, InitgraphikSetsColoursFlagsLayoutAndLibraryState) {
   EXPECT_TRUE(screen.FENSTERP_.empty());
   const R_INTE k = screen.KOOR;
   EXPECT_EQ(std::vector<int>({k.X1, k.Y1, k.X2, k.Y2}), std::vector<int>({228, 46, 638, 454}));
-  const int left[7] = {0, 0, 107, 214, 321, 428, 535};
-  const int right[7] = {0, 107, 214, 321, 428, 535, 639};
-  for (int i = 1; i <= 6; ++i) {
-    EXPECT_EQ(screen.KOPFBOX[i].X1, left[i]) << i;
-    EXPECT_EQ(screen.KOPFBOX[i].X2, right[i]) << i;
-    EXPECT_EQ(screen.KOPFBOX[i].Y1, 0) << i;
-    EXPECT_EQ(screen.KOPFBOX[i].Y2, 14) << i;
-  }
   EXPECT_NEAR(screen.CO_, std::sqrt(3.0) / 2, 1e-10);
   EXPECT_NEAR(screen.SI_, 0.5, 1e-10);
 
@@ -107,6 +101,10 @@ struct BlockCase {
   int akcolor;
   int expected;
 };
+
+void PrintTo(const BlockCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Blocks : public GraphicsTest, public ::testing::WithParamInterface<BlockCase> {};
 
@@ -241,6 +239,10 @@ struct NumberCase {
   const char* text;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) {
+  *os << c.x << " in " << c.as << "." << c.ns;
+}
+
 class NumberText : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberText, IsRoundedRightAlignedOrQuestionMarks) {
@@ -250,6 +252,22 @@ TEST_P(NumberText, IsRoundedRightAlignedOrQuestionMarks) {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A test name for a number: its shortest exact text, '.' as p and '-' as m.
+std::string number_word(double v) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+  std::string w;
+  for (char c : std::string_view(text, static_cast<std::size_t>(end - text))) {
+    if (c == '.')
+      w += 'p';
+    else if (c == '-')
+      w += 'm';
+    else if (c != '+')
+      w += c;
+  }
+  return w;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Screen, NumberText,
@@ -269,7 +287,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{-kInf, 8, 2, "????????"},
                       // The field holds 20 characters at most.
                       NumberCase{3.14, 25, 2, "                3.14"},
-                      NumberCase{1e25, 25, 0, "????????????????????"}));
+                      NumberCase{1e25, 25, 0, "????????????????????"}),
+    [](const auto& info) {
+      return number_word(info.param.x) + "_W" + std::to_string(info.param.as) + "D" +
+             std::to_string(info.param.ns);
+    });
 
 TEST_F(Screen, ZahlausgabeWritesItsTextLikeTextausgabe) {
   const struct {
@@ -323,6 +345,10 @@ struct WindowCase {
   int xu, yu, xo, yo;
   int saved_x1, saved_y1, saved_x2, saved_y2;  // the part on the screen
 };
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PopupWindow : public GraphicsTest, public ::testing::WithParamInterface<WindowCase> {};
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "graphics_fixture.h"
@@ -60,6 +61,10 @@ struct ProjectionCase {
   int col, row;
 };
 
+void PrintTo(const ProjectionCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Projection : public World3D, public ::testing::WithParamInterface<ProjectionCase> {};
 
 TEST_P(Projection, PunktLightsTheProjectedPixel) {
@@ -97,6 +102,10 @@ struct GridCase {
   double limit;     // x and y from -limit to limit
   bool upper_edge;  // whether the sum of ten steps stays within the upper limit
 };
+
+void PrintTo(const GridCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DotGrid : public World3D, public ::testing::WithParamInterface<GridCase> {};
 
@@ -144,6 +153,10 @@ struct PlotCall {
   const char* name;
   std::function<void()> draw;
 };
+
+void PrintTo(const PlotCall& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PlotPrimitives3D : public World3D, public ::testing::WithParamInterface<PlotCall> {};
 

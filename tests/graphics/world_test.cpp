@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -57,6 +58,10 @@ struct AxesCase {
   int column;  // screen column of the vertical axis, -1 for none
   int row;     // screen row of the horizontal axis, -1 for none
 };
+
+void PrintTo(const AxesCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Axes : public World, public ::testing::WithParamInterface<AxesCase> {};
 
@@ -115,6 +120,10 @@ struct LabelCase {
   const char* lower;  // y1 at (166, 445)
 };
 
+void PrintTo(const LabelCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Labels : public World, public ::testing::WithParamInterface<LabelCase> {
  protected:
   // The screen with the frame and the title area blanked: what remains are the labels.
@@ -171,6 +180,10 @@ struct PointCase {
   int col, row;  // screen pixel, -1 when clipped
 };
 
+void PrintTo(const PointCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Punkt : public World, public ::testing::WithParamInterface<PointCase> {};
 
 TEST_P(Punkt, TruncatesTheColumnAndRoundsTheRow) {
@@ -210,6 +223,10 @@ struct ShapeCase {
   std::function<void(double, double, int)> draw;
   int left, right, up, down;  // extent around the truncated pixel
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Shapes : public World, public ::testing::WithParamInterface<ShapeCase> {};
 
@@ -256,6 +273,10 @@ struct PlotCall {
   const char* name;
   std::function<void()> draw;
 };
+
+void PrintTo(const PlotCall& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PlotPrimitives : public World, public ::testing::WithParamInterface<PlotCall> {};
 

@@ -38,7 +38,7 @@ class Harness : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::ofstream(path_) << script;
     harness::Options o;
-    o.headless = true;
+    o.backend = "headless";
     o.script_path = path_;
     std::vector<harness::ScriptCommand> commands;
     ASSERT_TRUE(harness::load_script(o, commands));

@@ -13,6 +13,7 @@
 #include "help/help_state.h"
 #include "help/reference_pages.h"
 #include "models/catalogue.h"
+#include "models/topic_table.h"
 
 namespace {
 
@@ -88,6 +89,21 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"General", 7, 1, 1, 150, " Allgemeine Erkl"},
         ItemCase{"Information", 8, 1, 1, 150, " Umlaufkurven - "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// " Aktuelles Thema " shows the page the loaded topic's row names, for every topic of the table.
+TEST_F(HelpMenu, CurrentTopicShowsThePageOfTheTopicsRow) {
+  for (int nr = 1; nr <= kThemen; ++nr) {
+    sim.NR = nr;
+    ScriptedUser& user = start_user(false);
+    user.key(key::kEnter).key(key::kEnter);
+    HILFEMENU();
+    const ExplanationText& page = *THEMA(nr)->hilfe;
+    EXPECT_EQ(help.ZEILE[2], page.lines[2]) << THEMA(nr)->name;
+    std::string title = page.lines[0];
+    title.resize(static_cast<std::size_t>(page.width), ' ');
+    EXPECT_EQ(help.ZEILE[0], title) << THEMA(nr)->name;
+  }
+}
 
 TEST_F(HelpMenu, CurrentTopicThirteenShowsTheForceLawInLineFive) {
   sim.NR = 13;

@@ -13,6 +13,7 @@
 #include "help/reference_pages.h"
 #include "machine/cp437.h"
 #include "models/catalogue.h"
+#include "models/topic_table.h"
 
 namespace {
 
@@ -41,9 +42,10 @@ class HelpPage : public UiTest {
 // Explanation pages: the title with its total length, or none, and the page's line length.
 struct PageCase {
   const char* name;
-  int nr;
+  int nr;             // the topic; 0 for the named page `seite`
   const char* title;  // UTF-8; nullptr when line 0 is already text
   int width;
+  Hilfeseite seite = Hilfeseite::Allgemein;
 };
 
 class ExplanationPage : public HelpPage, public ::testing::WithParamInterface<PageCase> {};
@@ -52,7 +54,10 @@ TEST_P(ExplanationPage, HasSixteenLinesWithTitleAndLineOnePaddedToTheLongestLine
   const PageCase& c = GetParam();
   use_mouse(false);
   push_keys({kEnterKey});
-  ERKLAERUNG(c.nr);
+  if (c.nr)
+    ERKLAERUNG(c.nr);
+  else
+    ERKLAERUNG(c.seite);
   const ARTEINGABESTRING& z = help.ZEILE;
   const auto width = static_cast<std::size_t>(c.width);
   for (int i = 0; i <= 15; ++i) {
@@ -77,25 +82,26 @@ TEST_P(ExplanationPage, HasSixteenLinesWithTitleAndLineOnePaddedToTheLongestLine
 
 INSTANTIATE_TEST_SUITE_P(
     AllPages, ExplanationPage,
-    ::testing::Values(
-        PageCase{"General", 0, "Allgemeine Erklärung", 78},
-        PageCase{"EarthIn3D", 1, "3-dimensionale Erdbahn (Kepler I)", 78},
-        PageCase{"AngularMomentum", 2, "Drehimpulserhaltung", 77},
-        PageCase{"KeplerEllipse", 3, "Keplerellipse    (Kepler III)", 77},
-        PageCase{"AreaLaw", 4, "Flächensatz      (Kepler II)", 77},
-        PageCase{"Halley", 5, "Halley-Komet", 78}, PageCase{"Escape", 6, nullptr, 78},
-        PageCase{"Escape2D", 7, nullptr, 78},
-        PageCase{"OuterSolarSystem", 8, "Äußeres Sonnensystem   Schrägbild", 76},
-        PageCase{"DoubleStar", 9, "Bahn im Feld eines Doppelsterns", 78},
-        PageCase{"Geocentric", 10, "Geozentrische Umlaufkurven", 78},
-        PageCase{"ShotAtTheSun", 11, "Schuß an die Sonne", 77},
-        PageCase{"SwingBy", 12, "Swing by Jupiter            (2-dim)", 78},
-        PageCase{"Perihelion", 13, "Relativist. Periheldrehung  (2-dim)", 78},
-        PageCase{"Hohmann", 14, "Hohmann-Raumflugbahnen  energetisch betrachtet.", 77},
-        PageCase{"AsteroidBelt", 15, "Planetoidengürtel", 75},
-        PageCase{"CometAndJupiter", 16, "Komet in Jupitergravitation", 75},
-        PageCase{"Technique", 17, "Iterationsprinzip (stark vereinfacht dargestellt):", 75},
-        PageCase{"Information", 18, nullptr, 70}),
+    ::testing::Values(PageCase{"General", 0, "Allgemeine Erklärung", 78},
+                      PageCase{"EarthIn3D", 1, "3-dimensionale Erdbahn (Kepler I)", 78},
+                      PageCase{"AngularMomentum", 2, "Drehimpulserhaltung", 77},
+                      PageCase{"KeplerEllipse", 3, "Keplerellipse    (Kepler III)", 77},
+                      PageCase{"AreaLaw", 4, "Flächensatz      (Kepler II)", 77},
+                      PageCase{"Halley", 5, "Halley-Komet", 78}, PageCase{"Escape", 6, nullptr, 78},
+                      PageCase{"Escape2D", 7, nullptr, 78},
+                      PageCase{"OuterSolarSystem", 8, "Äußeres Sonnensystem   Schrägbild", 76},
+                      PageCase{"DoubleStar", 9, "Bahn im Feld eines Doppelsterns", 78},
+                      PageCase{"Geocentric", 10, "Geozentrische Umlaufkurven", 78},
+                      PageCase{"ShotAtTheSun", 11, "Schuß an die Sonne", 77},
+                      PageCase{"SwingBy", 12, "Swing by Jupiter            (2-dim)", 78},
+                      PageCase{"Perihelion", 13, "Relativist. Periheldrehung  (2-dim)", 78},
+                      PageCase{"Hohmann", 14, "Hohmann-Raumflugbahnen  energetisch betrachtet.",
+                               77},
+                      PageCase{"AsteroidBelt", 15, "Planetoidengürtel", 75},
+                      PageCase{"CometAndJupiter", 16, "Komet in Jupitergravitation", 75},
+                      PageCase{"Technique", 0, "Iterationsprinzip (stark vereinfacht dargestellt):",
+                               75, Hilfeseite::Rechentechnik},
+                      PageCase{"Information", 0, nullptr, 70, Hilfeseite::Information}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpPage, PageFourHasThirteenTextLinesAndTwoBlankOnesInAWindowOfFullHeight) {
@@ -127,13 +133,16 @@ TEST_F(HelpPage, EscapePagesDifferOnlyWhereTheSecondComputesInTwoDimensions) {
   }
 }
 
-TEST_F(HelpPage, AnUnknownPageNumberShowsTheGeneralPage) {
+TEST_F(HelpPage, ANumberThatIsNoTopicShowsTheGeneralPage) {
   use_mouse(false);
-  push_keys({kEnterKey, kEnterKey});
-  ERKLAERUNG(0);
+  push_keys({kEnterKey, kEnterKey, kEnterKey, kEnterKey});
+  ERKLAERUNG(Hilfeseite::Allgemein);
   const ARTEINGABESTRING general = help.ZEILE;
-  ERKLAERUNG(19);
-  EXPECT_EQ(help.ZEILE, general);
+  // The numbers just past the topics are no pages of their own either.
+  for (int nr : {0, kThemen + 1, kThemen + 2}) {
+    ERKLAERUNG(nr);
+    EXPECT_EQ(help.ZEILE, general) << nr;
+  }
 }
 
 // The window of each page kind, framed in yellow, and the screen as before once it closes.
@@ -166,11 +175,13 @@ TEST_P(PageWindow, IsFramedWhereItsLinesSayAndLeavesTheScreenAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     PageKinds, PageWindow,
     ::testing::Values(
-        WindowCase{"General", [] { ERKLAERUNG(0); }, 1, 150, 633, 346, " Allgemeine Erkl"},
+        WindowCase{"General", [] { ERKLAERUNG(Hilfeseite::Allgemein); }, 1, 150, 633, 346,
+                   " Allgemeine Erkl"},
         WindowCase{"OuterSolarSystem", [] { ERKLAERUNG(8); }, 1, 150, 617, 346,
                    " \1u\1eres Sonnensystem"},
         WindowCase{"AsteroidBelt", [] { ERKLAERUNG(15); }, 1, 150, 609, 346, " Planetoideng"},
-        WindowCase{"Information", [] { ERKLAERUNG(18); }, 1, 150, 569, 346, " Umlaufkurven"},
+        WindowCase{"Information", [] { ERKLAERUNG(Hilfeseite::Information); }, 1, 150, 569, 346,
+                   " Umlaufkurven"},
         WindowCase{"Constants", [] { ERKLAERUNG16(); }, 100, 200, 604, 372, " Benutzte Rechengr"},
         WindowCase{"EnergyNote", [] { ERKLAERUNG19(); }, 100, 200, 604, 372, " ENERGIE-DIAGRAMME"},
         WindowCase{"Planets", [] { ERKLAERUNG17(); }, 1, 150, 633, 322, " Bahndaten Gro"},

@@ -203,7 +203,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Placement{1, " Äußeres Sonnensystem   Schrägbild   ", 228, 228 + 12 * 37},
                     Placement{1, " Hohmann-Raumflugbahnen  energetisch ", 228, 228 + 12 * 37},
                     Placement{1, " Relativist. Periheldrehung  (2-dim) ", 228, 228 + 12 * 37},
-                    Placement{1, "0123456789.-/()=:*", 0, 12 * 18}));
+                    Placement{1, "0123456789.-/()=:*", 0, 12 * 18}),
+    [](const testing::TestParamInfo<Placement>& info) {
+      std::string w;
+      for (const char* c = info.param.text; *c; ++c)
+        if ((*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9'))
+          w += *c;
+      return "Size" + std::to_string(info.param.size) + "_" + w;
+    });
 
 // --- Stroke fonts: glyph boxes -----------------------------------------------------------
 
@@ -255,6 +262,10 @@ struct Sized {
   int font;
   int size;
 };
+
+void PrintTo(const Sized& c, std::ostream* os) {
+  *os << "font " << c.font << " size " << c.size;
+}
 
 class StrokeShapes : public testing::TestWithParam<Sized> {};
 

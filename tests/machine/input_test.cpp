@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -14,6 +15,10 @@ struct LatchCase {
   std::vector<std::vector<std::uint16_t>> between_reads;
   std::vector<std::uint16_t> reported;
 };
+
+void PrintTo(const LatchCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const LatchCase kLatchCases[] = {
     {"HeldButtonIsReportedWhileHeld", {{1}, {}, {0}}, {1, 1, 0}},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "core/sim_state.h"
@@ -28,6 +29,10 @@ struct BodyRow {
   int farbe;
 };
 
+void PrintTo(const BodyRow& c, std::ostream* os) {
+  *os << "body " << c.i << " '" << c.name << "'";
+}
+
 class CatalogueRow : public CatalogueTest, public ::testing::WithParamInterface<BodyRow> {};
 
 TEST_P(CatalogueRow, HoldsTheElementsNameAndColourOfTheTable) {
@@ -40,6 +45,20 @@ TEST_P(CatalogueRow, HoldsTheElementsNameAndColourOfTheTable) {
   EXPECT_EQ(catalogue.OBFARBE[b.i], b.farbe);
 }
 
+// A test name from `text`: its letters and digits, '.' as p and '-' as m.
+std::string name_word(std::string_view text) {
+  std::string w;
+  for (char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+      w += c;
+    else if (c == '.')
+      w += 'p';
+    else if (c == '-')
+      w += 'm';
+  }
+  return w;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SomeBodies, CatalogueRow,
     ::testing::Values(BodyRow{1, " Merkur       ", 0.387099, 0.205624, 7.00385, -25.4, 13},
@@ -48,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BodyRow{9, " Pluto        ", 39.374, 0.2488, 17.17, 121.9, 7},
                       BodyRow{11, " Komet Halley ", 17.952, 0.96729, 162.22, 9.8, 14},
                       BodyRow{14, " Amor         ", 1.922, 0.45, 11.9, 255, 12},
-                      BodyRow{18, " Hidalgo      ", 5.794, 0.65, 42.5, 304, 13}));
+                      BodyRow{18, " Hidalgo      ", 5.794, 0.65, 42.5, 304, 13}),
+    [](const auto& info) { return name_word(info.param.name); });
 
 TEST_F(CatalogueTest, ColoursOfAllSlotsFromDoubleStarToTheUnusedLast) {
   const int expected[20] = {14, 13, 10, 11, 12, 14, 3, 2, 9, 7, 14, 14, 3, 2, 12, 9, 15, 7, 13, 0};
@@ -132,7 +152,8 @@ TEST_P(PerihelionOfEveryBody, HasPerihelionDistanceVisVivaSpeedAndRightAngle) {
   EXPECT_NEAR((sim.X * sim.VX + sim.Y * sim.VY + sim.Z * sim.VZ) / (r * v), 0.0, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEighteen, PerihelionOfEveryBody, ::testing::Range(1, 19));
+INSTANTIATE_TEST_SUITE_P(EveryBody, PerihelionOfEveryBody, ::testing::Range(1, 19),
+                         [](const auto& info) { return "Body" + std::to_string(info.param); });
 
 TEST_F(CatalogueTest, PerihelionOfANonBodyLeavesTheStateAlone) {
   for (int i : {0, 19, -1, 20}) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/sim_state.h"
@@ -27,6 +28,10 @@ struct ListShape {
   int width;  // characters of every entry
 };
 
+void PrintTo(const ListShape& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ListShapeTest : public TopicListsTest, public ::testing::WithParamInterface<ListShape> {};
 
 TEST_P(ListShapeTest, EveryEntryHasTheListWidthAndTheRestIsEmpty) {
@@ -38,7 +43,7 @@ TEST_P(ListShapeTest, EveryEntryHasTheListWidthAndTheRestIsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllLists, ListShapeTest,
-    ::testing::Values(ListShape{"MODELLARTEN", &TopicLists::MODELLARTEN, 18, 37},
+    ::testing::Values(ListShape{"MODELLARTEN", &TopicLists::MODELLARTEN, kProgrammBeenden, 37},
                       ListShape{"ZEICHENARTEN", &TopicLists::ZEICHENARTEN, 5, 12},
                       ListShape{"SCHRITTARTEN", &TopicLists::SCHRITTARTEN, 3, 16},
                       ListShape{"ANSICHTSARTEN", &TopicLists::ANSICHTSARTEN, 7, 15}),
@@ -49,6 +54,10 @@ struct Entry {
   int i;
   const char* bytes;  // code page 437: 0x84 ä, 0x81 ü, 0x8E Ä, 0xE1 ß
 };
+
+void PrintTo(const Entry& c, std::ostream* os) {
+  *os << "entry " << c.i;
+}
 
 class EntryTest : public TopicListsTest, public ::testing::WithParamInterface<Entry> {};
 
@@ -73,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{&TopicLists::MODELLARTEN, 12, " Swing by Jupiter            (2-dim) "},
         Entry{&TopicLists::MODELLARTEN, 15, " Planetoideng\x81rtel                   "},
         Entry{&TopicLists::MODELLARTEN, 16, " Komet in Jupitergravitation (2-dim) "},
-        Entry{&TopicLists::MODELLARTEN, 17, " ----------------------------------- "},
-        Entry{&TopicLists::MODELLARTEN, 18, " Programm beenden                    "},
+        Entry{&TopicLists::MODELLARTEN, kModellTrennlinie, " ----------------------------------- "},
+        Entry{&TopicLists::MODELLARTEN, kProgrammBeenden, " Programm beenden                    "},
         Entry{&TopicLists::ZEICHENARTEN, 0, " Zeichenart "},
         Entry{&TopicLists::ZEICHENARTEN, 3, " Kepler     "},
         Entry{&TopicLists::ZEICHENARTEN, 5, " Punktlinie "},
@@ -84,6 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{&TopicLists::ANSICHTSARTEN, 0, " Sichtweise    "},
         Entry{&TopicLists::ANSICHTSARTEN, 3, " Schr\x84gbild    "},
         Entry{&TopicLists::ANSICHTSARTEN, 4, " ------------- "},
-        Entry{&TopicLists::ANSICHTSARTEN, 7, " Ort -Energie  "}));
+        Entry{&TopicLists::ANSICHTSARTEN, 7, " Ort -Energie  "}),
+    [](const auto& info) {
+      const auto list = info.param.list;
+      const char* name = list == &TopicLists::MODELLARTEN    ? "MODELLARTEN"
+                         : list == &TopicLists::ZEICHENARTEN ? "ZEICHENARTEN"
+                         : list == &TopicLists::SCHRITTARTEN ? "SCHRITTARTEN"
+                                                             : "ANSICHTSARTEN";
+      return std::string(name) + "_" + std::to_string(info.param.i);
+    });
 
 }  // namespace

@@ -1,30 +1,106 @@
-// The topic table: what sets each topic apart agrees with the force law the core uses.
+// The topic table is the one place a topic is described: the model menu's list, the presets,
+// the help lookup and the force law the core integrates with all come from its rows, and the
+// number of topics from its length.
 #include "models/topic_table.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "../core/law_names.h"
+#include "core/sim_state.h"
+#include "models/catalogue.h"
+#include "models/presets.h"
+#include "models/topic_lists.h"
+
+// Found by argument lookup, so they stand beside the enums, outside the test's namespace.
+inline void PrintTo(ZweiteMasse m, std::ostream* os) {
+  *os << (m == ZweiteMasse::Keine       ? "Keine"
+          : m == ZweiteMasse::Begleiter ? "Begleiter"
+                                        : "Jupiter");
+}
+
+inline void PrintTo(Bezugssystem b, std::ostream* os) {
+  *os << (b == Bezugssystem::Sonne ? "Sonne" : "Erde");
+}
+
 namespace {
 
-TEST(TopicTable, TheSecondMassDrawnIsTheOneThatPulls) {
-  for (int nr = -1; nr <= 18; ++nr) {
-    const Themenart& t = THEMENART(nr);
-    EXPECT_EQ(t.kraft, kraftgesetz_des_themas(nr)) << nr;
-    EXPECT_EQ(t.masse == ZweiteMasse::Jupiter, t.kraft == Kraftgesetz::Jupiter) << nr;
-    EXPECT_EQ(t.masse == ZweiteMasse::Begleiter, t.kraft == Kraftgesetz::Doppelstern) << nr;
+class TopicTable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sim = SimState{};
+    lists = TopicLists{};
+    AUSWAHLLISTEN();
+  }
+  void TearDown() override { sim = SimState{}; }
+};
+
+TEST_F(TopicTable, ModelMenuListsEveryRowThenTheSeparatorAndTheEnd) {
+  const int entries = static_cast<int>(std::size(kThementabelle)) + 2;
+  EXPECT_EQ(kProgrammBeenden, entries);
+  for (int nr = 1; nr <= kThemen; ++nr)
+    EXPECT_EQ(lists.MODELLARTEN[nr], std::string(kThementabelle[nr - 1].liste)) << nr;
+  EXPECT_EQ(lists.MODELLARTEN[kModellTrennlinie].find_first_not_of(" -"), std::string::npos);
+  EXPECT_EQ(lists.MODELLARTEN[kProgrammBeenden].substr(0, 17), " Programm beenden");
+  // Nothing is listed after the end: the menu shows exactly these entries.
+  for (std::size_t i = kProgrammBeenden + 1; i < lists.MODELLARTEN.size(); ++i)
+    EXPECT_TRUE(lists.MODELLARTEN[i].empty()) << i;
+}
+
+TEST_F(TopicTable, EveryRowLoadsItsPresetAndItsForceLaw) {
+  for (int nr = 1; nr <= kThemen; ++nr) {
+    const Thema& row = kThementabelle[nr - 1];
+    SCOPED_TRACE(std::string(row.name));
+    EXPECT_EQ(THEMA(nr), &row);
+    EXPECT_EQ(THEMENVORGABE(nr), &row.vorgabe);
+    // Load the topic after one with another law: the law comes with the topic, not stays.
+    sim.KRAFT = row.kraft == Kraftgesetz::Jupiter ? Kraftgesetz::Sonne : Kraftgesetz::Jupiter;
+    sim.NR = nr;
+    LAUFVORBELEGUNG();
+    EXPECT_EQ(sim.KRAFT, row.kraft);
+    EXPECT_GT(sim.DT, 0.0);
+    EXPECT_EQ(sim.SCHRITTART, row.vorgabe.schritt);
   }
 }
 
-TEST(TopicTable, OnlyTheGeocentricTopicLeavesTheSunsFrameAndNoTopicIsTheSunAlone) {
-  for (int nr = -1; nr <= 18; ++nr)
-    EXPECT_EQ(THEMENART(nr).bezug == Bezugssystem::Erde, nr == 10) << nr;
-  for (int nr : {-1, 0, 17, 18}) {
-    EXPECT_EQ(THEMENART(nr).kraft, Kraftgesetz::Sonne) << nr;
-    EXPECT_EQ(THEMENART(nr).masse, ZweiteMasse::Keine) << nr;
+TEST_F(TopicTable, NumbersOutsideTheTableAreNoTopic) {
+  for (int nr : {-1, 0, kThemen + 1, kModellTrennlinie, kProgrammBeenden, 1000}) {
+    EXPECT_EQ(THEMA(nr), nullptr) << nr;
+    EXPECT_EQ(THEMENVORGABE(nr), nullptr) << nr;
+    EXPECT_EQ(THEMA_ODER_KEINS(nr).kraft, Kraftgesetz::Sonne) << nr;
+    EXPECT_EQ(THEMA_ODER_KEINS(nr).masse, ZweiteMasse::Keine) << nr;
+    EXPECT_EQ(THEMA_ODER_KEINS(nr).bezug, Bezugssystem::Sonne) << nr;
+    // Loading no topic changes nothing.
+    sim = SimState{};
+    sim.NR = nr;
+    sim.KRAFT = Kraftgesetz::Relativistisch;
+    const SimState before = sim;
+    LAUFVORBELEGUNG();
+    EXPECT_EQ(sim, before) << nr;
   }
-  EXPECT_EQ(THEMENART(9).masse, ZweiteMasse::Begleiter);
-  EXPECT_EQ(THEMENART(13).kraft, Kraftgesetz::Relativistisch);
-  EXPECT_EQ(THEMENART(12).masse, ZweiteMasse::Jupiter);
-  EXPECT_EQ(THEMENART(16).masse, ZweiteMasse::Jupiter);
+}
+
+TEST_F(TopicTable, EveryTopicHasItsOwnNameAndHelpPageWithinItsWidth) {
+  std::set<std::string> names;
+  std::set<const ExplanationText*> pages;
+  for (const Thema& row : kThementabelle) {
+    SCOPED_TRACE(std::string(row.name));
+    EXPECT_TRUE(names.insert(std::string(row.name)).second);
+    ASSERT_NE(row.hilfe, nullptr);
+    EXPECT_TRUE(pages.insert(row.hilfe).second);
+    ASSERT_FALSE(row.hilfe->lines.empty());
+    EXPECT_LE(row.hilfe->lines.size(), 16u);
+    for (const std::string& line : row.hilfe->lines)
+      EXPECT_LE(line.size(), static_cast<std::size_t>(row.hilfe->width)) << line;
+  }
+}
+
+TEST_F(TopicTable, OnlyTheGeocentricTopicLeavesTheSunsFrame) {
+  for (const Thema& row : kThementabelle)
+    EXPECT_EQ(row.bezug == Bezugssystem::Erde, row.vorgabe.extra == Extra::Erdumlauf) << row.name;
 }
 
 }  // namespace

@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Standing upright: in the top view a segment along y.
         OrientationCase{"upright_top_view", 2, 0.5, 90, 0, -0.01, 0.01, -0.866, 0.866},
         // Seen from the side the perihelion is 0.5 below the plane.
-        OrientationCase{"upright_side_view", 1, 0.5, 90, 0, -0.01, 0.01, -0.5, 1.5}));
+        OrientationCase{"upright_side_view", 1, 0.5, 90, 0, -0.01, 0.01, -0.5, 1.5}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Orbits, NameIsShownMeanwhileAndCoveredByBlueAfterwards) {
   BAHN(kBody);

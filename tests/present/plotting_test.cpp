@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <memory>
+#include <ostream>
+#include <string_view>
 #include <vector>
 
 #include "graphics/world.h"
@@ -134,6 +137,10 @@ struct StartCase {
   int col, row;    // expected pixel, or -1 when nothing is drawn
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) {
+  *os << "view " << c.view << " at (" << c.x << ", " << c.y << ", " << c.z << ")";
+}
+
 class StartPoint : public Plotting, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(StartPoint, LightsOnePixelInSpatialViewsOnly) {
@@ -159,7 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{1, 2, 0, 3, 516, 129},  // side view: z is plotted upwards
                       StartCase{3, 5, 5, 0, 434, 359},  // oblique view
                       StartCase{5, 1, 0, 0, -1, -1}, StartCase{6, 1, 0, 0, -1, -1},
-                      StartCase{7, 1, 0, 0, -1, -1}, StartCase{4, 1, 0, 0, -1, -1}));
+                      StartCase{7, 1, 0, 0, -1, -1}, StartCase{4, 1, 0, 0, -1, -1}),
+    [](const auto& info) {
+      return "View" + std::to_string(info.param.view) + "_" + std::to_string(info.index);
+    });
 
 TEST_F(Plotting, StartPointRefreshesEnergiesAndRemembersThemInDisplayUnits) {
   window_for(2);
@@ -252,6 +262,10 @@ struct SkipCase {
   bool skipped;
 };
 
+void PrintTo(const SkipCase& c, std::ostream* os) {
+  *os << "(" << c.x << ", " << c.y << ", " << c.z << ")";
+}
+
 class RangeLimit : public Plotting, public ::testing::WithParamInterface<SkipCase> {};
 
 TEST_P(RangeLimit, FarPositionsAlongXOrYAreNeitherDrawnNorRemembered) {
@@ -275,12 +289,32 @@ TEST_P(RangeLimit, FarPositionsAlongXOrYAreNeitherDrawnNorRemembered) {
   }
 }
 
+// A test name for a number: its shortest exact text, '.' as p and '-' as m.
+std::string number_word(double v) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+  std::string w;
+  for (char c : std::string_view(text, static_cast<std::size_t>(end - text))) {
+    if (c == '.')
+      w += 'p';
+    else if (c == '-')
+      w += 'm';
+    else if (c != '+')
+      w += c;
+  }
+  return w;
+}
+
 INSTANTIATE_TEST_SUITE_P(Limits, RangeLimit,
                          ::testing::Values(SkipCase{40000, 0, 0, true},
                                            SkipCase{0, -40000, 0, true},
                                            SkipCase{32767, 0, 0, true},
                                            SkipCase{-32766.5, 0, 0, false},
-                                           SkipCase{0, 0, 40000, false}));
+                                           SkipCase{0, 0, 40000, false}),
+                         [](const auto& info) {
+                           return "X" + number_word(info.param.x) + "Y" +
+                                  number_word(info.param.y) + "Z" + number_word(info.param.z);
+                         });
 
 TEST_F(Plotting, SegmentAfterSkippedPointStartsFromLastPointInside) {
   window_for(2);
@@ -312,7 +346,11 @@ TEST_P(UnknownKind, DrawsNothingButAdvancesMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KindsAndViews, UnknownKind,
-                         ::testing::Combine(::testing::Values(2, 6), ::testing::Values(0, 6)));
+                         ::testing::Combine(::testing::Values(2, 6), ::testing::Values(0, 6)),
+                         [](const auto& info) {
+                           return "View" + std::to_string(std::get<0>(info.param)) + "Kind" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 TEST_F(Plotting, SeparatorViewDrawsNothingInAnyKind) {
   window_for(2);
@@ -381,6 +419,7 @@ TEST_P(FlashingMarker, ShowsWhiteXorPointsForTwentyMillisecondsThenLeavesTheLine
   EXPECT_EQ(changed, 20 * markers);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryView, FlashingMarker, ::testing::Values(1, 2, 3, 5, 6, 7));
+INSTANTIATE_TEST_SUITE_P(EveryView, FlashingMarker, ::testing::Values(1, 2, 3, 5, 6, 7),
+                         [](const auto& info) { return "View" + std::to_string(info.param); });
 
 }  // namespace

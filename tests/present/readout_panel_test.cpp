@@ -4,21 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "models/topic_lists.h"
 #include "present/display_state.h"
+#include "present/readout_layout.h"
 #include "present_fixture.h"
 
 namespace {
 
-struct Box {
-  int x1, y1, x2, y2;
-};
-constexpr Box kBoxes[] = {{0, 48, 160, 88},
-                          {0, 90, 160, 142},
-                          {0, 163, 160, 223},
-                          {0, 270, 160, 346},
-                          {0, 348, 160, 412}};
-constexpr Box kRechenart{0, 438, 160, 466};
+using readout_layout::Box;
+using readout_layout::kBoxes;
+constexpr Box kRechenart = readout_layout::kRechenartBox;
 
 struct Switches {
   bool zeit, schritt, ort, energie, drehimpuls;
@@ -56,7 +53,7 @@ class Panel : public PresentTest {
 TEST_F(Panel, AllSwitchesOffGiveFiveBlueBlocksAndTheStepKindBox) {
   set({false, false, false, false, false});
   INITFENSTER();
-  for (const Box& b : kBoxes) {
+  for (const auto& [on, b, lines] : kBoxes) {
     SCOPED_TRACE(b.y1);
     EXPECT_TRUE(all_of(b.x1, b.y1, b.x2, b.y2, [](int c) { return c == 1; }));
   }
@@ -70,11 +67,22 @@ TEST_F(Panel, AllSwitchesOffGiveFiveBlueBlocksAndTheStepKindBox) {
 TEST_F(Panel, SwitchedOnBoxesAreFramedWithColouredBars) {
   set({true, true, true, true, true});
   INITFENSTER();
-  for (const Box& b : kBoxes) EXPECT_TRUE(framed(b, 14)) << b.y1;
-  const struct {
+  for (const auto& b : kBoxes) EXPECT_TRUE(framed(b.box, 14)) << b.box.y1;
+  struct Bar {
     int y, colour;
-  } bars[] = {{50, 10}, {92, 11}, {165, 10}, {193, 11}, {272, 12}, {296, 13}, {320, 14}, {350, 9}};
-  for (const auto& bar : bars) {
+  };
+  const Bar expected[] = {{50, 10},  {92, 11},  {165, 10}, {193, 11},
+                          {272, 12}, {296, 13}, {320, 14}, {350, 9}};
+  std::vector<Bar> bars;
+  for (const auto& b : kBoxes)
+    for (const auto& l : b.lines)
+      if (l.kind != readout_layout::LineKind::Label) bars.push_back({l.y, l.colour});
+  ASSERT_EQ(bars.size(), std::size(expected));
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    EXPECT_EQ(bars[i].y, expected[i].y);
+    EXPECT_EQ(bars[i].colour, expected[i].colour);
+  }
+  for (const Bar& bar : bars) {
     SCOPED_TRACE(bar.y);
     // Bar from x = 4, 19 characters wide, 11 rows; letters in black.
     EXPECT_EQ(px(4, bar.y), bar.colour);
@@ -96,13 +104,17 @@ TEST_F(Panel, TimeStepLabelsAreWhiteWhileItsColourStaysLightCyan) {
   EXPECT_GT(count(15, 124, 116, 131, 126), 0);
   EXPECT_GT(count(15, 124, 128, 131, 138), 0);
   EXPECT_EQ(count(11, 4, 104, 156, 138), 0);
-  EXPECT_TRUE(framed(kBoxes[1], 14));
+  EXPECT_TRUE(framed(kBoxes[1].box, 14));
 }
 
 struct BarCase {
   Switches on;
   int bar_colour;
 };
+
+void PrintTo(const BarCase& c, std::ostream* os) {
+  *os << "switches " << c.on.zeit << c.on.schritt << c.on.ort << c.on.energie << c.on.drehimpuls;
+}
 
 class RechenartBar : public Panel, public ::testing::WithParamInterface<BarCase> {};
 
@@ -122,7 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BarCase{{true, true, false, false, false}, 11},
                       BarCase{{false, true, true, false, false}, 15},  // later box sets white
                       BarCase{{true, false, false, false, false}, 15},
-                      BarCase{{true, true, true, true, true}, 15}));
+                      BarCase{{true, true, true, true, true}, 15}),
+    [](const auto& info) {
+      const Switches& s = info.param.on;
+      std::string name = "On";
+      for (bool b : {s.zeit, s.schritt, s.ort, s.energie, s.drehimpuls}) name += b ? '1' : '0';
+      return name;
+    });
 
 TEST_F(Panel, StepKindBoxNamesTheStepKind) {
   set({false, false, false, false, false});
@@ -147,10 +165,11 @@ TEST_F(Panel, StepKindBoxNamesTheStepKind) {
 }
 
 TEST_F(Panel, StepKindBoxIsClearedBeforeItIsRedrawn) {
-  FARBBLOCK(0, 438, 160, 466, 6);
+  const Box& b = kRechenart;
+  FARBBLOCK(b.x1, b.y1, b.x2, b.y2, 6);
   sim.SCHRITTART = 3;
   ITERATIONSARTAUSGABE();
-  EXPECT_EQ(count(6, 0, 438, 160, 466), 0);
+  EXPECT_EQ(count(6, b.x1, b.y1, b.x2, b.y2), 0);
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "?????????????"},
         // A small negative value that rounds to zero is zero, without a sign.
         TextCase{"energy_rounds_to_zero", [](SimState& s) { s.EGES = -400.0; }, "E_ges",
-                 "        0.000"}));
+                 "        0.000"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ReadoutDecimals, FollowTheSizeOfTheValue) {
   const struct {
@@ -132,27 +133,44 @@ TEST(ArealVelocity, IsRCrossVInAEKmPerSecond) {
   EXPECT_EQ(readout_text(*find(fields, "cx")), "  -6.000");
 }
 
-TEST(ReadoutFields, ComeInWritingOrderAtTheirPlaces) {
-  const struct {
-    const char* name;
-    int x, y, width, decimals;
-  } expected[] = {
-      {"t_a", 4, 62, 12, 0},    {"t_d", 76, 74, 3, 0},    {"dt_a", 4, 104, 12, 0},
-      {"dt_d", 76, 116, 3, 0},  {"dt_h", 84, 128, 2, 0},  {"r", 4, 179, 12, 5},
-      {"v", 4, 207, 12, 5},     {"E_ges", 4, 332, 13, 3}, {"E_kin", 4, 284, 13, 3},
-      {"E_pot", 4, 308, 13, 3}, {"cx", 35, 362, 8, 3},    {"cy", 35, 374, 8, 3},
-      {"cz", 35, 386, 8, 3},    {"c", 35, 398, 8, 3},
-  };
+TEST(ReadoutFields, ComeInTheTablesOrderOnTheRowsOfTheirLabelLines) {
+  using namespace readout_layout;
   const auto fields = readout_fields(all_on(), all_shown());
-  ASSERT_EQ(fields.size(), std::size(expected));
+  ASSERT_EQ(fields.size(), kFieldCount);
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    SCOPED_TRACE(expected[i].name);
-    EXPECT_STREQ(fields[i].name, expected[i].name);
-    EXPECT_EQ(fields[i].x, expected[i].x);
-    EXPECT_EQ(fields[i].y, expected[i].y);
-    EXPECT_EQ(fields[i].width, expected[i].width);
-    EXPECT_EQ(fields[i].decimals, expected[i].decimals);
+    const Field& f = kFields[i];
+    SCOPED_TRACE(f.name);
+    EXPECT_STREQ(fields[i].name, f.name);
+    EXPECT_EQ(fields[i].x, f.x);
+    EXPECT_EQ(fields[i].y, kBoxes[f.box].lines[static_cast<std::size_t>(f.line)].y);
+    EXPECT_EQ(fields[i].width, f.width);
+    if (f.decimals != kDecimalsBySize) {
+      EXPECT_EQ(fields[i].decimals, f.decimals);
+    }
+    EXPECT_TRUE(field_in_blanks(f));
   }
+  // Two places as they are on the screen: the years of the time, the x component of the areal
+  // velocity right after its "=".
+  EXPECT_EQ(fields[0].x, 4);
+  EXPECT_EQ(fields[0].y, 62);
+  EXPECT_EQ(find(fields, "cx")->x, 35);
+  EXPECT_EQ(find(fields, "cx")->y, 362);
+}
+
+TEST(ReadoutFields, AFieldPastThePanelsPlacesIsNotKept) {
+  ReadoutFields fields;
+  for (std::size_t i = 0; i < kReadoutFieldsMax + 3; ++i) fields.push_back({"x", 0, 0, 1, 0, 1.0});
+  EXPECT_EQ(fields.size(), kReadoutFieldsMax);
+}
+
+TEST(ReadoutLayout, AFieldOutsideTheBlanksOfItsLabelLineIsRefused) {
+  using namespace readout_layout;
+  // The unit "AE" of the distance line, a bar, a line the box lacks, and past the box.
+  EXPECT_FALSE(field_in_blanks({"r", kOrtBox, 1, 100, 4, 0, entfernung}));
+  EXPECT_FALSE(field_in_blanks({"r", kOrtBox, 0, 4, 12, 0, entfernung}));
+  EXPECT_FALSE(field_in_blanks({"r", kOrtBox, 4, 4, 12, 0, entfernung}));
+  EXPECT_FALSE(field_in_blanks({"cx", kDrehimpulsBox, 1, 27, 8, 3, flaeche_x}));
+  EXPECT_TRUE(field_in_blanks({"cx", kDrehimpulsBox, 1, 35, 8, 3, flaeche_x}));
 }
 
 TEST(ReadoutFields, OnlySwitchedOnGroupsAreWritten) {
@@ -263,17 +281,17 @@ TEST_F(ReadoutOnPanel, WritesOnlyFieldsWhoseTextChanged) {
   readout_memory = ReadoutMemory{};
   step_on(sim, 1);
   AUSGABE();
-  EXPECT_EQ(readout_memory.written, 14u);
+  EXPECT_EQ(readout_memory.written, kReadoutFieldsMax);
   const auto first = page();
   AUSGABE();
-  EXPECT_EQ(readout_memory.written, 14u);
-  EXPECT_EQ(readout_memory.kept, 14u);
+  EXPECT_EQ(readout_memory.written, kReadoutFieldsMax);
+  EXPECT_EQ(readout_memory.kept, kReadoutFieldsMax);
   EXPECT_EQ(page(), first);
   // A new distance changes one text, a new time none (the same day).
   sim.R = 1.5 * AE;
   sim.T += 60.0;
   AUSGABE();
-  EXPECT_EQ(readout_memory.written, 15u);
+  EXPECT_EQ(readout_memory.written, kReadoutFieldsMax + 1);
   const auto drawn = page();
   write_every_field();
   EXPECT_EQ(drawn, page());
@@ -353,12 +371,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     INITGRAPHIK();
                                     INITFENSTER();
                                   }},
-                      Disturbance{"groups_switched", [] {
+                      Disturbance{"groups_switched",
+                                  [] {
                                     display.ORTSAUSGABE_ = false;
                                     INITFENSTER();
                                     step_on(sim, 9);
                                     AUSGABE();
                                     display.ORTSAUSGABE_ = true;
-                                  }}));
+                                  }}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

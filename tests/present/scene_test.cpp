@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "graphics/world.h"
@@ -46,6 +47,10 @@ struct WindowCase {
   const char* y_text;
 };
 
+void PrintTo(const WindowCase& c, std::ostream* os) {
+  *os << "view " << c.view;
+}
+
 class ViewWindow : public Scene, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(ViewWindow, SpansTheScalesOfTheView) {
@@ -68,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Views, ViewWindow,
                                            WindowCase{2, -2, 2, -3, 3, " x/AE ", "  y/AE  "},
                                            WindowCase{5, 0, 5, 0, 6, " t/a  ", "  r/AE  "},
                                            WindowCase{6, 0, 5, -700, 700, " t/a  ", "E/ MJ/kg"},
-                                           WindowCase{7, 0, 6, -700, 700, " r/AE ", "E/ MJ/kg"}));
+                                           WindowCase{7, 0, 6, -700, 700, " r/AE ", "E/ MJ/kg"}),
+                         [](const auto& info) { return "View" + std::to_string(info.param.view); });
 
 TEST_F(Scene, ObliqueViewNormalisesByTheFullRangeOfEachAxis) {
   display.ANSICHTSART = 2;
@@ -167,6 +173,10 @@ struct BodyCase {
   int colour;  // expected colour of the second mass, 0: none
 };
 
+void PrintTo(const BodyCase& c, std::ostream* os) {
+  *os << "topic " << c.topic << " view " << c.view;
+}
+
 class SecondMass : public Scene, public ::testing::WithParamInterface<BodyCase> {};
 
 TEST_P(SecondMass, IsAThickPointOnTheNegativeXAxis) {
@@ -192,7 +202,11 @@ TEST_P(SecondMass, IsAThickPointOnTheNegativeXAxis) {
 INSTANTIATE_TEST_SUITE_P(Topics, SecondMass,
                          ::testing::Values(BodyCase{9, 2, 13}, BodyCase{12, 2, 11},
                                            BodyCase{16, 2, 11}, BodyCase{12, 3, 11},
-                                           BodyCase{1, 2, 0}, BodyCase{10, 2, 0}));
+                                           BodyCase{1, 2, 0}, BodyCase{10, 2, 0}),
+                         [](const auto& info) {
+                           return std::string(THEMA(info.param.topic)->name) + "_View" +
+                                  std::to_string(info.param.view);
+                         });
 
 TEST_F(Scene, DiagramViewsGetNoBodies) {
   for (int topic : {1, 9, 12}) {

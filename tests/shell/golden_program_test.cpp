@@ -1,6 +1,7 @@
 // Golden screens: a few screens of the program compared pixel for pixel with pictures that
-// were looked at and checked in. After a deliberate change, look at NAME-actual.png, then run
-// the tests with UMLAUF_UPDATE_GOLDEN=1 (or `shell_tests --update-golden`) to take it over.
+// were looked at and checked in. After a deliberate change, look at NAME-actual.png in the
+// folder the failing test keeps (its output names it), then run the tests with
+// UMLAUF_UPDATE_GOLDEN=1 (or `shell_tests --update-golden`) to take it over.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -50,14 +51,14 @@ class Golden : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(Golden, ScreenMatchesTheCheckedInPicture) {
   const GoldenCase& c = GetParam();
   const std::string dir = std::string(UMLAUF_FIXTURES) + "/golden/";
-  const std::string golden = dir + c.name + ".png", actual = dir + c.name + "-actual.png";
+  const std::string golden = dir + c.name + ".png";
+  const std::string actual = temp_path(std::string(c.name) + "-actual.png");
   const ProgramRun run = run_program(c.script + "shot " + actual + "\n", c.args);
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   const auto now = read_shot(actual);
   ASSERT_EQ(now.size(), 640u * 480u);
   if (updating()) {
     std::filesystem::copy_file(actual, golden, std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(actual);
     return;
   }
   const auto expected = read_shot(golden);
@@ -71,7 +72,6 @@ TEST_P(Golden, ScreenMatchesTheCheckedInPicture) {
     }
   EXPECT_EQ(differing, 0) << "first difference at (" << first_x << ", " << first_y << "); see "
                           << actual;
-  if (differing == 0) std::filesystem::remove(actual);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Golden, ::testing::ValuesIn(kCases),

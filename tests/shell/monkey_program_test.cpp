@@ -51,7 +51,8 @@ TEST_P(Monkey, RandomInputNeverCrashesTheProgram) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Range(1u, 13u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Range(1u, 13u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 // The limit itself: a run that would take hours is stopped after its second.
 TEST(MonkeyTimeLimit, StopsARunThatDoesNotEnd) {

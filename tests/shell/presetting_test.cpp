@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "core/sim_state.h"
@@ -14,6 +15,7 @@
 #include "help/help_state.h"
 #include "models/catalogue.h"
 #include "models/presets.h"
+#include "models/topic_table.h"
 #include "present/display_state.h"
 #include "shell/shell_state.h"
 
@@ -79,6 +81,10 @@ struct Row {
   double massstab, mar;
   bool zeit, zeitschritt, ort, energie, drehimpuls;
 };
+
+void PrintTo(const Row& c, std::ostream* os) {
+  *os << "topic " << c.nr;
+}
 
 constexpr double kExakt = 1e-12;
 constexpr double kGerundet = 5e-6;
@@ -232,13 +238,24 @@ TEST_P(TopicPreset, StartStateComesBackAfterARunWithoutTouchingTheSettings) {
   EXPECT_EQ(catalogue.OBFARBE[5], 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSixteen, TopicPreset, ::testing::ValuesIn(kRows),
-                         [](const auto& info) { return "Thema" + std::to_string(info.param.nr); });
+INSTANTIATE_TEST_SUITE_P(EveryTopic, TopicPreset, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(THEMA(info.param.nr)->name); });
+
+// The worked rows above are written out on their own, so that they check the table; a topic
+// added to the table needs its row here too.
+TEST(TopicPresetRows, CoverEveryTopicOfTheTableInOrder) {
+  ASSERT_EQ(std::size(kRows), static_cast<std::size_t>(kThemen));
+  for (int nr = 1; nr <= kThemen; ++nr) EXPECT_EQ(kRows[nr - 1].nr, nr);
+}
 
 struct Energies {
   int nr;
   double ek, ep, eg;  // MJ/kg
 };
+
+void PrintTo(const Energies& c, std::ostream* os) {
+  *os << "topic " << c.nr;
+}
 
 class TopicEnergies : public PresetsTest, public ::testing::WithParamInterface<Energies> {};
 
@@ -253,7 +270,8 @@ TEST_P(TopicEnergies, MatchTheWorkedValues) {
 
 INSTANTIATE_TEST_SUITE_P(KeplerAndConservation, TopicEnergies,
                          ::testing::Values(Energies{3, 578.0, -887.13, -309.13},
-                                           Energies{2, 60.5, -443.565, -383.065}));
+                                           Energies{2, 60.5, -443.565, -383.065}),
+                         [](const auto& info) { return std::string(THEMA(info.param.nr)->name); });
 
 TEST_F(PresetsTest, KeplerEllipseStartsAtOneAstronomicalUnit) {
   laden(3);
@@ -276,7 +294,7 @@ TEST_F(PresetsTest, AreaLawStepIsOneThirtySixthOfThePeriodAndSurvivesTheStartSta
 }
 
 TEST_F(PresetsTest, RelativisticTopicRaisesTheAccuracyBoundAndEveryOtherTopicResetsIt) {
-  for (int nr = 1; nr <= 16; ++nr) {
+  for (int nr = 1; nr <= kThemen; ++nr) {
     if (nr == 13) continue;
     laden(13);
     EXPECT_EQ(sim.GENAUIGKEIT, 10.0);
@@ -305,7 +323,7 @@ TEST_F(PresetsTest, GeocentricTopicSetsTheEarthsAngularVelocityOnlyWhenLoaded) {
 }
 
 TEST_F(PresetsTest, OnlyTheHalleyTopicStartsOutOfThePlane) {
-  for (int nr = 1; nr <= 16; ++nr) {
+  for (int nr = 1; nr <= kThemen; ++nr) {
     laden(nr);
     const bool raeumlich = sim.Z != 0 || sim.VZ != 0;
     EXPECT_EQ(raeumlich, nr == 5) << "topic " << nr;
@@ -345,7 +363,7 @@ TEST_F(PresetsTest, TheWorldWindowFollowsTheNewPresetButNotAReloadOfTheStartStat
 }
 
 TEST_F(PresetsTest, NumbersThatAreNoTopicChangeNothing) {
-  for (int nr : {0, 17, 18, -1}) {
+  for (int nr : {0, kThemen + 1, kThemen + 2, -1}) {
     laden(3);
     sim.NR = nr;
     const auto vorher = zustand();

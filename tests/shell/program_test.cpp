@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "models/topic_table.h"
 #include "run_program.h"
 
 namespace {
@@ -49,7 +50,8 @@ TEST_P(Topics, LoadsItsPresetAndRunsSomeHundredStepsWithoutStop) {
   EXPECT_GT(path, 20) << "topic " << nr;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSixteen, Topics, ::testing::Range(1, 17));
+INSTANTIATE_TEST_SUITE_P(EveryTopic, Topics, ::testing::Range(1, kThemen + 1),
+                         [](const auto& info) { return std::string(THEMA(info.param)->name); });
 
 TEST(Program, TopicFiveRunsInThreeDimensionsAndTopicThreeInTwo) {
   const std::string s5 = temp_path("t5.json"), s3 = temp_path("t3.json");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -24,6 +25,10 @@ struct Session {
   std::string input;     // after the title
   std::string recorded;  // a line the recording must hold
 };
+
+void PrintTo(const Session& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RecordAndReplay : public ::testing::TestWithParam<Session> {};
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -20,12 +21,58 @@ std::string pass_title() {
   return "key Esc\nkey Esc\nkey Esc\nkey Esc\n";
 }
 
+namespace {
+
+// Each whole-program test writes into a folder of its own under the temporary folder, made at
+// its first file and removed when the test ends, unless it failed or UMLAUF_KEEP_TEST_FILES is
+// set: then the folder stays and the test says where.
+struct TestFolders : ::testing::EmptyTestEventListener {
+  std::string current;  // the running test's folder, once made
+
+  void OnTestEnd(const ::testing::TestInfo& info) override {
+    if (current.empty()) return;
+    const char* keep = std::getenv("UMLAUF_KEEP_TEST_FILES");
+    if (info.result()->Failed() || (keep && *keep && std::string(keep) != "0")) {
+      std::printf("[  FILES   ] %s\n", current.c_str());
+    } else {
+      std::error_code ec;
+      std::filesystem::remove_all(current, ec);
+    }
+    current.clear();
+  }
+};
+
+TestFolders& test_folders() {
+  // Registered with the first use; the test runner owns and deletes it.
+  static TestFolders* folders = [] {
+    auto* f = new TestFolders;
+    ::testing::UnitTest::GetInstance()->listeners().Append(f);
+    return f;
+  }();
+  return *folders;
+}
+
+// Made before the tests start, so that the first test's folder is removed as well.
+const bool kFoldersRegistered = (test_folders(), true);
+
+}  // namespace
+
+std::string test_folder() {
+  TestFolders& folders = test_folders();
+  if (folders.current.empty()) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string test = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : test)
+      if (c == '/') c = '_';
+    std::string dir = ::testing::TempDir() + "umlauf-" + test + "-" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    folders.current = dir + "/";
+  }
+  return folders.current;
+}
+
 std::string temp_path(const std::string& name) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string test = std::string(info->test_suite_name()) + "_" + info->name();
-  for (char& c : test)
-    if (c == '/') c = '_';
-  return ::testing::TempDir() + test + "_" + name;
+  return test_folder() + name;
 }
 
 namespace {

@@ -26,7 +26,11 @@ ProgramRun run_program_within(int seconds, const std::string& script,
 // Esc like the other three.
 std::string pass_title();
 
-// A file in the test's temp folder, named after the running test.
+// The running test's own folder under the temporary folder (with a trailing slash), made at the
+// first call and removed when the test ends, unless it failed or UMLAUF_KEEP_TEST_FILES=1 is
+// set: then the test's output names the folder it kept.
+std::string test_folder();
+// A file in the running test's folder.
 std::string temp_path(const std::string& name);
 
 // The top-level numbers and booleans (as 0/1) of a `state` file; arrays as NAME[i].

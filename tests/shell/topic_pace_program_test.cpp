@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "models/topic_pace.h"
+#include "models/topic_table.h"
 #include "run_program.h"
 
 namespace {
@@ -54,7 +54,7 @@ Orbit first_orbit(const std::string& csv, long polls) {
 }
 
 TEST(TopicPace, OneOrbitOrTheWholeRunTakesFiveToFifteenSecondsAtTheTopicsPace) {
-  for (int topic = 1; topic <= 16; ++topic) {
+  for (int topic = 1; topic <= kThemen; ++topic) {
     const std::string trace = temp_path("trace.csv");
     std::string script = pass_title() + "key Enter\n";
     for (int i = 1; i < topic; ++i) script += "key Down\n";

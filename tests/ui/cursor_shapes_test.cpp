@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <tuple>
 
 #include "ui/mouse.h"
@@ -24,6 +25,10 @@ struct GivenShape {
   int shape;
   std::array<std::uint16_t, 32> words;  // screen mask rows 0..15, then cursor mask rows 0..15
 };
+
+void PrintTo(const GivenShape& c, std::ostream* os) {
+  *os << "shape " << c.shape;
+}
 
 class GivenShapes : public ::testing::TestWithParam<GivenShape> {};
 
@@ -53,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         GivenShape{HOURGLAS, {0x8001, 0x8001, 0x8001, 0x8001, 0xC003, 0xE007, 0xF00F, 0xF81F,
                               0xF81F, 0xF00F, 0xE007, 0xC003, 0x8001, 0x8001, 0x8001, 0x8001,
                               0x0000, 0x3FFC, 0x3FFC, 0x2004, 0x1008, 0x0810, 0x0420, 0x0240,
-                              0x0240, 0x0420, 0x09D0, 0x17E8, 0x2FF4, 0x3FFC, 0x3FFC, 0x0000}}));
+                              0x0240, 0x0420, 0x09D0, 0x17E8, 0x2FF4, 0x3FFC, 0x3FFC, 0x0000}}),
+    [](const auto& info) { return "Shape" + std::to_string(info.param.shape); });
 
 // Shape number and hot spot.
 class HotSpots : public ::testing::TestWithParam<std::tuple<int, int, int>> {};
@@ -73,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(CursorShapes, HotSpots,
                                            std::tuple{UHR, 7, 7}, std::tuple{HOURGLAS, 8, 8},
                                            std::tuple{RECTLINE, 7, 8}, std::tuple{RECTBOX, 6, 5},
                                            std::tuple{TARGETCROSS, 7, 8},
-                                           std::tuple{QUESTIONMARK, 7, 7}, std::tuple{STOP, 7, 7}));
+                                           std::tuple{QUESTIONMARK, 7, 7}, std::tuple{STOP, 7, 7}),
+                         [](const auto& info) {
+                           return "Shape" + std::to_string(std::get<0>(info.param));
+                         });
 
 TEST(CursorShapes, RightHandIsTheLeftHandMirrored) {
   const MASKTYPE& l = cursor_shape(LHAND);
@@ -93,7 +102,8 @@ TEST_P(DrawnHotSpots, LieOnADrawnPixel) {
 
 INSTANTIATE_TEST_SUITE_P(CursorShapes, DrawnHotSpots,
                          ::testing::Values(STOPHAND, FACE, HUMAN, PENCIL, SCHRAUBER, DISK, UHR,
-                                           RECTBOX, TARGETCROSS, QUESTIONMARK, STOP));
+                                           RECTBOX, TARGETCROSS, QUESTIONMARK, STOP),
+                         [](const auto& info) { return "Shape" + std::to_string(info.param); });
 
 TEST(CursorShapes, RectBoxIsAFilledTenByTenSquare) {
   const MASKTYPE& m = cursor_shape(RECTBOX);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/menu_heads.h"
 #include "ui/selection_list.h"
 #include "ui_fixture.h"
 
@@ -100,14 +101,18 @@ TEST_F(MenuBar, MouseBarHandsOverToTheKeyboardBarWithoutADriver) {
   EXPECT_EQ(MKOPFLEISTE(1, make_titles()), 2);
 }
 
-TEST_F(MenuBar, PointerRestsFortyPixelsLeftOfTheHeadsRightEnd) {
+TEST_F(MenuBar, PointerRestsWhereTheHeadsRowSays) {
   ScriptedUser& user = start_user(true);
   std::vector<std::pair<int, int>> seen;
   auto look = [&] { seen.emplace_back(mouse_driver.x, mouse_driver.y); };
   user.then(look).special(scan::kEnd).then(look).special(scan::kLeft).then(look).key(key::kEnter);
   EXPECT_EQ(MKOPFLEISTE(3, make_titles()), 5);
-  const std::vector<std::pair<int, int>> expected = {{281, 6}, {599, 6}, {495, 6}};
+  std::vector<std::pair<int, int>> expected;
+  for (int k : {3, kKoepfe, kKoepfe - 1})
+    expected.emplace_back(menu_head(k).hot_x, menu_head(k).hot_y);
   EXPECT_EQ(seen, expected);
+  // Forty pixels left of the head's right end, at mid height.
+  EXPECT_EQ(expected[0], (std::pair{menu_head(3).box.X2 - 40, 6}));
 }
 
 TEST_F(MenuBar, PointerOverAHeadHighlightsItAndAClickAnywhereChoosesIt) {
@@ -128,15 +133,53 @@ TEST_F(MenuBar, BarStaysDrawnWithFramesLabelsAndTheChosenHead) {
   const TITEL titles = make_titles();
   push_keys({kRightKey, kEnterKey});
   EXPECT_EQ(KOPFLEISTE(1, titles), 2);
-  for (int x : {0, 107, 214, 321, 428, 535, 639}) EXPECT_EQ(px(x, 7), 14) << x;
+  for (const MenuHead& h : kMenuHeads) EXPECT_EQ(px(h.box.X1, 7), 14) << h.box.X1;
+  EXPECT_EQ(px(639, 7), 14);
   for (int x : {1, 300, 638}) {
     EXPECT_EQ(px(x, 0), 14) << x;
     EXPECT_EQ(px(x, 14), 14) << x;
   }
-  EXPECT_EQ(read_text(2, 4, 12, 15), titles[1]);
-  EXPECT_EQ(read_text(109, 4, 12, 0), titles[2]);  // the chosen head stays inverse
+  for (int k = 1; k <= kKoepfe; ++k) {
+    const int x = menu_head(k).box.X1 + 2;
+    // The chosen head stays inverse.
+    EXPECT_EQ(read_text(x, 4, 12, k == 2 ? 0 : 15), titles[k]) << k;
+  }
   EXPECT_EQ(px(109, 2), 15);
-  EXPECT_EQ(read_text(537, 4, 12, 15), titles[6]);
+}
+
+TEST_F(MenuBar, TheProgramsLabelsAreTheTablesAndFitTheirHeads) {
+  const TITEL t = menu_head_titles();
+  EXPECT_EQ(t[1], " Modell      ");
+  EXPECT_EQ(t[6], " Hilfe      ");
+  for (int k = 1; k <= kKoepfe; ++k) {
+    EXPECT_EQ(t[k], menu_head(k).text) << k;
+    EXPECT_LE(static_cast<int>(t[k].size()) * 8 + 2, menu_head(k).box.X2 - menu_head(k).box.X1);
+  }
+}
+
+// Every head's list opens with its frame's top left corner where the head's row says, and
+// lies on the screen: the help list, 17 characters wide, opens left of its head.
+TEST_F(MenuBar, EachHeadsListOpensWhereItsRowSays) {
+  ARTEINGABESTRING list;
+  list[0] = " Hilfen          ";
+  list[1] = " Aktuelles Thema ";
+  list[2] = " Rechengr\x94\xe1en    ";
+  for (bool with_mouse : {false, true}) {
+    for (int k = 1; k <= kKoepfe; ++k) {
+      ScriptedUser& user = start_user(with_mouse);
+      std::vector<std::uint8_t> shot;
+      user.then([&] { shot = page(); }).key(key::kEsc);
+      MFELDEINGABE_KOPF(k, 2, 1, list);
+      ASSERT_FALSE(shot.empty());
+      const MenuHead& h = menu_head(k);
+      const int right = h.list_x + 8 * 17 + 4;
+      EXPECT_LE(right, 639) << k;
+      EXPECT_EQ(shot[(h.list_y + 20) * kScreenWidth + h.list_x], 14)
+          << k << " mouse " << with_mouse;
+      EXPECT_EQ(shot[(h.list_y + 20) * kScreenWidth + right], 14) << k << " mouse " << with_mouse;
+      EXPECT_EQ(read_text(shot, h.list_x + 2, h.list_y + 4, 17, 0), list[0]) << k;
+    }
+  }
 }
 
 }  // namespace

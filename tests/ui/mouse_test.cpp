@@ -101,7 +101,12 @@ INSTANTIATE_TEST_SUITE_P(Mouse, HitTest,
                          ::testing::Values(std::tuple{100, 50, true}, std::tuple{200, 80, true},
                                            std::tuple{150, 65, true}, std::tuple{99, 60, false},
                                            std::tuple{201, 60, false}, std::tuple{150, 49, false},
-                                           std::tuple{150, 81, false}));
+                                           std::tuple{150, 81, false}),
+                         [](const auto& info) {
+                           return "X" + std::to_string(std::get<0>(info.param)) + "Y" +
+                                  std::to_string(std::get<1>(info.param)) +
+                                  (std::get<2>(info.param) ? "Inside" : "Outside");
+                         });
 
 TEST_F(Mouse, ARectangleWithANegativeCornerContainsNoPoint) {
   use_mouse(true);
@@ -160,7 +165,12 @@ INSTANTIATE_TEST_SUITE_P(Mouse, ShapeNumbers,
                          ::testing::Values(std::tuple{0, STANDARD}, std::tuple{-3, STANDARD},
                                            std::tuple{STANDARD, STANDARD},
                                            std::tuple{CHECKMARK, CHECKMARK}, std::tuple{STOP, STOP},
-                                           std::tuple{40, STOP}));
+                                           std::tuple{40, STOP}),
+                         [](const auto& info) {
+                           const int given = std::get<0>(info.param);
+                           return "Shape" + (given < 0 ? "m" + std::to_string(-given)
+                                                       : std::to_string(given));
+                         });
 
 TEST_F(Mouse, StandardShapeHotSpotReachesTheDriverAsMinusOne) {
   use_mouse(true);

@@ -190,6 +190,21 @@ TEST_F(NumberField, TypedCharactersStandInTheirCellsAndTheCursorFollows) {
   EXPECT_EQ(v.cursor, 4);
 }
 
+// A page shows its keypad only while a field takes keys, clear of the field's box on the screen:
+// one announcement on entry (through a retry too) and one at acceptance, in screen pixels.
+TEST_F(NumberField, TellsTheHostWhileItTakesKeysAndWhereItIs) {
+  ScriptedUser& user = start_user(true);
+  std::vector<std::string> while_editing;
+  SETVIEWPORT(40, 30, 600, 400, true);
+  user.type("1..").key(key::kEnter).then([&] { while_editing = user.field_calls; });
+  user.type("7").key(key::kEnter);
+  EXPECT_DOUBLE_EQ(MZAHLEINGABE(kX, kY, 1.5, 9, 4), 7);
+  const std::string box = std::to_string(40 + kX) + " " + std::to_string(30 + kY) + " " +
+                          std::to_string(40 + kX + 71) + " " + std::to_string(30 + kY + 10);
+  EXPECT_EQ(while_editing, std::vector<std::string>{"on " + box});
+  EXPECT_EQ(user.field_calls, (std::vector<std::string>{"on " + box, "off " + box}));
+}
+
 // Keys typed, then what the field shows on the new pass after Enter.
 struct RetryCase {
   const char* name;

@@ -78,6 +78,12 @@ class ScriptedUser final : public machine::Backend {
   void sleep_ms(int ms) override { clock_ms_ += static_cast<unsigned long long>(ms > 0 ? ms : 0); }
   void sound(int) override {}
   void nosound() override {}
+  // What the controls told the host about number fields, as "on x1 y1 x2 y2" or "off ...".
+  void number_field(bool taking_keys, int x1, int y1, int x2, int y2) override {
+    field_calls.push_back((taking_keys ? "on " : "off ") + std::to_string(x1) + " " +
+                          std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2));
+  }
+  std::vector<std::string> field_calls;
 
  private:
   struct Step {

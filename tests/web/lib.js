@@ -12,13 +12,14 @@ const {serve} = require('./server.js');
 
 const ROOT = path.resolve(__dirname, '../..');
 const WEB_BUILD = path.resolve(process.env.UMLAUF_WEB_BUILD || path.join(ROOT, 'build-web'));
+const SITE = path.join(WEB_BUILD, 'site');  // the edition's files, and only those
 const NATIVE_BUILD = path.resolve(process.env.UMLAUF_NATIVE_BUILD || path.join(ROOT, 'build'));
 const SCRIPTS = path.join(__dirname, 'scripts');
 const PICTURES = ['galax2.pic', 'sonne1.pic', 'pk1.spr', 'pk2.spr'];
 const CHROMIUM = process.env.UMLAUF_CHROMIUM || '/usr/bin/chromium';
 
 async function start() {
-  const server = await serve([WEB_BUILD, SCRIPTS], 0);
+  const server = await serve([SITE, SCRIPTS], 0);
   const base = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({
     executablePath: CHROMIUM,
@@ -86,6 +87,52 @@ function decodePng(bytes) {
     pixels.set(raw.subarray(y * (width + 1) + 1, (y + 1) * (width + 1)), y * width);
   }
   return {width, height, pixels, palette};
+}
+
+// A browser screenshot (8-bit RGB or RGBA, any row filter) as {width, height, rgb}: one
+// 0xRRGGBB number a pixel.
+function decodeColourPng(bytes) {
+  const buf = Buffer.from(bytes);
+  let pos = 8, width = 0, height = 0, channels = 0;
+  const idat = [];
+  while (pos + 12 <= buf.length) {
+    const len = buf.readUInt32BE(pos);
+    const type = buf.toString('latin1', pos + 4, pos + 8);
+    const data = buf.subarray(pos + 8, pos + 8 + len);
+    if (type === 'IHDR') {
+      width = data.readUInt32BE(0);
+      height = data.readUInt32BE(4);
+      channels = {2: 3, 6: 4}[data[9]];
+      if (data[8] !== 8 || !channels || data[12]) throw new Error('not an 8-bit RGB(A) PNG');
+    } else if (type === 'IDAT') {
+      idat.push(data);
+    }
+    pos += 12 + len;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = width * channels;
+  const cur = Buffer.alloc(stride), prev = Buffer.alloc(stride);
+  const rgb = new Uint32Array(width * height);
+  for (let y = 0; y < height; ++y) {
+    const f = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? cur[i - channels] : 0, b = prev[i], c = i >= channels ? prev[i - channels] : 0;
+      let p = 0;
+      if (f === 1) p = a;
+      else if (f === 2) p = b;
+      else if (f === 3) p = (a + b) >> 1;
+      else if (f === 4) {
+        const q = a + b - c, qa = Math.abs(q - a), qb = Math.abs(q - b), qc = Math.abs(q - c);
+        p = qa <= qb && qa <= qc ? a : qb <= qc ? b : c;
+      }
+      cur[i] = (line[i] + p) & 255;
+    }
+    for (let x = 0; x < width; ++x)
+      rgb[y * width + x] = cur[x * channels] << 16 | cur[x * channels + 1] << 8 | cur[x * channels + 2];
+    cur.copy(prev);
+  }
+  return {width, height, rgb};
 }
 
 function readShot(file) {
@@ -160,6 +207,6 @@ async function screenPoint(page, x, y) {
 }
 
 module.exports = {
-  ROOT, WEB_BUILD, NATIVE_BUILD, SCRIPTS, start, stop, runNative, decodePng, readShot, openPage,
+  ROOT, WEB_BUILD, SITE, NATIVE_BUILD, SCRIPTS, start, stop, runNative, decodePng, decodeColourPng, readShot, openPage,
   pageFile, canvasPixels, pageScreen, compare, screenPoint,
 };

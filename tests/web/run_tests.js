@@ -64,24 +64,6 @@ for (const [script, shot, noMouse] of SCREENS) {
   });
 }
 
-test('the screen is scaled by the largest whole factor that fits, centred', async (env) => {
-  const cases = [[1400, 1000, 1, 2], [1366, 768, 1, 1], [1920, 1080, 1, 2], [700, 500, 2, 2], [2000, 1500, 1, 3]];
-  const wrong = [];
-  for (const [width, height, deviceScaleFactor, k] of cases) {
-    const context = await env.browser.newContext({viewport: {width, height}, deviceScaleFactor});
-    const page = await lib.openPage(env, 'no-mouse', context);
-    const r = await page.evaluate(() => {
-      const b = document.getElementById('screen').getBoundingClientRect();
-      return [b.left, b.top, b.width, b.height];
-    });
-    const w = 640 * k / deviceScaleFactor, h = 480 * k / deviceScaleFactor;
-    const want = [(width - w) / 2, (height - h) / 2, w, h];
-    if (r.some((v, i) => Math.abs(v - want[i]) > 0.5)) wrong.push(`${width}x${height}@${deviceScaleFactor}: ${r}`);
-    await context.close();
-  }
-  check(wrong.length === 0, wrong.join('; '));
-});
-
 // Native shots of the mouse scenes: the start screen, then a click on the model menu's head,
 // then on the list's third entry.
 const MENU_HEAD = [30, 4], THIRD_ENTRY = [60, 46], LAST_ENTRY = [60, 226], END_CONFIRM = [60, 34];
@@ -155,25 +137,154 @@ test('touch: a tap is a click at that point', async (env) => {
   await page.context().close();
 });
 
-test('touch: a drag moves the pointer and clicks nothing', async (env) => {
+test('touch: a drag that leaves the screen and lifts there moves the pointer and clicks nothing', async (env) => {
   const start = mouseScene('start', []);
   const page = await startScreen(env, {hasTouch: true});
   const cdp = await page.context().newCDPSession(page);
-  // From the model menu's head: a press there would open its list.
+  // From the model menu's head, where a click would open its list, over the screen to below it.
   const from = await lib.screenPoint(page, ...MENU_HEAD), to = await lib.screenPoint(page, 300, 200);
+  const off = await lib.screenPoint(page, 300, 520);
   const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: p ? [{x: p.x, y: p.y}] : []});
   await touch('touchStart', from);
   for (let i = 1; i <= 10; ++i) {
     await touch('touchMove', {x: from.x + (to.x - from.x) * i / 10, y: from.y + (to.y - from.y) * i / 10});
     await page.waitForTimeout(20);
   }
+  await page.waitForTimeout(200);
+  const s = await page.evaluate(() => Module.umlaufState());
+  check(s.MOUSEX === 300 && s.MOUSEY === 200, `pointer at (${s.MOUSEX}, ${s.MOUSEY}) during the drag`);
+  check(await page.evaluate(() => !document.getElementById('lens').hidden), 'no lens during the drag');
+  await touch('touchMove', off);
   await touch('touchEnd');
   await page.waitForTimeout(300);
-  const s = await page.evaluate(() => Module.umlaufState());
-  check(s.MOUSEX === 300 && s.MOUSEY === 200, `pointer at (${s.MOUSEX}, ${s.MOUSEY})`);
+  check(await page.evaluate(() => document.getElementById('lens').hidden), 'the lens stays after the lift');
   const d = await sameScreen(page, start.shot);
   check(d.count === 0, `the screen after the drag: ${describe(d)}`);
+  check(await page.evaluate(() => Module.umlaufState().MOUSE_CLICKED) === false, 'a click was seen');
   await page.context().close();
+});
+
+test('touch: a tap beside the screen does nothing while the pointer is free', async (env) => {
+  const start = mouseScene('start', []);
+  const page = await startScreen(env, {hasTouch: true});
+  const r = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+  // Above the menu bar (a click there would open a list) and left of the screen.
+  check(r.top >= 4 || r.left >= 4, `no room beside the screen: ${JSON.stringify(r)}`);
+  if (r.top >= 4) await page.touchscreen.tap(r.left + 30, r.top / 2);
+  if (r.left >= 4) await page.touchscreen.tap(r.left / 2, r.top + 4);
+  await page.waitForTimeout(300);
+  const d = await sameScreen(page, start.shot);
+  check(d.count === 0, `the screen after taps beside it: ${describe(d)}`);
+  await page.context().close();
+});
+
+test('touch: a finger that rests beside an open list shows the lens, and its lift closes the list', async (env) => {
+  const start = mouseScene('start', []);
+  const page = await startScreen(env, {hasTouch: true});
+  const head = await lib.screenPoint(page, ...MENU_HEAD), beside = await lib.screenPoint(page, 500, 100);
+  await page.touchscreen.tap(head.x, head.y);
+  await page.waitForFunction(() => Module.umlaufState().MENUSIZE_ > 0, null, {timeout: 5000});
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [beside]});
+  await page.waitForTimeout(600);
+  check(await page.evaluate(() => !document.getElementById('lens').hidden), 'no lens over a resting finger');
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await page.waitForFunction(() => Module.umlaufState().MENUSIZE_ === 0, null, {timeout: 5000});
+  // The resting finger held the pointer at the right end of the list's eighth row: a click
+  // would have chosen topic 8. Closed without a choice, the screen under the bar is the one
+  // before (the bar itself shows where the pointer went).
+  await page.waitForTimeout(500);
+  const s = await page.evaluate(() => Module.umlaufState());
+  check(s.MENUSIZE_ === 0 && s.NR === 1, `after the lift: MENUSIZE_ ${s.MENUSIZE_}, NR ${s.NR}`);
+  const d = lib.compare((await lib.pageScreen(page)).subarray(640 * 16), start.shot.pixels.subarray(640 * 16));
+  check(d.count === 0, `the screen under the bar after the list closed: ${describe(d)}`);
+  await page.context().close();
+});
+
+// Where the screen and the strip lie on the page.
+async function layout(page) {
+  return page.evaluate(() => {
+    const box = (e) => { const r = e.getBoundingClientRect(); return {x0: r.left, y0: r.top, x1: r.right, y1: r.bottom}; };
+    return {screen: box(document.getElementById('screen')), strip: box(document.getElementById('strip')),
+            buttons: [...document.querySelectorAll('#strip > *')].map(box),
+            width: document.documentElement.clientWidth, height: document.documentElement.clientHeight,
+            ratio: devicePixelRatio};
+  });
+}
+
+test('fit: the screen fills the largest 4:3 room the strip leaves and nothing leaves the page', async (env) => {
+  const cases = [[1366, 768, 1], [1024, 768, 1], [1920, 1080, 1], [360, 640, 1.5], [390, 844, 3], [844, 390, 3],
+                 [1280, 800, 2], [800, 1280, 2], [600, 1024, 2], [700, 500, 2]];
+  const wrong = [];
+  for (const [width, height, deviceScaleFactor] of cases) {
+    const context = await env.browser.newContext({viewport: {width, height}, deviceScaleFactor});
+    const page = await lib.openPage(env, 'no-mouse', context);
+    const l = await layout(page);
+    const s = l.screen, w = s.x1 - s.x0, h = s.y1 - s.y0, at = `${width}x${height}@${deviceScaleFactor}`;
+    const inside = (b) => b.x0 >= -0.01 && b.y0 >= -0.01 && b.x1 <= width + 0.01 && b.y1 <= height + 0.01;
+    if (!inside(s)) wrong.push(`${at}: the screen ${JSON.stringify(s)} leaves the page`);
+    l.buttons.forEach((b, i) => { if (!inside(b)) wrong.push(`${at}: strip cell ${i} leaves the page`); });
+    if (Math.abs(w * 3 - h * 4) > 4 / deviceScaleFactor) wrong.push(`${at}: ${w}x${h} is not 4:3`);
+    // The strip at the side or below; the screen as wide or as high as the room beside it.
+    const side = l.strip.x0 > 0;
+    const room = side ? {w: l.strip.x0, h: height} : {w: width, h: l.strip.y0};
+    if (side ? s.x1 > l.strip.x0 + 0.01 : s.y1 > l.strip.y0 + 0.01) wrong.push(`${at}: the screen runs under the strip`);
+    if (Math.max(w / room.w, h / room.h) < 1 - 2 / room.w) wrong.push(`${at}: ${w}x${h} in a room of ${room.w}x${room.h}`);
+    if (width === 1366 && (w < 960 || h < 720)) wrong.push(`${at}: only ${w}x${h}`);
+    await context.close();
+  }
+  check(wrong.length === 0, wrong.join('; '));
+});
+
+test('fit: "Scharf" chooses the largest whole factor of device pixels and the page remembers it', async (env) => {
+  const context = await env.browser.newContext({viewport: {width: 1280, height: 800}, deviceScaleFactor: 2});
+  const page = await lib.openPage(env, 'no-mouse', context);
+  const sharp = page.getByRole('button', {name: 'Scharf', exact: true});
+  check(await sharp.getAttribute('aria-pressed') === 'false', 'Scharf is on at the first visit');
+  const before = (await layout(page)).screen;
+  await sharp.click();
+  let s = (await layout(page)).screen;
+  // 1280x800 leaves 3.3 device pixels a screen pixel: whole factor 3.
+  check(Math.abs((s.x1 - s.x0) * 2 - 640 * 3) < 0.01 && Math.abs((s.y1 - s.y0) * 2 - 480 * 3) < 0.01,
+        `sharp: ${JSON.stringify(s)}, before ${JSON.stringify(before)}`);
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.umlaufFigures && Module.umlaufFigures.frames > 0);
+  s = (await layout(page)).screen;
+  check(Math.abs((s.x1 - s.x0) * 2 - 640 * 3) < 0.01, `after a reload: ${JSON.stringify(s)}`);
+  check(await sharp.getAttribute('aria-pressed') === 'true', 'Scharf is off after a reload');
+  await sharp.click();
+  s = (await layout(page)).screen;
+  check(Math.abs((s.x1 - s.x0) - (before.x1 - before.x0)) < 0.01, 'Scharf does not switch off');
+  await context.close();
+});
+
+test('fit: at a fractional scale taps hit their pixels and the page shows only palette colours', async (env) => {
+  const entry = mouseScene('entry', [MENU_HEAD, THIRD_ENTRY]);
+  const context = await env.browser.newContext({viewport: {width: 1280, height: 800}, deviceScaleFactor: 2,
+                                               hasTouch: true});
+  const page = await lib.openPage(env, 'script=start_mouse.txt', context);
+  await lib.pageFile(page, 'start.png');
+  const l = await layout(page);
+  const k = (l.screen.x1 - l.screen.x0) * l.ratio / 640;
+  check(Math.abs(k - Math.round(k)) > 0.1, `the scale ${k} is a whole factor`);
+  for (const at of [MENU_HEAD, THIRD_ENTRY]) {
+    const p = await lib.screenPoint(page, ...at);
+    await page.touchscreen.tap(p.x, p.y);
+    await page.waitForTimeout(300);
+  }
+  const d = await sameScreen(page, entry.shot);
+  check(d.count === 0, `the program's frame against the native one: ${describe(d)}`);
+  // Every device pixel of the screen on the page is one of the program's colours: no blending.
+  const png = lib.decodeColourPng(await page.screenshot({clip: {x: l.screen.x0, y: l.screen.y0,
+                                                               width: l.screen.x1 - l.screen.x0, height: l.screen.y1 - l.screen.y0}}));
+  const palette = new Set(entry.shot.palette);
+  let blended = 0;
+  // The edge rows and columns may meet the page's black half way.
+  for (let y = 2; y < png.height - 2; ++y)
+    for (let x = 2; x < png.width - 2; ++x)
+      if (!palette.has(png.rgb[y * png.width + x])) ++blended;
+  check(blended === 0, `${blended} of ${png.width * png.height} device pixels are not palette colours`);
+  await context.close();
 });
 
 test('mouse: "Programm beenden" ends the program and the page says so', async (env) => {
@@ -211,12 +322,12 @@ test('F12 downloads the visible page as the indexed PNG the window writes', asyn
   await page.context().close();
 });
 
-test('trace: the page\'s "Bahndaten" link downloads the CSV the native program writes', async (env) => {
+test('trace: with &trace the run data go from the start, and the strip\'s "Bahndaten" ends them as the CSV the native --trace writes', async (env) => {
   const dir = lib.runNative('run.txt', ['--no-mouse', '--trace', 'trace.csv']);
   const native = fs.readFileSync(path.join(dir, 'trace.csv'), 'utf8');
   const page = await lib.openPage(env, 'script=run.txt&no-mouse&trace');
   await lib.pageFile(page, 'run.png');
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#trace')]);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', {name: 'Bahndaten', exact: true}).click()]);
   const csv = fs.readFileSync(await download.path(), 'utf8');
   check(csv.startsWith('run,step,T_s,'), `header: ${csv.slice(0, 60)}`);
   const rows = csv.trim().split('\n');
@@ -283,10 +394,10 @@ test('keyboard: umlauts, named keys and Ctrl+N arrive as their code page 437 cod
   // F5 halves the pace and shows it beside the screen; F6 doubles it again.
   await page.keyboard.press('F5');
   await page.waitForTimeout(50);
-  check(await page.textContent('#pace') === 'Tempo 50 Schritte/s (F5/F6)', await page.textContent('#pace'));
+  check(await page.textContent('#pace') === 'Tempo 50 Schritte/s', await page.textContent('#pace'));
   await page.keyboard.press('F6');
   await page.waitForTimeout(50);
-  check(await page.textContent('#pace') === 'Tempo 100 Schritte/s (F5/F6)', await page.textContent('#pace'));
+  check(await page.textContent('#pace') === 'Tempo 100 Schritte/s', await page.textContent('#pace'));
   await page.context().close();
 });
 
@@ -312,13 +423,14 @@ test('topic pace: a topic load brings its own pace, shown beside the screen and 
   // Topic 4 takes 36 steps an orbit at 5 steps/s; an explicit pace holds instead.
   const page = await lib.openPage(env, 'script=run_on.txt&no-mouse');
   await lib.pageFile(page, 'running.png');
-  check(await page.textContent('#pace') === 'Tempo 5 Schritte/s (F5/F6)', await page.textContent('#pace'));
+  check(await page.textContent('#pace') === 'Tempo 5 Schritte/s', await page.textContent('#pace'));
   check((await page.title()).includes('Tempo 5 Schritte/s'), await page.title());
   await page.context().close();
 });
 
 test('lessons: the list offers the ready lessons; a pause shows its text until Weiter or Space', async (env) => {
   const page = await lib.openPage(env, 'lesson=kepler2&no-mouse');
+  await page.waitForFunction(() => document.querySelectorAll('#lesson-list option').length > 1, null, {timeout: 5000});
   const options = await page.$$eval('#lesson-list option', (os) => os.map((o) => o.value).filter(Boolean));
   check(options.length >= 8 && options.includes('kepler2'), `lessons: ${options}`);
   await page.waitForSelector('#lesson-pause:not([hidden])', {timeout: 10000});
@@ -337,7 +449,7 @@ test('lessons: the list offers the ready lessons; a pause shows its text until W
   await page.keyboard.press(' ');
   await page.waitForFunction((t) => document.getElementById('lesson-pause-text').textContent !== t, second, {timeout: 10000});
   check((await page.evaluate(() => Module.umlaufPendingKeys())).length === 0, 'the Space reached the program');
-  check((await page.textContent('#lesson-licence')).includes('MIT'), 'no licence in the footer');
+  check((await page.textContent('#lesson-licence')).includes('MIT'), 'no licence at the end of the page\'s help');
   check(page.errors.length === 0, page.errors.join('; '));
   await page.context().close();
 });
@@ -407,7 +519,7 @@ test('link: the Link button gives an address that replays the session to the sam
   const differ = Object.keys(want).filter((k) => JSON.stringify(want[k]) !== JSON.stringify(got[k]));
   check(differ.length === 0, `state differs in ${differ.slice(0, 8).join(', ')}`);
   // Then the user has the program, at the pace in force (topic 4's own).
-  check(await replay.textContent('#pace') === 'Tempo 5 Schritte/s (F5/F6)', await replay.textContent('#pace'));
+  check(await replay.textContent('#pace') === 'Tempo 5 Schritte/s', await replay.textContent('#pace'));
   check(await replay.textContent('#message') === '', await replay.textContent('#message'));
   check(replay.errors.length === 0, replay.errors.join('; '));
   await replay.context().close();
@@ -438,6 +550,9 @@ test('link: a damaged or foreign fragment gives one line on the page and a norma
     await page.context().close();
   }
 });
+
+require('./page_tests.js').register(test);
+require('./page_tests.js').registerPage(test);
 
 // Last: it stops the server.
 test('offline: after one visit the page starts without the network', async (env) => {
@@ -479,7 +594,9 @@ test('offline: after one visit the page starts without the network', async (env)
 (async () => {
   let passed = 0, failed = 0;
   const env = await lib.start();
-  for (const t of tests) {
+  // UMLAUF_WEB_TESTS=PATTERN runs only the tests whose names match it.
+  const only = process.env.UMLAUF_WEB_TESTS ? new RegExp(process.env.UMLAUF_WEB_TESTS) : null;
+  for (const t of tests.filter((t) => !only || only.test(t.name))) {
     const began = Date.now();
     try {
       await t.fn(env);

@@ -1,0 +1,86 @@
+// The host keys and what they do.
+#include "harness/host_keys.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "harness/screenshot.h"
+#include "harness/session_files.h"
+#include "machine/pace.h"
+
+namespace harness {
+namespace {
+
+// Halving from unlimited starts at a pace a run can still be watched at; doubling past the
+// top gives unlimited again, and unlimited stays as it is.
+constexpr int kSlowedFromUnlimited = 800;
+constexpr int kFastestLimited = 51200;
+
+void slower(HostKeyTarget&) {
+  machine::set_pace(slower_pace(machine::pace()));
+}
+
+void faster(HostKeyTarget&) {
+  const int pace = faster_pace(machine::pace());
+  if (pace != machine::pace()) machine::set_pace(pace);
+}
+
+// The page downloads either file when it closes (it watches the session status).
+void lesson_recording(HostKeyTarget&) {
+  toggle_lesson_recording();
+}
+
+void run_data(HostKeyTarget&) {
+  toggle_run_data();
+}
+
+void fullscreen(HostKeyTarget& target) {
+  target.toggle_fullscreen();
+}
+
+void screenshot(HostKeyTarget& target) {
+  const std::string name = screenshot_name(std::time(nullptr));
+  std::string error;
+  if (!write_user_screenshot(name, error)) {
+    std::cerr << "umlaufkurven: " << error << "\n";
+    return;
+  }
+  target.screenshot_written(name);
+}
+
+constexpr HostKey kHostKeys[] = {
+    {"F5", slower},   {"F6", faster},      {"F8", lesson_recording},
+    {"F9", run_data}, {"F11", fullscreen}, {"F12", screenshot},
+};
+
+}  // namespace
+
+std::span<const HostKey> host_keys() {
+  return kHostKeys;
+}
+
+bool handle_host_key(std::string_view name, HostKeyTarget& target) {
+  for (const HostKey& k : kHostKeys) {
+    if (k.name != name) continue;
+    k.act(target);
+    return true;
+  }
+  return false;
+}
+
+int slower_pace(int polls_per_second) {
+  return polls_per_second == 0 ? kSlowedFromUnlimited : std::max(1, polls_per_second / 2);
+}
+
+int faster_pace(int polls_per_second) {
+  if (polls_per_second <= 0) return polls_per_second;
+  return polls_per_second >= kFastestLimited ? 0 : polls_per_second * 2;
+}
+
+std::string screenshot_name(std::time_t t) {
+  char name[64];
+  std::strftime(name, sizeof name, "umlaufkurven-%Y%m%d-%H%M%S.png", std::localtime(&t));
+  return name;
+}
+
+}  // namespace harness
