@@ -1,6 +1,6 @@
 # What `cmake --install` puts where, and the Debian package `make package` builds from it:
 # the program, the intro's pictures (found from the program's folder), the menu entry with its
-# icon, the manual page and the README.
+# icon, the manual page, the README, the licence and the ready lessons.
 # The manual page, with the project's version, compressed as Debian keeps manual pages.
 configure_file(${PROJECT_SOURCE_DIR}/dist/umlaufkurven.1.in ${PROJECT_BINARY_DIR}/umlaufkurven.1 @ONLY)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/umlaufkurven.1.gz
@@ -18,7 +18,11 @@ install(FILES ${PROJECT_BINARY_DIR}/umlaufkurven.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
 install(FILES ${PROJECT_BINARY_DIR}/umlaufkurven.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/NOTICE
+              ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/dist/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The ready lessons, found by --lesson like the pictures.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/lessons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/umlaufkurven/lessons
+        FILES_MATCHING PATTERN "*.txt")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME umlaufkurven)

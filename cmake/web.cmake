@@ -42,11 +42,20 @@ function(umlauf_web_page)
     list(APPEND preload "SHELL:--preload-file ${UMLAUF_NATIVE_BUILD}/${p}@/${p}")
     list(APPEND picture_paths ${UMLAUF_NATIVE_BUILD}/${p})
   endforeach()
+  # The ready lessons, for ?lesson=NAME and the page's list.
+  file(GLOB lessons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lessons/*.txt)
+  list(APPEND preload "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/lessons@/lessons")
+  list(APPEND picture_paths ${lessons})
   # The page's sleeps and yields are the points where the program's stack is set aside. Only
   # functions that can reach one need the extra code; the standard library, the C library and
   # the harness's reports and parsers never call back into the program's polls.
   set(never_wait "'std::*','__*','*printf*','*scanf*','fwrite','fflush','strto*','StateWriter::*'"
-      "'harness::dump_program_state*','harness::parse_*'")
+      "'harness::dump_program_state*','harness::parse_*'"
+      # The page's calls while the program sleeps (what they reach is inlined into them), and
+      # the file writing of the recording and the trace.
+      "'umlauf_*','harness::toggle_*','fopen','fclose','harness::write_screenshot*'"
+      "'harness::Recorder::write_*','harness::Recorder::close_lesson*','harness::Recorder::end_typing*'"
+      "'harness::Recorder::hand_over_key*','harness::TraceWriter::fail*','harness::TraceWriter::open*'")
   string(REPLACE ";" "," never_wait "${never_wait}")
   target_link_options(umlaufkurven PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
@@ -66,7 +75,7 @@ function(umlauf_web_page)
   # The page, and a service worker whose cache is named after the build's files, so a new
   # build replaces what browsers keep.
   # The page's own files, one a line, as the browser loads them.
-  set(page index.html page_texts.js page.js touch.js)
+  set(page index.html page_texts.js page.js touch.js lesson_panel.js)
   set(page_sources ${page} sw.js.in make_page.cmake)
   list(TRANSFORM page_sources PREPEND ${web}/)
   string(REPLACE ";" "," page "${page}")

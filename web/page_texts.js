@@ -10,7 +10,8 @@ var PageTexts = (function() {
       title: 'Umlaufkurven',
       // The strip's and keypad's buttons by the names page.js knows them by (German), as shown.
       buttons: {'Esc': 'Esc', 'Enter': 'Enter', 'Tempo -': 'Tempo -', 'Tempo +': 'Tempo +',
-                'Vollbild': 'Vollbild', 'Bild': 'Bild', 'Entf': 'Entf', 'OK': 'OK'},
+                'Vollbild': 'Vollbild', 'Bild': 'Bild', 'Entf': 'Entf', 'OK': 'OK',
+                'Aufnahme': 'Aufnahme', 'Bahndaten': 'Bahndaten', 'Link': 'Link', 'Weiter': 'Weiter'},
       stripLabel: 'Tasten',
       keypadLabel: 'Zahlentasten',
       pace: function(pace) { return 'Tempo ' + (pace > 0 ? pace + ' Schritte/s' : 'unbegrenzt'); },
@@ -21,8 +22,26 @@ var PageTexts = (function() {
       close: 'Schließen',
       ended: function(status) { return status === 0 ? 'Programm beendet' : 'Programm beendet (Status ' + status + ')'; },
       restart: 'Neu starten',
-      trace: 'Bahndaten',
-      noTrace: 'Noch keine Bahndaten.',
+      // The lesson tools: their buttons' tips, the list of ready lessons, what is being written,
+      // a pause without a text, the link's field, the licence and the page's title as the
+      // window's.
+      recordTitle: 'Lektion aufnehmen (F8)',
+      runDataTitle: 'Bahndaten schreiben (F9)',
+      linkTitle: 'Link zu dieser Sitzung',
+      continueTitle: 'Weiter nach der Pause (Leertaste)',
+      lessons: 'Lektionen',
+      recording: 'Aufnahme läuft',
+      writingRunData: 'Bahndaten werden geschrieben',
+      pause: 'Pause',
+      link: 'Link',
+      licence: 'Umlaufkurven \u00a9 2026 The Umlaufkurven authors \u00b7 MIT-Lizenz',
+      windowTitle: function(pace, recording, runData, pausing, pauseText) {
+        var t = 'Umlaufkurven - Tempo ' + (pace > 0 ? pace + ' Schritte/s' : 'unbegrenzt') + ' (F5/F6)';
+        if (recording) t += ' - Aufnahme läuft (F8)';
+        if (runData) t += ' - Bahndaten (F9)';
+        if (pausing) t += ' - Pause' + (pauseText ? ': ' + pauseText : '') + ' (Leertaste: weiter)';
+        return t;
+      },
       script: function(name, error) { return 'Skript ' + name + ': ' + error; },
       language: 'Sprache',
       // Shown instead of the program when the page is opened as a file.
@@ -39,7 +58,8 @@ var PageTexts = (function() {
           'und Darstellung ein.</p>' +
           '<h3>Tastatur</h3><p>Pfeiltasten wählen, <b>Enter</b> bestätigt, <b>Esc</b> schließt eine Liste. ' +
           'Zahlen werden direkt getippt. <b>F5</b>/<b>F6</b> ändern das Tempo, <b>F11</b> schaltet ' +
-          'Vollbild, <b>F12</b> speichert ein Bild des Schirms.</p>' +
+          'Vollbild, <b>F12</b> speichert ein Bild des Schirms, <b>F8</b> nimmt eine Lektion auf, <b>F9</b> ' +
+          'schreibt Bahndaten.</p>' +
           '<h3>Maus</h3><p>Zeigen und klicken. Ein Klick oder eine Taste hält einen laufenden Lauf an.</p>' +
           '<h3>Berührung</h3><p>Tippen ist ein Klick an dieser Stelle. Finger auflegen und ziehen bewegt ' +
           'den Zeiger, eine Lupe über dem Finger zeigt, worauf er zeigt; Loslassen klickt dort. Wer ' +
@@ -51,12 +71,17 @@ var PageTexts = (function() {
           'vergrößert nur ganzzahlig, so dass alle Pixel gleich groß sind. Während eine Zahl eingegeben ' +
           'wird, erscheint ein Zahlenfeld: <b>⌫</b> löscht und rückt nach links, <b>Entf</b> löscht an der Stelle, ' +
           '<b>OK</b> übernimmt die Zahl. <b>DE</b> und <b>EN</b> wählen die Sprache; die Seite beginnt ' +
-          'dann neu.</p>',
+          'dann neu.</p>' +
+          '<h3>Lektionen</h3><p><b>Aufnahme</b> (F8) nimmt die Sitzung als Lektion auf und lädt sie beim ' +
+          'Beenden herunter, <b>Bahndaten</b> (F9) ebenso die Bahndaten als CSV-Datei. <b>Link</b> gibt ' +
+          'eine Adresse, die diese Sitzung wiederherstellt. <b>Lektionen</b> startet eine fertige ' +
+          'Lektion; in ihren Pausen geht es mit <b>Weiter</b> (oder Leertaste) weiter.</p>',
     },
     en: {
       title: 'Umlaufkurven',
       buttons: {'Esc': 'Esc', 'Enter': 'Enter', 'Tempo -': 'Pace -', 'Tempo +': 'Pace +',
-                'Vollbild': 'Fullscreen', 'Bild': 'Picture', 'Entf': 'Del', 'OK': 'OK'},
+                'Vollbild': 'Fullscreen', 'Bild': 'Picture', 'Entf': 'Del', 'OK': 'OK',
+                'Aufnahme': 'Record', 'Bahndaten': 'Run data', 'Link': 'Link', 'Weiter': 'Go on'},
       stripLabel: 'Keys',
       keypadLabel: 'Number keys',
       pace: function(pace) { return 'Pace ' + (pace > 0 ? pace + ' steps/s' : 'unlimited'); },
@@ -67,8 +92,23 @@ var PageTexts = (function() {
       close: 'Close',
       ended: function(status) { return status === 0 ? 'Program ended' : 'Program ended (status ' + status + ')'; },
       restart: 'Start again',
-      trace: 'Orbit data',
-      noTrace: 'No orbit data yet.',
+      recordTitle: 'Record a lesson (F8)',
+      runDataTitle: 'Write run data (F9)',
+      linkTitle: 'Link to this session',
+      continueTitle: 'Go on after the pause (Space)',
+      lessons: 'Lessons',
+      recording: 'Recording',
+      writingRunData: 'Writing run data',
+      pause: 'Pause',
+      link: 'Link',
+      licence: 'Umlaufkurven \u00a9 2026 The Umlaufkurven authors \u00b7 MIT licence',
+      windowTitle: function(pace, recording, runData, pausing, pauseText) {
+        var t = 'Umlaufkurven - Pace ' + (pace > 0 ? pace + ' steps/s' : 'unlimited') + ' (F5/F6)';
+        if (recording) t += ' - recording (F8)';
+        if (runData) t += ' - run data (F9)';
+        if (pausing) t += ' - Pause' + (pauseText ? ': ' + pauseText : '') + ' (Space: go on)';
+        return t;
+      },
       script: function(name, error) { return 'Script ' + name + ': ' + error; },
       language: 'Language',
       served: '<h1>Umlaufkurven must come from a web server</h1>' +
@@ -84,7 +124,8 @@ var PageTexts = (function() {
           'display.</p>' +
           '<h3>Keyboard</h3><p>The arrow keys choose, <b>Enter</b> confirms, <b>Esc</b> closes a list. ' +
           'Numbers are typed straight in. <b>F5</b>/<b>F6</b> change the pace, <b>F11</b> switches to ' +
-          'fullscreen, <b>F12</b> saves a picture of the screen.</p>' +
+          'fullscreen, <b>F12</b> saves a picture of the screen, <b>F8</b> records a lesson, <b>F9</b> ' +
+          'writes run data.</p>' +
           '<h3>Mouse</h3><p>Point and click. A click or a key stops a run that is going.</p>' +
           '<h3>Touch</h3><p>A tap is a click at that place. Put a finger down and drag to move the ' +
           'pointer; a magnifier above the finger shows what it points at; lifting the finger clicks ' +
@@ -96,7 +137,11 @@ var PageTexts = (function() {
           'enlarges by whole factors only, so that all pixels are the same size. While a number is ' +
           'typed, a keypad shows: <b>⌫</b> deletes and moves left, <b>Del</b> deletes in place, ' +
           '<b>OK</b> takes the number. <b>DE</b> and <b>EN</b> choose the language; the page then ' +
-          'starts again.</p>',
+          'starts again.</p>' +
+          '<h3>Lessons</h3><p><b>Record</b> (F8) records the session as a lesson and downloads it when ' +
+          'it stops, <b>Run data</b> (F9) likewise the run data as a CSV file. <b>Link</b> gives an ' +
+          'address that brings this session back. <b>Lessons</b> starts a ready lesson; in its pauses ' +
+          '<b>Go on</b> (or Space) goes on.</p>',
     },
   };
   var STORE = 'umlaufkurven-lang';
@@ -121,7 +166,26 @@ var PageTexts = (function() {
     location.replace(url.toString());
   }
 
+  // The program's own messages to the page (a link it cannot take) are German; in another
+  // language the known sentences are put into it, anything else is shown as it came.
+  var MESSAGES = {
+    en: [
+      ['Das Programm startet ohne ihn.', 'The program starts without it.'],
+      ['Der Link enthält keine gültige Sitzung', 'The link holds no valid session'],
+      ['Der Link enthält keine Sitzung.', 'The link holds no session.'],
+      ['Dieser Link stammt nicht von Umlaufkurven.', 'This link does not come from Umlaufkurven.'],
+      ['Der Link ist beschädigt.', 'The link is damaged.'],
+      ['Dieser Link stammt aus einer neueren Fassung von Umlaufkurven.',
+       'This link comes from a newer version of Umlaufkurven.'],
+      ['Die Sitzung im Link ist größer als 16 MB.', 'The session in the link is larger than 16 MB.'],
+    ],
+  };
+  function message(text) {
+    (MESSAGES[lang] || []).forEach(function(pair) { text = text.split(pair[0]).join(pair[1]); });
+    return text;
+  }
+
   document.documentElement.lang = lang;
-  return {lang: lang, languages: Object.keys(TEXTS), texts: TEXTS[lang], choose: choose};
+  return {lang: lang, languages: Object.keys(TEXTS), texts: TEXTS[lang], choose: choose, message: message};
 })();
 var PAGE_TEXTS = PageTexts.texts;

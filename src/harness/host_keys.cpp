@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "harness/screenshot.h"
+#include "harness/session_files.h"
 #include "machine/pace.h"
 
 namespace harness {
@@ -24,6 +25,15 @@ void faster(HostKeyTarget&) {
   if (pace != machine::pace()) machine::set_pace(pace);
 }
 
+// The page downloads either file when it closes (it watches the session status).
+void lesson_recording(HostKeyTarget&) {
+  toggle_lesson_recording();
+}
+
+void run_data(HostKeyTarget&) {
+  toggle_run_data();
+}
+
 void fullscreen(HostKeyTarget& target) {
   target.toggle_fullscreen();
 }
@@ -39,10 +49,8 @@ void screenshot(HostKeyTarget& target) {
 }
 
 constexpr HostKey kHostKeys[] = {
-    {"F5", slower},
-    {"F6", faster},
-    {"F11", fullscreen},
-    {"F12", screenshot},
+    {"F5", slower},   {"F6", faster},      {"F8", lesson_recording},
+    {"F9", run_data}, {"F11", fullscreen}, {"F12", screenshot},
 };
 
 }  // namespace

@@ -13,11 +13,16 @@ std::unique_ptr<machine::Backend> host_stack(std::unique_ptr<machine::Backend> b
   const bool end_when_done = script_ends_program(*backend);
   std::unique_ptr<machine::Backend> host =
       std::make_unique<ScriptRunner>(std::move(backend), std::move(script), end_when_done);
-  if (!options.record_path.empty())
+  // Where someone can take over, the session's input is always kept, so that F8 can replay it
+  // from the start; with nobody to press F8, only --record asks for it.
+  if (!end_when_done || !options.record_path.empty())
     host = std::make_unique<Recorder>(std::move(host), options.record_path);
   if (!options.trace_path.empty())
     host = std::make_unique<TraceWriter>(std::move(host), options.trace_path);
-  return host;
+  // F9's run data follows every run from the start, writing only while it is on.
+  auto run_data = std::make_unique<TraceWriter>(std::move(host), "");
+  run_data->serve_session();
+  return run_data;
 }
 
 }  // namespace harness

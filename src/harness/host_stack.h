@@ -10,9 +10,9 @@
 
 namespace harness {
 
-// The script runner around `backend`, then the recorder (--record) and the trace (--trace).
-// The recorder sees what the script and the user do; the trace looks before anyone may end the
-// program at a poll.
+// The script runner around `backend`, then the recorder (always: the session's input, and
+// --record's file), the trace (--trace) and the run data of F9. The recorder sees what the
+// script and the user do; the traces look before anyone may end the program at a poll.
 std::unique_ptr<machine::Backend> host_stack(std::unique_ptr<machine::Backend> backend,
                                              std::vector<ScriptCommand> script,
                                              const Options& options);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "harness/lesson_files.h"
 #include "texts/language.h"
 
 #ifndef UMLAUF_VERSION
@@ -27,22 +28,27 @@ const char* kUsageStart =
 const char* kUsageRest =
     "\n"
     "  --script FILE      feed the input script FILE to the program\n"
+    "  --lesson NAME      replay the ready lesson NAME (lessons/NAME.txt); Space or\n"
+    "                     Enter goes on after each of its pauses\n"
     "  --trace FILE       write every step of every run to FILE as CSV\n"
     "  --record FILE      write what the user does as a script to FILE; --script FILE\n"
     "                     replays it (with the same --no-mouse setting)\n"
     "  --no-mouse         run as if no mouse were installed\n"
     "  --scale N          window pixels per screen pixel (1..8, default 2)\n"
-    "  --speed N          most run steps and animation frames per second (default 100,\n"
-    "                     0 = unlimited); F5 halves and F6 doubles it while running\n"
+    "  --speed N          most run steps and animation frames per second, 0 = unlimited,\n"
+    "                     for the whole session (default: each topic's own pace);\n"
+    "                     F5 halves and F6 doubles it while running\n"
     "  --lang LANG        the language of the program's texts: de (German, the default)\n"
     "                     or en (English)\n"
     "  --help             show this text and exit\n"
     "  --version          show the version and exit\n"
     "\n"
     "Keys of the program: cursor keys, Enter, Esc, Space, Home, End, PgUp, PgDn, Del,\n"
-    "Backspace and the mouse. In the window: F5 halves and F6 doubles the pace, F11\n"
-    "toggles fullscreen, F12 writes a screenshot umlaufkurven-YYYYMMDD-HHMMSS.png to the\n"
-    "current folder. See umlaufkurven(1) for the script format.\n";
+    "Backspace and the mouse. In the window: F5 halves and F6 doubles the pace, F8\n"
+    "starts and stops recording a lesson (umlaufkurven-lektion-YYYYMMDD-HHMMSS.txt),\n"
+    "F9 starts and stops run data (umlaufkurven-bahndaten-YYYYMMDD-HHMMSS.csv), F11\n"
+    "toggles fullscreen, F12 writes a screenshot umlaufkurven-YYYYMMDD-HHMMSS.png; all\n"
+    "to the current folder. See umlaufkurven(1) for the script format.\n";
 
 // Digits only: no blank, no sign, nothing after them.
 bool parse_int(const char* s, int lo, int hi, int& value) {
@@ -133,6 +139,14 @@ int parse_arguments(int argc, char** argv, Options& o, std::span<const std::stri
         return 2;
       }
       o.script_path = v;
+    } else if (a == "--lesson") {
+      const char* v = value("--lesson");
+      if (!v) return 2;
+      o.script_path = lesson_path(v);
+      if (o.script_path.empty()) {
+        std::cerr << "umlaufkurven: no lesson '" << v << "' in lessons/ (see --help)\n";
+        return 2;
+      }
     } else if (a == "--trace" || a == "--record") {
       const char* v = value(a.c_str());
       if (!v) return 2;
@@ -152,6 +166,7 @@ int parse_arguments(int argc, char** argv, Options& o, std::span<const std::stri
                   << "' (0..1000000, 0 = unlimited)\n";
         return 2;
       }
+      o.speed_given = true;
     } else if (a == "--lang") {
       const char* v = value("--lang");
       if (!v) return 2;

@@ -89,6 +89,10 @@ std::vector<std::uint8_t> script_key_bytes(const std::string& name) {
   return {static_cast<std::uint8_t>(b)};
 }
 
+const std::string& pause_text(const ScriptCommand& pause, std::string_view lang) {
+  return lang == "en" && !pause.text_en.empty() ? pause.text_en : pause.text;
+}
+
 bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
                   std::string& error) {
   if (text.size() > kMostScriptBytes) {
@@ -98,6 +102,7 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
   std::istringstream in(text);
   std::string raw;
   int line_no = 0;
+  int previous_line = 0;  // the last line that held a command
   auto fail = [&](const std::string& what) {
     error = "line " + std::to_string(line_no) + ": " + what;
     return false;
@@ -107,6 +112,8 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     const std::string line = trim(raw);
     if (line.empty() || line[0] == '#') continue;
+    const int last_line = previous_line;
+    previous_line = line_no;
     const auto space = line.find_first_of(" \t");
     const std::string word = line.substr(0, space);
     const std::string rest = space == std::string::npos ? "" : trim(line.substr(space + 1));
@@ -165,6 +172,22 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
       if (rest.empty()) return fail(word + " needs a file name");
       c.kind = word == "shot" ? ScriptCommand::kShot : ScriptCommand::kState;
       c.file = rest;
+      commands.push_back(c);
+    } else if (word == "pause") {
+      c.kind = ScriptCommand::kPause;
+      c.text = rest;
+      commands.push_back(c);
+    } else if (word == "pause@en") {
+      // The English text belongs to the pause on the line just before.
+      if (commands.empty() || commands.back().kind != ScriptCommand::kPause ||
+          commands.back().line != last_line || !commands.back().text_en.empty())
+        return fail("pause@en must follow a pause line");
+      if (rest.empty()) return fail("pause@en needs text");
+      commands.back().text_en = rest;
+    } else if (word == "speed") {
+      if (a.size() != 1 || !parse_long(a[0], c.count) || c.count < 0 || c.count > 1000000)
+        return fail("speed needs a pace of 0..1000000 (0 = unlimited)");
+      c.kind = ScriptCommand::kSpeed;
       commands.push_back(c);
     } else if (word == "quit") {
       if (!a.empty()) return fail("quit takes no argument");

@@ -4,12 +4,26 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace harness {
 
 struct ScriptCommand {
-  enum Kind { kKey, kMouse, kClick, kPress, kRelease, kPolls, kShot, kState, kQuit, kType };
+  enum Kind {
+    kKey,
+    kMouse,
+    kClick,
+    kPress,
+    kRelease,
+    kPolls,
+    kShot,
+    kState,
+    kQuit,
+    kType,
+    kPause,
+    kSpeed
+  };
   Kind kind = kKey;
   int line = 0;  // line number in the file, for messages
   // kKey: the bytes READKEY delivers (0 and a scan code for special keys); kType: one byte
@@ -17,9 +31,15 @@ struct ScriptCommand {
   std::vector<std::uint8_t> keys;
   int x = 0, y = 0;          // kMouse
   std::uint16_t button = 1;  // kClick, kPress, kRelease
-  long count = 0;            // kPolls
+  long count = 0;            // kPolls; kSpeed: the pace
   std::string file;          // kShot, kState
+  std::string text;          // kPause: what the pause shows (UTF-8), German
+  std::string text_en;       // kPause: the same in English (a `pause@en` line), may be empty
 };
+
+// The text a pause shows in language `lang` ("de", "en"): the English one where the lesson
+// has it, otherwise the German one.
+const std::string& pause_text(const ScriptCommand& pause, std::string_view lang);
 
 // The most bytes a script may hold; a longer one is refused before it is parsed.
 constexpr std::size_t kMostScriptBytes = std::size_t{16} << 20;

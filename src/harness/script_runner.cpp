@@ -7,13 +7,21 @@
 #include <iostream>
 
 #include "harness/screenshot.h"
+#include "harness/session_status.h"
 #include "harness/state_dump.h"
 #include "harness/state_writer.h"
+#include "machine/console.h"
 #include "machine/input.h"
 #include "machine/mouse_driver.h"
+#include "machine/pace.h"
+#include "machine/poll.h"
+#include "texts/language.h"
 
 namespace harness {
 namespace {
+
+// A pause looks for the user's key this often.
+constexpr int kPauseWaitMs = 50;
 
 void run_shot(const ScriptCommand& c) {
   std::string error;
@@ -40,8 +48,13 @@ ScriptRunner::ScriptRunner(std::unique_ptr<machine::Backend> inner,
 
 bool ScriptRunner::poll(machine::PollKind kind, int wait_ms) {
   advance(kind);
-  // Keys the script just queued are the program's to read, not a reason to wait.
-  const bool hold = inner_->poll(kind, input.keys.empty() ? wait_ms : 0);
+  if (session_status.racing && !replaying()) {
+    session_status.racing = false;
+    machine::set_pace_unlimited(false);
+  }
+  // Keys the script just queued are the program's to read, not a reason to wait; and while
+  // commands are left nobody is to be waited for: a recorded idle wait takes no time.
+  const bool hold = inner_->poll(kind, input.keys.empty() && !replaying() ? wait_ms : 0);
   if (holding()) {
     if (kind == machine::PollKind::kKeyCheck) --polls_left_;
     return true;
@@ -52,6 +65,37 @@ bool ScriptRunner::poll(machine::PollKind kind, int wait_ms) {
 bool ScriptRunner::holding() const {
   return next_ < script_.size() && started_ && script_[next_].kind == ScriptCommand::kPolls &&
          polls_left_ > 0;
+}
+
+void ScriptRunner::sleep_ms(int ms) {
+  const bool unlimited = machine::pace() == 0 || machine::pace_unlimited();
+  if (replaying() && unlimited && !machine::inside_paced_poll()) return;
+  inner_->sleep_ms(ms);
+}
+
+// The lesson stops here until the user presses Space or Enter (or the page's button): the
+// program is held inside this poll, the screen stays as it is, and nothing the user does
+// meanwhile reaches the program, so the rest of the lesson meets the input it was made for.
+void ScriptRunner::pause(const ScriptCommand& c, machine::PollKind kind) {
+  session_status.pause_text = pause_text(c, language_code());
+  session_status.pausing = true;
+  session_status.continue_asked = false;
+  show_session_status();
+  const InputState program = input;
+  const int driver_x = mouse_driver.x, driver_y = mouse_driver.y;
+  bool go_on = false;
+  while (!go_on && !session_status.continue_asked) {
+    machine::present_if_due(true);
+    inner_->poll(kind, kPauseWaitMs);
+    for (std::size_t i = program.keys.size(); i < input.keys.size(); ++i)
+      go_on = go_on || input.keys[i] == key::kSpace || input.keys[i] == key::kEnter;
+    input = program;
+    mouse_driver.x = driver_x;
+    mouse_driver.y = driver_y;
+  }
+  session_status.pausing = false;
+  session_status.continue_asked = false;
+  show_session_status();
 }
 
 void ScriptRunner::release_click() {
@@ -160,6 +204,15 @@ void ScriptRunner::advance(machine::PollKind kind) {
       case ScriptCommand::kState:
         run_state(c);
         finish_command();
+        continue;
+      case ScriptCommand::kSpeed:
+        machine::hold_pace(static_cast<int>(c.count));
+        finish_command();
+        continue;
+      case ScriptCommand::kPause:
+        // With nobody to wait for, a pause passes at once.
+        finish_command();
+        if (!end_when_done_) pause(script_[next_ - 1], kind);
         continue;
       case ScriptCommand::kQuit:
         throw machine::ExitRequest{0};

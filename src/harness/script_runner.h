@@ -19,8 +19,14 @@ class ScriptRunner final : public HostLayer {
                bool end_when_done);
 
   bool poll(machine::PollKind kind, int wait_ms) override;
+  // While commands are left, a delay outside a run takes no time when the pace is unlimited.
+  void sleep_ms(int ms) override;
+
+  // True while commands are left: the replay feeds input and does not wait for the user.
+  bool replaying() const { return next_ < script_.size(); }
 
  private:
+  void pause(const ScriptCommand& c, machine::PollKind kind);
   void advance(machine::PollKind kind);
   void finish_command();
   void release_click();

@@ -6,11 +6,13 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 
 #include "core/sim_state.h"
+#include "harness/session_files.h"
 #include "shell/shell_state.h"
 
 namespace harness {
@@ -36,24 +38,36 @@ void append_integer(std::string& out, unsigned long long value) {
 
 std::string trace_header() {
   return "run,step,T_s,X_m,Y_m,Z_m,VX_m/s,VY_m/s,VZ_m/s,R_m,V_m/s,DT_s,EKIN_J/kg,EPOT_J/kg,"
-         "EGES_J/kg,topic,step_kind";
+         "EGES_J/kg,topic,step_kind,L_m^2/s";
 }
 
-std::string trace_row(unsigned long long run, unsigned long long step) {
+TraceValues trace_values_now() {
+  return {sim.T, sim.X,  sim.Y,    sim.Z,    sim.VX,   sim.VY, sim.VZ,        sim.R,
+          sim.V, sim.DT, sim.EKIN, sim.EPOT, sim.EGES, sim.NR, sim.SCHRITTART};
+}
+
+std::string trace_row(unsigned long long run, unsigned long long step, const TraceValues& s) {
   std::string row;
   append_integer(row, run);
   row += ',';
   append_integer(row, step);
-  for (double v : {sim.T, sim.X, sim.Y, sim.Z, sim.VX, sim.VY, sim.VZ, sim.R, sim.V, sim.DT,
-                   sim.EKIN, sim.EPOT, sim.EGES}) {
+  for (double v : {s.t, s.x, s.y, s.z, s.vx, s.vy, s.vz, s.r, s.v, s.dt, s.ekin, s.epot, s.eges}) {
     row += ',';
     append_number(row, v);
   }
   row += ',';
-  append_integer(row, static_cast<unsigned long long>(sim.NR));
+  append_integer(row, static_cast<unsigned long long>(s.topic));
   row += ',';
-  append_integer(row, static_cast<unsigned long long>(sim.SCHRITTART));
+  append_integer(row, static_cast<unsigned long long>(s.step_kind));
+  const double lx = s.y * s.vz - s.z * s.vy, ly = s.z * s.vx - s.x * s.vz,
+               lz = s.x * s.vy - s.y * s.vx;
+  row += ',';
+  append_number(row, std::sqrt(lx * lx + ly * ly + lz * lz));
   return row;
+}
+
+std::string trace_row(unsigned long long run, unsigned long long step) {
+  return trace_row(run, step, trace_values_now());
 }
 
 TraceWriter::TraceWriter(std::unique_ptr<machine::Backend> inner, const std::string& path)
@@ -63,28 +77,61 @@ TraceWriter::TraceWriter(std::unique_ptr<machine::Backend> inner, const std::str
       steps_at_key_check_(shell.steps_made),
       paths_seen_(shell.paths_started),
       last_flush_(std::chrono::steady_clock::now()) {
+  if (!path.empty()) open(path);
+}
+
+TraceWriter::~TraceWriter() {
+  if (serves_session_ && session_files.run_data == this) session_files.run_data = nullptr;
+  close();
+}
+
+void TraceWriter::serve_session() {
+  serves_session_ = true;
+  session_files.run_data = this;
+}
+
+bool TraceWriter::open(const std::string& path) {
+  path_ = path;
   file_ = std::fopen(path.c_str(), "wb");
   if (!file_) {
     fail("cannot open");
-    return;
+    return false;
   }
   // Rows come by the thousand a second in a fast run: fewer, larger writes.
   buffer_.resize(1 << 16);
   std::setvbuf(file_, buffer_.data(), _IOFBF, buffer_.size());
   write(trace_header());
+  return file_ != nullptr;
 }
 
-TraceWriter::~TraceWriter() {
+void TraceWriter::close() {
   if (!file_) return;
   flush();
   if (file_ && std::fclose(file_) != 0) {
     file_ = nullptr;
     fail("cannot write");
   }
+  file_ = nullptr;
+}
+
+bool TraceWriter::start_file(const std::string& path) {
+  close();
+  run_ = 0;
+  return open(path);
+}
+
+void TraceWriter::stop_file() {
+  close();
 }
 
 bool TraceWriter::poll(machine::PollKind kind, int wait_ms) {
   if (shell.steps_made != steps_seen_) take_step();
+  // Until a new path makes its first step, the state at each poll is the one that step starts
+  // from; the last poll before it is the run loop's own.
+  if (shell.paths_started != paths_seen_ || run_ == 0) {
+    start_ = trace_values_now();
+    start_path_ = shell.paths_started;
+  }
   // The run loop checks the keyboard once per step: a key check without a new step since the
   // last one, or a wait for a key, means the run has ended (or waits for the user), a good
   // moment to hand the rows to the file.
@@ -98,9 +145,12 @@ bool TraceWriter::poll(machine::PollKind kind, int wait_ms) {
 void TraceWriter::take_step() {
   steps_seen_ = shell.steps_made;
   if (run_ == 0 || shell.paths_started != paths_seen_) {
+    // A run begun before the file (F9 during a run) has no start row of its own in it.
+    const bool new_path = shell.paths_started != paths_seen_;
     paths_seen_ = shell.paths_started;
     ++run_;
     step_ = 0;
+    if (new_path && start_path_ == paths_seen_) write(trace_row(run_, 0, start_));
   }
   ++step_;
   write(trace_row(run_, step_));

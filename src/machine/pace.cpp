@@ -11,17 +11,27 @@ namespace {
 
 struct PaceState {
   int pace = 100;
+  bool held = false;
+  bool unlimited = false;
   unsigned long long next_paced_ms = 0;
   int paced_depth = 0;
 };
 PaceState pace_state;
+
+void change(int polls_per_second) {
+  pace_state.pace = polls_per_second < 0 ? 0 : polls_per_second;
+  if (Backend* b = backend()) {
+    pace_state.next_paced_ms = b->now_ms();
+    b->pace_changed(pace_state.pace);
+  }
+}
 
 }  // namespace
 
 PacedPoll::PacedPoll() {
   ++pace_state.paced_depth;
   Backend* b = backend();
-  if (!b || pace_state.pace <= 0) return;
+  if (!b || pace_state.pace <= 0 || pace_state.unlimited) return;
   const unsigned long long slot_ms = 1000 / static_cast<unsigned long long>(pace_state.pace);
   const unsigned long long now = b->now_ms();
   if (pace_state.next_paced_ms > now) b->sleep_ms(static_cast<int>(pace_state.next_paced_ms - now));
@@ -42,8 +52,29 @@ int pace() {
 }
 
 void set_pace(int polls_per_second) {
-  pace_state.pace = polls_per_second < 0 ? 0 : polls_per_second;
-  if (backend()) backend()->pace_changed(pace_state.pace);
+  change(polls_per_second);
+}
+
+void hold_pace(int polls_per_second) {
+  pace_state.held = true;
+  change(polls_per_second);
+}
+
+bool pace_held() {
+  return pace_state.held;
+}
+
+void set_topic_pace(int polls_per_second) {
+  if (!pace_state.held && polls_per_second != pace_state.pace) change(polls_per_second);
+}
+
+void set_pace_unlimited(bool unlimited) {
+  pace_state.unlimited = unlimited;
+  if (Backend* b = backend()) pace_state.next_paced_ms = b->now_ms();
+}
+
+bool pace_unlimited() {
+  return pace_state.unlimited;
 }
 
 void restart_pace(int polls_per_second) {

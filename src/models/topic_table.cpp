@@ -15,12 +15,15 @@ constexpr bool rows_complete() {
     if (t.hilfe == Page::Allgemein || t.hilfe == Page::Rechentechnik ||
         t.hilfe == Page::Information)
       return false;
+    if (t.tempo <= 0) return false;  // a run that could be watched, not unlimited
     for (const Thema& u : kThementabelle)
       if (&u != &t && (u.liste == t.liste || u.hilfe == t.hilfe)) return false;
   }
   return true;
 }
-static_assert(rows_complete(), "every topic has a name, a list text and a topic page of its own");
+static_assert(
+    rows_complete(),
+    "every topic has a name, a list text and a topic page of its own, and a limited pace");
 
 // The second mass the scene draws is the one that pulls in the force law.
 constexpr bool masses_agree() {

@@ -1,6 +1,6 @@
 // The window backend: an integer-scaled, resizable SDL2 window showing the visible page with
 // the pointer, the keyboard in the two-call form, the mouse, a square-wave speaker and the
-// platform's own keys (F5/F6 pace, F11 fullscreen, F12 screenshot).
+// platform's own keys (F5/F6 pace, F8/F9 lesson and run data, F11 fullscreen, F12 screenshot).
 #include "platform/sdl_window.h"
 
 #include <SDL.h>
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "harness/host_keys.h"
+#include "harness/session_status.h"
 #include "machine/console.h"
 #include "machine/cp437.h"
 #include "machine/input.h"
@@ -23,17 +24,9 @@
 #include "machine/pace.h"
 #include "machine/raster.h"
 #include "platform/sdl_window_frame.h"
-#include "texts/language.h"
 
 namespace platform {
 namespace {
-
-// A catalogue text for the window's title, in UTF-8 and without the blanks that pad it.
-std::string shown(Tx id) {
-  std::string text = cp437::to_utf8(tx(id));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 std::atomic<int> g_tone_hz{0};
 
@@ -200,11 +193,7 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   }
 
   void pace_changed(int polls_per_second) override {
-    const std::string pace = polls_per_second > 0 ? std::to_string(polls_per_second) + " " +
-                                                        shown(Tx::WindowStepsPerSecond)
-                                                  : shown(Tx::WindowUnlimited);
-    SDL_SetWindowTitle(
-        window_, ("Umlaufkurven - " + shown(Tx::WindowPace) + " " + pace + " (F5/F6)").c_str());
+    SDL_SetWindowTitle(window_, harness::window_title(polls_per_second).c_str());
     pump_due_ = true;
   }
 

@@ -1,7 +1,7 @@
 // The browser backend: the visible page with the pointer on the page's canvas, the keyboard and
 // the pointer (mouse, pen or touch) from the page's events, a square-wave speaker through
-// WebAudio and the page's own keys (F5/F6 pace, F12 screenshot; F11 is the page's alone), and
-// touch taps that mean a click or Esc by where the pointer may go. The
+// WebAudio and the page's own keys (F5/F6 pace, F8/F9 lesson and run data, F12 screenshot; F11 is
+// the page's alone), and touch taps that mean a click or Esc by where the pointer may go. The
 // program's loops block, so the polls and delays hand the browser its turn (ASYNCIFY): a delay
 // sleeps, an idle poll sleeps until input arrives, and a busy program yields about once a
 // frame, showing the screen just before.

@@ -7,6 +7,7 @@
 #include "harness/host_stack.h"
 #include "harness/options.h"
 #include "machine/host.h"
+#include "machine/pace.h"
 #include "platform/backends.h"
 #include "shell/program.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   machine::set_mouse_present(!options.no_mouse);
   auto host = harness::host_stack(std::move(backend), std::move(script), options);
   machine::start(std::move(host), options.speed, !options.no_mouse);
+  if (options.speed_given) machine::hold_pace(options.speed);
   int status = 0;
   try {
     status = PROGRAMM();

@@ -9,18 +9,25 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <typeinfo>
 #include <utility>
 
+#include "harness/host_stack.h"
+#include "harness/link_codec.h"
 #include "harness/options.h"
-#include "harness/script_runner.h"
+#include "harness/recorder.h"
+#include "harness/session_files.h"
+#include "harness/session_status.h"
 #include "harness/state_dump.h"
 #include "harness/state_writer.h"
-#include "harness/trace_writer.h"
 #include "machine/host.h"
 #include "machine/input.h"
+#include "machine/pace.h"
 #include "machine/raster.h"
 #include "platform/backends.h"
 #include "shell/program.h"
@@ -63,8 +70,84 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_pending_keys() {
   static std::string text;
   text.clear();
   for (const std::uint8_t b : input.keys) text += std::to_string(b) + " ";
+  // Those the session's recording holds until the program may be handed them come after.
+  if (harness::session_files.recorder)
+    for (const std::uint8_t b : harness::session_files.recorder->pending_keys())
+      text += std::to_string(b) + " ";
   return text.c_str();
 }
+
+// What the page shows beside the screen, as JSON: the pace, a lesson's pause and its text, the
+// lesson recording (F8) and run data (F9) being written, and the last file either closed
+// (the page downloads it).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_session_status() {
+  static std::string json;
+  const harness::SessionStatus& s = harness::session_status;
+  // The texts are UTF-8 (a lesson's pause) or plain file names.
+  auto quoted = [](const std::string& text) {
+    std::string q = "\"";
+    for (char c : text) {
+      if (c == '"' || c == '\\') q += '\\';
+      if (static_cast<unsigned char>(c) >= 0x20) q += c;
+    }
+    return q + "\"";
+  };
+  json = "{\"pace\": " + std::to_string(machine::pace()) +
+         ", \"pausing\": " + (s.pausing ? "true" : "false") +
+         ", \"pause\": " + quoted(s.pause_text) + ", \"lesson\": " + quoted(s.lesson_file) +
+         ", \"runData\": " + quoted(s.run_data_file) +
+         ", \"finished\": " + std::to_string(s.finished) +
+         ", \"finishedFile\": " + quoted(s.finished_file) + "}";
+  return json.c_str();
+}
+
+// The page's buttons: Aufnahme (F8), Bahndaten (F9) and Weiter (the end of a pause).
+extern "C" EMSCRIPTEN_KEEPALIVE void umlauf_toggle_recording() {
+  harness::toggle_lesson_recording();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void umlauf_toggle_run_data() {
+  harness::toggle_run_data();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void umlauf_continue() {
+  harness::session_status.continue_asked = true;
+}
+
+// The session so far as the fragment of an address that replays it from a fresh start.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_session_link() {
+  static std::string link;
+  link = harness::encode_session_link(
+      harness::session_files.recorder ? harness::session_files.recorder->session_script() : "");
+  return link.c_str();
+}
+
+namespace {
+
+// The session of a link the page was opened with (the page leaves its fragment in this file).
+// Only a whole, valid session is taken; anything else is said in one line, and the program
+// starts as it would without it.
+bool take_link(std::vector<harness::ScriptCommand>& script) {
+  const char* kFile = "/session-link.txt";
+  std::ifstream in(kFile, std::ios::binary);
+  if (!in) return false;
+  const std::string fragment{std::istreambuf_iterator<char>(in), {}};
+  in.close();
+  std::remove(kFile);
+  const harness::LinkDecodeResult link = harness::decode_session_link(fragment);
+  std::vector<harness::ScriptCommand> commands;
+  std::string error = link.error;
+  if (link.ok && !harness::parse_script(link.script, commands, error))
+    error = "Der Link enthält keine gültige Sitzung (" + error + ").";
+  else if (link.ok)
+    error.clear();
+  if (!error.empty()) {
+    std::cerr << "Link: " << error << " Das Programm startet ohne ihn.\n";
+    return false;
+  }
+  script = std::move(commands);
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   harness::Options options;
@@ -72,6 +155,7 @@ int main(int argc, char** argv) {
   if (early >= 0) end_program(early);
   std::vector<harness::ScriptCommand> script;
   if (!harness::load_script(options, script)) end_program(2);
+  const bool from_link = take_link(script);
   std::string error;
   auto backend = platform::open_backend(
       options.backend.empty() ? platform::default_backend() : options.backend, {options.scale},
@@ -80,13 +164,16 @@ int main(int argc, char** argv) {
     std::cerr << "umlaufkurven: " << error << "\n";
     end_program(1);
   }
-  // The page records no lessons (the recorder would take a tenth of its size); the trace it
-  // writes, and the "Bahndaten" link downloads it from the in-memory file system.
-  const bool end_when_done = harness::script_ends_program(*backend);
-  std::unique_ptr<machine::Backend> host =
-      std::make_unique<harness::ScriptRunner>(std::move(backend), std::move(script), end_when_done);
-  if (!options.trace_path.empty())
-    host = std::make_unique<harness::TraceWriter>(std::move(host), options.trace_path);
+  // The page keeps the session's input (F8 and the link replay it) and follows every run for
+  // F9; the files land in the in-memory file system, and the page downloads them. The page's
+  // trace is F9's run data from the start, so its one button "Bahndaten" ends and downloads it.
+  const bool run_data_from_start = !options.trace_path.empty();
+  options.trace_path.clear();
+  auto host = harness::host_stack(std::move(backend), std::move(script), options);
   machine::start(std::move(host), options.speed, !options.no_mouse);
+  if (run_data_from_start) harness::toggle_run_data();
+  if (options.speed_given) machine::hold_pace(options.speed);
+  // A link replays as fast as the machine allows; then the user has the pace in force.
+  if (from_link) harness::race_through_script();
   end_program(PROGRAMM());
 }

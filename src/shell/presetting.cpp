@@ -4,8 +4,10 @@
 #include "core/sim_state.h"
 #include "dialogs/dialog_state.h"
 #include "help/help_state.h"
+#include "machine/pace.h"
 #include "models/presets.h"
 #include "models/topic_lists.h"
+#include "models/topic_table.h"
 #include "present/display_presets.h"
 #include "present/scene.h"
 #include "shell/shell_state.h"
@@ -23,6 +25,8 @@ void STARTPARAMETER() {
 void VORBELEGUNG() {
   if (!THEMENVORGABE(sim.NR)) return;
   ++shell.paths_started;
+  // Each topic comes with a pace at which its orbit can be watched.
+  machine::set_topic_pace(THEMENTEMPO(sim.NR));
   LAUFVORBELEGUNG();
   ANSICHTSVORBELEGUNG();
   NEUWELT();

@@ -245,6 +245,10 @@ void fill_texts(TextCatalogue& t) {
   t[Tx::WindowPace] = "Tempo"_cp;
   t[Tx::WindowStepsPerSecond] = "Schritte/s"_cp;
   t[Tx::WindowUnlimited] = "unbegrenzt"_cp;
+  t[Tx::WindowRecording] = " - Aufnahme läuft (F8)"_cp;
+  t[Tx::WindowRunData] = " - Bahndaten (F9)"_cp;
+  t[Tx::WindowPause] = " - Pause"_cp;
+  t[Tx::WindowPauseGoOn] = " (Leertaste: weiter)"_cp;
 }
 
 void fill_pages(TextCatalogue& p) {

@@ -245,6 +245,10 @@ void fill_texts(TextCatalogue& t) {
   t[Tx::WindowPace] = "Pace "_cp;
   t[Tx::WindowStepsPerSecond] = "steps/s   "_cp;
   t[Tx::WindowUnlimited] = "unlimited "_cp;
+  t[Tx::WindowRecording] = " - recording (F8)     "_cp;
+  t[Tx::WindowRunData] = " - run data (F9) "_cp;
+  t[Tx::WindowPause] = " - Pause"_cp;
+  t[Tx::WindowPauseGoOn] = " (Space: go on)     "_cp;
 }
 
 void fill_pages(TextCatalogue& p) {

@@ -240,6 +240,10 @@ enum class Tx : int {
   WindowPace,
   WindowStepsPerSecond,
   WindowUnlimited,
+  WindowRecording,
+  WindowRunData,
+  WindowPause,
+  WindowPauseGoOn,
   kCount
 };
 

@@ -30,9 +30,9 @@ TEST(Options, HelpNamesEveryOptionAndTheWindowKeys) {
   harness::Options o;
   std::string text;
   ASSERT_EQ(parse_capturing({"--help"}, o, &text), 0);
-  for (const char* word :
-       {"--headless", "--script FILE", "--trace FILE", "--record FILE", "--no-mouse", "--scale N",
-        "--speed N", "--help", "--version", "F5", "F6", "F11", "F12", "Esc", "mouse"})
+  for (const char* word : {"--headless", "--script FILE", "--trace FILE", "--record FILE",
+                           "--no-mouse", "--scale N", "--speed N", "--lesson NAME", "--help",
+                           "--version", "F5", "F6", "F8", "F9", "F11", "F12", "Esc", "mouse"})
     EXPECT_NE(text.find(word), std::string::npos) << word;
   ASSERT_EQ(parse_capturing({"--version"}, o, &text), 0);
   EXPECT_EQ(text.rfind("umlaufkurven ", 0), 0u) << text;

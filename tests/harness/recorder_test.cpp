@@ -15,10 +15,12 @@
 #include "harness/screenshot.h"
 #include "harness/script.h"
 #include "harness/script_runner.h"
+#include "harness/session_files.h"
 #include "machine/console.h"
 #include "machine/cp437.h"
 #include "machine/input.h"
 #include "machine/mouse_driver.h"
+#include "machine/pace.h"
 #include "machine/raster.h"
 
 namespace {
@@ -169,6 +171,66 @@ TEST(Recorder, NamesEveryKeyAScriptCanTypeAndNoOther) {
       EXPECT_EQ(harness::script_key_bytes(name), bytes) << name;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// F8 in the middle of a session: the lesson file holds the session from its start, the part
+// before the key to be replayed at once and the rest at the recorded pace with its changes,
+// and it replays to what the program saw.
+TEST(Recorder, ALessonBegunMidwayHoldsTheWholeSessionAndReplaysIt) {
+  const std::string lesson = ::testing::TempDir() + "recorder_lesson.txt";
+  std::map<int, std::function<void()>> user = {
+      {12, [] { input_push_key('a'); }},
+      {31,
+       [&] {
+         std::string error;
+         ASSERT_TRUE(harness::session_files.recorder->start_lesson(lesson, error)) << error;
+       }},
+      {41, [] { input_push_key('b'); }},
+      {61, [] { machine::set_pace(25); }},  // F5
+      {81, [] { input_move_mouse(100, 50); }},
+      {120, [] { harness::session_files.recorder->stop_lesson(); }},
+      {400, [] { input_push_key(key::kEnter); }},
+  };
+  machine::start(std::make_unique<harness::Recorder>(std::make_unique<FakeWindow>(user), ""), 50,
+                 true);
+  const std::vector<std::string> recorded = small_program();
+  machine::stop();
+  EXPECT_EQ(harness::session_files.recorder, nullptr);
+
+  const std::string text = read_file(lesson);
+  std::remove(lesson.c_str());
+  const std::size_t fast = text.find("\nspeed 0\n"), key_a = text.find("key a\n"),
+                    as_recorded = text.find("\nspeed 50\n"), key_b = text.find("key b\n"),
+                    slower = text.find("\nspeed 25\n");
+  ASSERT_NE(fast, std::string::npos) << text;
+  ASSERT_NE(as_recorded, std::string::npos) << text;
+  ASSERT_NE(slower, std::string::npos) << text;
+  EXPECT_LT(fast, key_a) << text;
+  EXPECT_LT(key_a, as_recorded) << text;
+  EXPECT_LT(as_recorded, key_b) << text;
+  EXPECT_LT(key_b, slower) << text;
+  EXPECT_EQ(text.find("key Enter"), std::string::npos) << "recorded after the lesson ended";
+
+  std::vector<harness::ScriptCommand> commands;
+  std::string error;
+  ASSERT_TRUE(harness::parse_script(text, commands, error)) << error << "\n" << text;
+  // The Enter the program waits for at its end, after the lesson: the wait ends the polls.
+  std::vector<harness::ScriptCommand> tail;
+  ASSERT_TRUE(harness::parse_script("polls 1000000\nkey Enter\n", tail, error));
+  commands.insert(commands.end(), tail.begin(), tail.end());
+  machine::start(std::make_unique<harness::ScriptRunner>(
+                     std::make_unique<FakeWindow>(std::map<int, std::function<void()>>{}),
+                     std::move(commands), false),
+                 100, true);
+  const std::vector<std::string> replayed = small_program();
+  const int pace_after = machine::pace();
+  machine::stop();
+  EXPECT_EQ(replayed, recorded) << text;
+  EXPECT_EQ(pace_after, 25);
 }
 
 }  // namespace

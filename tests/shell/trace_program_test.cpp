@@ -1,5 +1,6 @@
-// The trace of the runs (--trace): one row per step that matches the state after the same
-// steps, the run counter over a restart and a topic change, and a file that cannot be written.
+// The trace of the runs (--trace): a start row and one row per step that match the state
+// before the run and after the same steps, the run counter over a restart and a topic change, and a
+// file that cannot be written.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,28 +71,39 @@ std::string load_topic(int nr) {
   return s + "key Enter\n";
 }
 
-TEST(TraceProgram, HasOneRowPerStepAndTheLastRowIsTheStateAfterTheSameSteps) {
-  const std::string trace = temp_path("trace.csv"), state = temp_path("state.json");
+TEST(TraceProgram, StartsEachRunWithItsStartStateThenOneRowPerStepToTheStateAfterIt) {
+  const std::string trace = temp_path("trace.csv"), before = temp_path("before.json"),
+                    state = temp_path("state.json");
   // Topic 4 runs with step kind 1 and a fixed output interval: after n steps T = n DT.
   const ProgramRun run =
-      run_program(pass_title() + load_topic(4) +
-                      "key Enter\nkey Enter\npolls 400\nkey Esc\nstate " + state + "\n",
+      run_program(pass_title() + load_topic(4) + "state " + before +
+                      "\nkey Enter\nkey Enter\npolls 400\nkey Esc\nstate " + state + "\n",
                   "--trace '" + trace + "'");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   const Trace t = read_trace(trace);
-  ASSERT_EQ(t.header.size(), 17u);
+  ASSERT_EQ(t.header.size(), 18u);
   EXPECT_EQ(t.header[0], "run");
   EXPECT_EQ(t.header[1], "step");
+  EXPECT_EQ(t.header[16], "step_kind");
+  EXPECT_EQ(t.header[17], "L_m^2/s");
   ASSERT_GT(t.rows.size(), 300u);
   auto s = read_state(state);
-  EXPECT_EQ(static_cast<double>(t.rows.size()), std::round(s["T"] / s["DT"]));
+  EXPECT_EQ(static_cast<double>(t.rows.size() - 1), std::round(s["T"] / s["DT"]));
   for (std::size_t i = 0; i < t.rows.size(); ++i) {
     EXPECT_EQ(t.rows[i].at("run"), "1");
-    EXPECT_EQ(t.rows[i].at("step"), std::to_string(i + 1));
-    EXPECT_NEAR(num(t.rows[i], "T_s"), (i + 1) * s["DT"], 1e-9 * (i + 1) * s["DT"]);
+    EXPECT_EQ(t.rows[i].at("step"), std::to_string(i));
+    EXPECT_NEAR(num(t.rows[i], "T_s"), i * s["DT"], 1e-9 * (i + 1) * s["DT"]);
   }
-  for (const auto& [column, name] : kColumns)
-    EXPECT_EQ(num(t.rows.back(), column), s[name]) << column;
+  auto b = read_state(before);
+  for (const auto& [column, name] : kColumns) {
+    EXPECT_EQ(num(t.rows.front(), column), b[name]) << "start row, " << column;
+    EXPECT_EQ(num(t.rows.back(), column), s[name]) << "last row, " << column;
+  }
+  // The angular momentum per unit mass is |r x v|; in the plane it is x vy - y vx.
+  for (const auto& row : t.rows) {
+    const double l = num(row, "X_m") * num(row, "VY_m/s") - num(row, "Y_m") * num(row, "VX_m/s");
+    EXPECT_NEAR(num(row, "L_m^2/s"), std::fabs(l), 1e-12 * std::fabs(l));
+  }
 }
 
 TEST(TraceProgram, CountsARunAtEachRestartAndTopicLoadButNotWhenARunGoesOn) {
@@ -109,16 +121,19 @@ TEST(TraceProgram, CountsARunAtEachRestartAndTopicLoadButNotWhenARunGoesOn) {
   const Trace t = read_trace(trace);
   std::map<std::string, int> rows_of_run;
   for (const auto& row : t.rows) ++rows_of_run[row.at("run")];
+  // Each run: its start row and one row per step; going on with "Weiter" adds no start row.
   ASSERT_EQ(rows_of_run.size(), 3u);
-  EXPECT_EQ(rows_of_run["1"], 30);
-  EXPECT_EQ(rows_of_run["2"], 15);
-  EXPECT_EQ(rows_of_run["3"], 5);
-  // The restart sets the clock back to 0: its first row is one step after 0 again.
-  EXPECT_EQ(t.rows[30].at("step"), "1");
-  EXPECT_EQ(t.rows[30].at("T_s"), t.rows[0].at("T_s"));
-  EXPECT_EQ(t.rows[20].at("step"), "21");
-  EXPECT_EQ(t.rows[45].at("topic"), "2");
-  EXPECT_EQ(t.rows[44].at("topic"), "3");
+  EXPECT_EQ(rows_of_run["1"], 31);
+  EXPECT_EQ(rows_of_run["2"], 16);
+  EXPECT_EQ(rows_of_run["3"], 6);
+  EXPECT_EQ(t.rows[21].at("step"), "21");
+  // The restart sets the clock back to 0: it starts from T = 0 again.
+  EXPECT_EQ(t.rows[31].at("step"), "0");
+  EXPECT_EQ(t.rows[31].at("T_s"), "0");
+  EXPECT_EQ(t.rows[32].at("T_s"), t.rows[1].at("T_s"));
+  EXPECT_EQ(t.rows[47].at("topic"), "2");
+  EXPECT_EQ(t.rows[47].at("step"), "0");
+  EXPECT_EQ(t.rows[46].at("topic"), "3");
 }
 
 TEST(TraceProgram, AWriteErrorIsReportedOnceAndTheProgramRunsOn) {

@@ -104,8 +104,17 @@ function register(test) {
       const context = await touchContext(env, device);
       const page = await lib.openPage(env, '', context);
       try {
-        // 1. Through the intro with the strip's Esc.
+        // 1. Through the intro with the strip's Esc. No control of the strip, the lesson tools
+        //    included, lies over the screen.
         await throughIntro(page, start);
+        const screenBox = await box(page, '#screen');
+        const covering = await page.evaluate(() => [...document.querySelectorAll('#strip > *')].map((e) => {
+          const r = e.getBoundingClientRect();
+          return {name: e.textContent || e.id, x0: r.left, y0: r.top, x1: r.right, y1: r.bottom};
+        }));
+        const over = covering.filter((b) => overlaps(b, screenBox) || b.x1 > device.width + 0.5 || b.y1 > device.height + 0.5);
+        check(covering.length >= 13 && over.length === 0,
+              `${covering.length} controls; over the screen or off the page: ${over.map((b) => b.name).join(', ')}`);
 
         // 2. Topic 4 from the topic list: a tap on the head opens it, a finger slides from the
         //    first row to the fourth and lifts there.
@@ -173,10 +182,11 @@ function register(test) {
           await page.waitForTimeout(50);
         check(lib.compare(await lib.pageScreen(page), helpPage).count >= 5000, 'the help page stays after a tap');
 
-        // 7. The pace raised with "Tempo +": the strip shows the pace in force.
-        check(await page.textContent('#pace') === 'Tempo 100 Schritte/s', await page.textContent('#pace'));
+        // 7. The pace raised with "Tempo +": the strip shows the pace in force, topic 4's own
+        //    after its load, then twice that.
+        check(await page.textContent('#pace') === 'Tempo 5 Schritte/s', await page.textContent('#pace'));
         await press(page, 'Tempo +');
-        await page.waitForFunction(() => document.getElementById('pace').textContent === 'Tempo 200 Schritte/s',
+        await page.waitForFunction(() => document.getElementById('pace').textContent === 'Tempo 10 Schritte/s',
                                    null, {timeout: 5000});
 
         // 8. "Programm beenden", confirmed; "Neu starten" brings the program back from its
@@ -238,9 +248,10 @@ function status(url) {
 
 function registerPage(test) {
   test('buttons: each strip and keypad button gives the program what its key would', async (env) => {
-    // A start data field that takes keys while the script holds them back unread.
+    // A start data field that takes keys while the script holds them back unread, at a pace
+    // that holds (topic 1's own would be 3 steps/s).
     const context = await touchContext(env, DEVICES[0]);
-    const page = await lib.openPage(env, 'script=hold_field.txt', context);
+    const page = await lib.openPage(env, 'script=hold_field.txt&speed=100', context);
     await lib.pageFile(page, 'field.png');
     await page.waitForSelector('#keypad:not([hidden])', {timeout: 5000});
     const wrong = [];
@@ -272,7 +283,7 @@ function registerPage(test) {
     await lib.pageFile(page, 'field.png');
     await page.waitForSelector('#keypad:not([hidden])', {timeout: 5000});
     const wrong = [];
-    for (const name of ['Esc', 'Enter', 'Tempo -', 'Tempo +', 'Scharf', '?', 'Schließen', '7', 'OK']) {
+    for (const name of ['Esc', 'Enter', 'Tempo -', 'Tempo +', 'Aufnahme', 'Bahndaten', 'Scharf', '?', 'Schließen', '7', 'OK']) {
       await page.getByRole('button', {name, exact: true}).click();
       await page.waitForTimeout(30);
       const focus = await page.evaluate(() => document.activeElement.tagName);
@@ -292,6 +303,37 @@ function registerPage(test) {
     await page.waitForTimeout(30);
     check(JSON.stringify((await pending(page)).slice(before)) === '[9]', 'Tab does not reach the program');
     check(await page.evaluate(() => document.activeElement.tagName) === 'BODY', 'Tab moves the focus');
+    await page.context().close();
+  });
+
+  test('link: "Neu starten" after the end replays the link again, in the same page', async (env) => {
+    const first = await lib.openPage(env, '', await touchContext(env, DEVICES[0]));
+    for (const k of ['Escape', 'Escape', 'Escape', 'Escape', 'Enter', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']) {
+      await first.keyboard.press(k);
+      await first.waitForTimeout(150);
+    }
+    await waitState(first, (s) => s.NR === 4 && s.MENUSIZE_ === 0, 'topic 4 is not loaded');
+    await press(first, 'Link');
+    const url = await first.inputValue('#lesson-link-text');
+    await first.context().close();
+    const page = await lib.openPage(env, url.slice(url.indexOf('#')), await touchContext(env, DEVICES[0]));
+    await waitState(page, (s) => s.NR === 4, 'the link does not load topic 4');
+    await page.evaluate(() => { window.samePage = true; });
+    // "Programm beenden" from the topic list, confirmed.
+    await tap(page, ...HEAD.model);
+    await waitState(page, (s) => s.MENUSIZE_ > 0, 'the topic list does not open for the end');
+    await tap(page, 60, 226);
+    await page.waitForTimeout(300);
+    await tap(page, 60, 34);
+    await page.waitForFunction(() => Module.umlaufExitStatus === 0, null, {timeout: 5000});
+    await press(page, 'Neu starten');
+    await page.waitForFunction(() => Module.umlaufFigures && Module.umlaufFigures.frames > 0 &&
+                                         Module.umlaufExitStatus === undefined, null, {timeout: 20000});
+    const s = await waitState(page, (s) => s.NR === 4 && s.MENUSIZE_ === 0, 'the new start does not replay the link');
+    check(s.T === 0, `the replay ran on: T ${s.T}`);
+    check(await page.evaluate(() => window.samePage === true), 'the page was loaded again');
+    check(await page.textContent('#message') === '', await page.textContent('#message'));
+    check(page.errors.length === 0, page.errors.join('; '));
     await page.context().close();
   });
 
@@ -335,7 +377,7 @@ function registerPage(test) {
       const end = Date.now() + 120000;
       while (await status(base + 'index.html') !== 200 && Date.now() < end) await new Promise((r) => setTimeout(r, 200));
       const wrong = [];
-      for (const f of ['', 'index.html', 'page.js', 'touch.js', 'page_texts.js', 'sw.js', 'umlaufkurven.js',
+      for (const f of ['', 'index.html', 'page.js', 'touch.js', 'page_texts.js', 'lesson_panel.js', 'sw.js', 'umlaufkurven.js',
                        'umlaufkurven.wasm', 'umlaufkurven.data'])
         if (await status(base + f) !== 200) wrong.push(`${f || '/'} is not served`);
       for (const f of ['CMakeCache.txt', 'build.ninja', 'site/index.html', '../CMakeCache.txt', 'generated/font_tables.h'])

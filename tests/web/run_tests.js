@@ -322,7 +322,7 @@ test('F12 downloads the visible page as the indexed PNG the window writes', asyn
   await page.context().close();
 });
 
-test('trace: the strip\'s "Bahndaten" downloads the CSV the native program writes', async (env) => {
+test('trace: with &trace the run data go from the start, and the strip\'s "Bahndaten" ends them as the CSV the native --trace writes', async (env) => {
   const dir = lib.runNative('run.txt', ['--no-mouse', '--trace', 'trace.csv']);
   const native = fs.readFileSync(path.join(dir, 'trace.csv'), 'utf8');
   const page = await lib.openPage(env, 'script=run.txt&no-mouse&trace');
@@ -369,7 +369,7 @@ const KEYS = [
 
 test('keyboard: umlauts, named keys and Ctrl+N arrive as their code page 437 codes', async (env) => {
   // A run whose script holds the keyboard back: what is pressed stays unread.
-  const page = await lib.openPage(env, 'script=hold_keys.txt&no-mouse');
+  const page = await lib.openPage(env, 'script=hold_keys.txt&no-mouse&speed=100');
   await lib.pageFile(page, 'holding.png');
   // Characters a German keyboard has and Playwright's US layout has not go in as the browser
   // gets them from such a keyboard.
@@ -410,13 +410,145 @@ async function stepsPerSecond(page, seconds) {
 }
 
 test('pace: a run at 100 steps/s makes 90 to 110 steps per second', async (env) => {
-  const page = await lib.openPage(env, 'script=run_on.txt&no-mouse');
+  const page = await lib.openPage(env, 'script=run_on.txt&no-mouse&speed=100');
   await lib.pageFile(page, 'running.png');
   await page.waitForTimeout(300);
   const rate = await stepsPerSecond(page, 3);
   console.log(`#   steps per second at pace 100: ${rate.toFixed(1)}`);
   check(rate >= 90 && rate <= 110, `${rate.toFixed(1)} steps/s`);
   await page.context().close();
+});
+
+test('topic pace: a topic load brings its own pace, shown beside the screen and in the title', async (env) => {
+  // Topic 4 takes 36 steps an orbit at 5 steps/s; an explicit pace holds instead.
+  const page = await lib.openPage(env, 'script=run_on.txt&no-mouse');
+  await lib.pageFile(page, 'running.png');
+  check(await page.textContent('#pace') === 'Tempo 5 Schritte/s', await page.textContent('#pace'));
+  check((await page.title()).includes('Tempo 5 Schritte/s'), await page.title());
+  await page.context().close();
+});
+
+test('lessons: the list offers the ready lessons; a pause shows its text until Weiter or Space', async (env) => {
+  const page = await lib.openPage(env, 'lesson=kepler2&no-mouse');
+  await page.waitForFunction(() => document.querySelectorAll('#lesson-list option').length > 1, null, {timeout: 5000});
+  const options = await page.$$eval('#lesson-list option', (os) => os.map((o) => o.value).filter(Boolean));
+  check(options.length >= 8 && options.includes('kepler2'), `lessons: ${options}`);
+  await page.waitForSelector('#lesson-pause:not([hidden])', {timeout: 10000});
+  const first = await page.textContent('#lesson-pause-text');
+  check(first.startsWith('Zweites Keplersches Gesetz'), first);
+  // The program is held: its clock stands still during the pause.
+  const t0 = await page.evaluate(() => Module.umlaufState().T);
+  await page.waitForTimeout(500);
+  check(await page.evaluate(() => Module.umlaufState().T) === t0, 'the program ran on in a pause');
+  await page.click('#lesson-continue');
+  await page.waitForFunction((t) => document.getElementById('lesson-pause-text').textContent !== t &&
+                                        !document.getElementById('lesson-pause').hidden, first, {timeout: 10000});
+  const second = await page.textContent('#lesson-pause-text');
+  check(second.startsWith('Jeder Schritt'), second);
+  check(await page.evaluate(() => Module.umlaufState().NR) === 4, 'topic 4 is not loaded');
+  await page.keyboard.press(' ');
+  await page.waitForFunction((t) => document.getElementById('lesson-pause-text').textContent !== t, second, {timeout: 10000});
+  check((await page.evaluate(() => Module.umlaufPendingKeys())).length === 0, 'the Space reached the program');
+  check((await page.textContent('#lesson-licence')).includes('MIT'), 'no licence at the end of the page\'s help');
+  check(page.errors.length === 0, page.errors.join('; '));
+  await page.context().close();
+});
+
+test('Aufnahme and Bahndaten (F8, F9): downloads of a lesson that replays and of the run data', async (env) => {
+  const page = await lib.openPage(env, 'script=run_on.txt&no-mouse&speed=100');
+  await lib.pageFile(page, 'running.png');
+  await page.click('#lesson-record');
+  await page.keyboard.press('F9');
+  await page.waitForFunction(() => /Aufnahme läuft.*Bahndaten/.test(document.getElementById('lesson-state').textContent));
+  check((await page.title()).includes('Aufnahme läuft (F8)'), await page.title());
+  await page.waitForTimeout(1000);
+  const [lesson] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('F8')]);
+  const [runData] = await Promise.all([page.waitForEvent('download'), page.click('#lesson-run-data')]);
+  check(/^umlaufkurven-lektion-\d{8}-\d{6}\.txt$/.test(lesson.suggestedFilename()), lesson.suggestedFilename());
+  check(/^umlaufkurven-bahndaten-\d{8}-\d{6}\.csv$/.test(runData.suggestedFilename()), runData.suggestedFilename());
+  const text = fs.readFileSync(await lesson.path(), 'utf8');
+  check(/^# Lesson recorded/.test(text) && /\nspeed 0\n[^]*key Enter\n[^]*\nspeed 100\n/.test(text), text);
+  const csv = fs.readFileSync(await runData.path(), 'utf8').trim().split('\n');
+  check(csv[0].endsWith(',step_kind,L_m^2/s') && csv.length > 20, `${csv.length} lines: ${csv[0]}`);
+  // The lesson replays natively to where the page was when it ended: a state the run data,
+  // which went on a little longer, passed through.
+  const file = path.join(lib.SCRIPTS, '.lesson.txt');
+  fs.writeFileSync(file, text + 'state lesson.json\n');
+  let state;
+  try {
+    state = JSON.parse(fs.readFileSync(path.join(lib.runNative('.lesson.txt', ['--no-mouse']), 'lesson.json'), 'utf8'));
+  } finally {
+    fs.unlinkSync(file);
+  }
+  const row = csv.map((r) => r.split(',')).find((r) => Number(r[2]) === state.T);
+  check(state.NR === 4 && row && Number(row[3]) === state.X && Number(row[7]) === state.VY,
+        `replayed T ${state.T} X ${state.X}: ${row ? row.join(',') : 'no such row in the run data'}`);
+  check(page.errors.length === 0, page.errors.join('; '));
+  await page.context().close();
+});
+
+test('link: the Link button gives an address that replays the session to the same screen and state', async (env) => {
+  const page = await lib.openPage(env, 'no-mouse');
+  for (const k of ['Escape', 'Escape', 'Escape', 'Escape', 'Enter', 'ArrowDown', 'ArrowDown', 'ArrowDown',
+                   'Enter', 'Enter', 'Enter']) {
+    await page.keyboard.press(k);
+    await page.waitForTimeout(150);
+  }
+  await page.waitForTimeout(1500);  // a few steps of topic 4 at its own pace
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(300);
+  await page.click('#lesson-link');
+  const url = await page.inputValue('#lesson-link-text');
+  const selected = await page.evaluate(() => {
+    const f = document.getElementById('lesson-link-text');
+    return document.activeElement === f && f.selectionStart === 0 && f.selectionEnd === f.value.length;
+  });
+  check(selected, 'the Link field is not selected');
+  check(url.includes('#') && url.includes('no-mouse'), url);
+  const hash = url.slice(url.indexOf('#'));
+  console.log(`#   link of a short session: ${url.length} characters`);
+  const want = await page.evaluate(() => Module.umlaufState());
+  const screen = await lib.pageScreen(page);
+  check(want.NR === 4 && want.T > 0, `the session did not run topic 4: NR ${want.NR}, T ${want.T}`);
+
+  const replay = await lib.openPage(env, 'no-mouse' + hash);
+  await replay.waitForFunction((t) => Module.umlaufState && Module.umlaufState().T === t, want.T, {timeout: 15000});
+  const d = await until(async () => lib.compare(await lib.pageScreen(replay), screen));
+  check(d.count === 0, `the replayed screen: ${describe(d)}`);
+  const got = await replay.evaluate(() => Module.umlaufState());
+  const differ = Object.keys(want).filter((k) => JSON.stringify(want[k]) !== JSON.stringify(got[k]));
+  check(differ.length === 0, `state differs in ${differ.slice(0, 8).join(', ')}`);
+  // Then the user has the program, at the pace in force (topic 4's own).
+  check(await replay.textContent('#pace') === 'Tempo 5 Schritte/s', await replay.textContent('#pace'));
+  check(await replay.textContent('#message') === '', await replay.textContent('#message'));
+  check(replay.errors.length === 0, replay.errors.join('; '));
+  await replay.context().close();
+  await page.context().close();
+});
+
+test('link: a damaged or foreign fragment gives one line on the page and a normal start', async (env) => {
+  const good = await lib.openPage(env, 'no-mouse');
+  await good.keyboard.press('Escape');
+  await good.waitForTimeout(300);
+  await good.click('#lesson-link');
+  const url = await good.inputValue('#lesson-link-text');
+  await good.context().close();
+  const code = url.slice(url.indexOf('#') + 1);
+  const flipped = code.slice(0, 12) + (code[12] === 'A' ? 'B' : 'A') + code.slice(13);
+  for (const fragment of ['#kein-link', '#' + flipped, '#' + code.slice(0, code.length - 3), '#%%%']) {
+    const page = await lib.openPage(env, 'no-mouse' + fragment);
+    await page.waitForFunction(() => document.getElementById('message').textContent !== '', null, {timeout: 10000});
+    const text = await page.textContent('#message');
+    check(text.trim().split('\n').length === 1 && /Link/.test(text), `${fragment}: ${JSON.stringify(text)}`);
+    // A normal start: the title comes and the first key goes to the program.
+    await page.waitForTimeout(500);
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(300);
+    const s = await page.evaluate(() => Module.umlaufState());
+    check(s.NR === 1 && s.T === 0, `${fragment}: NR ${s.NR}, T ${s.T}`);
+    check(page.errors.length === 0, `${fragment}: ${page.errors.join('; ')}`);
+    await page.context().close();
+  }
 });
 
 require('./page_tests.js').register(test);
