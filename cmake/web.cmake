@@ -30,6 +30,9 @@ add_compile_options(-sDISABLE_EXCEPTION_CATCHING=1)
 # Optimised across files at the link: a smaller and faster page.
 add_compile_options(-flto)
 add_link_options(-flto)
+set(UMLAUF_WASM_FEATURES "-mnontrapping-fptoint;-mbulk-memory;-msign-ext" CACHE STRING "")
+add_compile_options(${UMLAUF_WASM_FEATURES})
+add_link_options(${UMLAUF_WASM_FEATURES})
 
 function(umlauf_web_page)
   set(web ${PROJECT_SOURCE_DIR}/web)
@@ -42,10 +45,13 @@ function(umlauf_web_page)
     list(APPEND picture_paths ${UMLAUF_NATIVE_BUILD}/${p})
   endforeach()
   # The page's sleeps and yields are the points where the program's stack is set aside. Only
-  # functions that can reach one need the extra code; the standard library, the C library and
-  # the harness's reports and parsers never call back into the program's polls.
+  # functions that can reach one need the extra code; the standard library, the C library, the
+  # harness's reports, parsers and screenshots, and the page's handing over of its input
+  # (keys, the pace, F12) never call back into the program's polls. A function listed here
+  # that did reach a sleep would end the page with an error there.
   set(never_wait "'std::*','__*','*printf*','*scanf*','fwrite','fflush','strto*','StateWriter::*'"
-      "'harness::dump_program_state*','harness::parse_*'")
+      "'harness::dump_program_state*','harness::parse_*','harness::write_*screenshot*'"
+      "'*WebCanvas::take_events*'")
   string(REPLACE ";" "," never_wait "${never_wait}")
   target_link_options(umlaufkurven PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536

@@ -1,12 +1,14 @@
 // The page side of the browser backend (src/platform/web_canvas.cpp): the canvas, the queue of
-// key and pointer events the program's polls take, the clock, the sleeps and yields the
-// program's blocking loops make (ASYNCIFY imports), the speaker, and the end of the program.
+// key and pointer events the program's polls take (a word in the program's memory says that
+// the queue holds some), the clock, the sleeps and yields the program's blocking loops make
+// (ASYNCIFY imports), the speaker, and the end of the program.
 mergeInto(LibraryManager.library, {
   $WebPage: {
     canvas: null,
     context: null,
-    image: null,
+    image: null,       // the program's canvas pixels, seen in its memory
     events: [],        // [kind, a, b, key] in arrival order
+    waiting: 0,        // address of the program's word "events are waiting"
     buttons: 0,        // mouse buttons as last queued
     at: null,          // page position of the last pointer move queued
     touch: null,       // the touch in progress: where and when it began
@@ -15,7 +17,7 @@ mergeInto(LibraryManager.library, {
     audio: null,
     oscillator: null,
     gain: null,
-    figures: {firstFrameMs: 0, frames: 0, longestStretchMs: 0, yields: 0},
+    figures: {firstFrameMs: 0, frames: 0, longestStretchMs: 0, yields: 0, timers: 0},
 
     // Screen pixel under a page position, held to the screen.
     toScreen: function(clientX, clientY) {
@@ -27,6 +29,7 @@ mergeInto(LibraryManager.library, {
 
     push: function(kind, a, b, key) {
       WebPage.events.push([kind, a, b, key || '']);
+      HEAP32[WebPage.waiting >> 2] = 1;
       if (WebPage.wake) WebPage.wake();
     },
 
@@ -152,14 +155,14 @@ mergeInto(LibraryManager.library, {
   },
 
   web_canvas_open__deps: ['$WebPage'],
-  web_canvas_open: function() {
+  web_canvas_open: function(waiting) {
     var canvas = Module['canvas'] || document.getElementById('screen');
     if (!canvas || !canvas.getContext) return 0;
     canvas.width = 640;
     canvas.height = 480;
     WebPage.canvas = canvas;
     WebPage.context = canvas.getContext('2d', {alpha: false});
-    WebPage.image = WebPage.context.createImageData(640, 480);
+    WebPage.waiting = waiting;
     WebPage.resumed = performance.now();
     window.addEventListener('keydown', WebPage.keyDown);
     ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach(function(type) {
@@ -184,9 +187,12 @@ mergeInto(LibraryManager.library, {
   },
 
   web_canvas_draw__deps: ['$WebPage'],
-  web_canvas_draw: function(rgba) {
-    WebPage.image.data.set(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
-    WebPage.context.putImageData(WebPage.image, 0, 0);
+  web_canvas_draw: function(rgba, firstRow, rows) {
+    // The image is a view of the program's memory, made again when that memory grew.
+    var image = WebPage.image;
+    if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== rgba)
+      image = WebPage.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
+    WebPage.context.putImageData(image, 0, 0, 0, firstRow, 640, rows);
     if (!WebPage.figures.frames) WebPage.figures.firstFrameMs = performance.now();
     WebPage.figures.frames++;
   },
@@ -209,7 +215,13 @@ mergeInto(LibraryManager.library, {
         WebPage.wake = null;
         resume();
       };
-      timer = setTimeout(finish, ms);
+      // Without a time (ms < 0) only input ends the sleep.
+      if (ms >= 0) {
+        timer = setTimeout(function() {
+          WebPage.figures.timers++;
+          finish();
+        }, ms);
+      }
       if (wakeOnInput) WebPage.wake = function() { setTimeout(finish, 0); };
     });
   },
@@ -263,6 +275,7 @@ mergeInto(LibraryManager.library, {
   web_page_ended: function(status) {
     if (WebPage.gain) WebPage.gain.gain.value = 0;
     Module['umlaufExitStatus'] = status;
+    Module['umlaufEndMs'] = performance.now();
     var label = document.getElementById('ended');
     if (label) {
       label.textContent = status === 0 ? 'Programm beendet' : 'Programm beendet (Status ' + status + ')';

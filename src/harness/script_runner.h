@@ -19,6 +19,8 @@ class ScriptRunner final : public HostLayer {
                bool end_when_done);
 
   bool poll(machine::PollKind kind, int wait_ms) override;
+  // Whether commands are still to run (and need the program's polls to come).
+  bool commands_left() const { return next_ < script_.size(); }
 
  private:
   void advance(machine::PollKind kind);

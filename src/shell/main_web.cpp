@@ -23,6 +23,7 @@
 #include "machine/input.h"
 #include "machine/raster.h"
 #include "platform/backends.h"
+#include "platform/web_canvas.h"
 #include "shell/program.h"
 
 extern "C" void web_page_ended(int status);  // web/web_canvas.js
@@ -80,8 +81,10 @@ int main(int argc, char** argv) {
   }
   // The page records no lessons (the recorder would take a tenth of its size); the trace it
   // writes, and the "Bahndaten" link downloads it from the in-memory file system.
-  std::unique_ptr<machine::Backend> host = std::make_unique<harness::ScriptRunner>(
-      std::move(backend), std::move(script), options.headless);
+  auto runner = std::make_unique<harness::ScriptRunner>(std::move(backend), std::move(script),
+                                                        options.headless);
+  platform::set_page_input_to_come([r = runner.get()] { return r->commands_left(); });
+  std::unique_ptr<machine::Backend> host = std::move(runner);
   if (!options.trace_path.empty())
     host = std::make_unique<harness::TraceWriter>(std::move(host), options.trace_path);
   machine::start(std::move(host), options.speed, !options.no_mouse);
