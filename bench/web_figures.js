@@ -19,20 +19,36 @@ const out = (name, value, goal = '') =>
   console.log(`${name.padEnd(52)} ${String(value).padStart(12)}` + (goal ? `   goal ${goal}` : ''));
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 
-// CPU ticks (utime + stime) of every Chromium process: browser, renderer, GPU, utility.
-function cpuTicksOfChromium() {
-  let total = 0;
+// CPU ticks (utime + stime) of each process of the browser this script started (browser,
+// renderer, GPU, utility: every descendant of this process), by process id.
+function browserCpuTicks() {
+  const parent = new Map(), ticks = new Map();
   for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
     try {
-      const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-      if (!cmd.includes('chromium')) continue;
       const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
       const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      total += Number(fields[11]) + Number(fields[12]);
+      parent.set(Number(pid), Number(fields[1]));
+      ticks.set(Number(pid), Number(fields[11]) + Number(fields[12]));
     } catch (e) {
       // a process that ended meanwhile
     }
   }
+  const ours = new Map();
+  for (const [pid, t] of ticks) {
+    for (let p = parent.get(pid); p > 1; p = parent.get(p)) {
+      if (p === process.pid) {
+        ours.set(pid, t);
+        break;
+      }
+    }
+  }
+  return ours;
+}
+// Ticks spent between two readings by the processes of the second (one that started meanwhile
+// counts from zero).
+function ticksBetween(a, b) {
+  let total = 0;
+  for (const [pid, t] of b) total += t - (a.get(pid) || 0);
   return total;
 }
 const TICKS = Number(execFileSync('getconf', ['CLK_TCK']).toString().trim());
@@ -156,11 +172,11 @@ async function pageUnlimited(env, topic) {
       await cdp.send('Performance.enable');
       const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
       const count = () => page.evaluate(() => [Module.umlaufFigures.frames, Module.umlaufFigures.timers]);
-      const task0 = await task(), [frames0, timers0] = await count(), ticks0 = cpuTicksOfChromium(), t0 = Date.now();
+      const task0 = await task(), [frames0, timers0] = await count(), ticks0 = browserCpuTicks(), t0 = Date.now();
       await page.waitForTimeout(IDLE_S * 1000);
-      const task1 = await task(), [frames1, timers1] = await count(), ticks1 = cpuTicksOfChromium(), t1 = Date.now();
+      const task1 = await task(), [frames1, timers1] = await count(), ticks1 = browserCpuTicks(), t1 = Date.now();
       const wall = (t1 - t0) / 1000;
-      out(`${label}: all Chromium processes, ${IDLE_S} s`, `${(100 * (ticks1 - ticks0) / TICKS / wall).toFixed(1)} %`, '<= 2 %');
+      out(`${label}: all Chromium processes, ${IDLE_S} s`, `${(100 * ticksBetween(ticks0, ticks1) / TICKS / wall).toFixed(1)} %`, '<= 2 %');
       out(`${label}: page main thread busy`, `${(100 * (task1 - task0) / wall).toFixed(1)} %`);
       out(`${label}: timers fired / frames drawn`, `${timers1 - timers0} / ${frames1 - frames0}`, '0 / 0');
       await page.context().close();
