@@ -76,6 +76,7 @@ async function pageStepsPerSecond(page) {
     const b = await read();
     rates.push((b[1] - a[1]) / a[2] / ((b[0] - a[0]) / 1000));
   }
+  if (process.env.UMLAUF_FIGURES_VERBOSE) console.log(rates.map((r) => r.toFixed(0)).join(" "));
   return median(rates);
 }
 
@@ -163,23 +164,53 @@ async function pageUnlimited(env, topic) {
 
   if (PARTS.includes('idle')) {
     // The menu bar waiting for the user, with the pointer (the driver is there) and without.
+    // The page's timers and drawing calls are counted from outside its own code.
+    const counting = () => {
+      window.umlaufCounts = {timers: 0, frames: 0};
+      const wrap = (owner, name, callbackAt) => {
+        const original = owner[name];
+        owner[name] = function(...args) {
+          const f = args[callbackAt];
+          if (typeof f === 'function') {
+            args[callbackAt] = function(...a) {
+              window.umlaufCounts.timers++;
+              return f.apply(this, a);
+            };
+          }
+          return original.apply(this, args);
+        };
+      };
+      wrap(window, 'setTimeout', 0);
+      wrap(window, 'setInterval', 0);
+      wrap(window, 'requestAnimationFrame', 0);
+      const context = CanvasRenderingContext2D.prototype;
+      for (const name of ['putImageData', 'drawImage']) {
+        const original = context[name];
+        context[name] = function(...args) {
+          window.umlaufCounts.frames++;
+          return original.apply(this, args);
+        };
+      }
+    };
     for (const [query, shot, label] of [['script=start_mouse.txt', 'start.png', 'menu waiting, mouse'],
                                         ['script=start.txt&no-mouse', 'start.png', 'menu waiting, no mouse']]) {
-      const page = await lib.openPage(env, query);
+      const context = await env.browser.newContext({viewport: {width: 1400, height: 1000}});
+      await context.addInitScript(counting);
+      const page = await lib.openPage(env, query, context);
       await lib.pageFile(page, shot);
       await page.waitForTimeout(1000);
       const cdp = await page.context().newCDPSession(page);
       await cdp.send('Performance.enable');
       const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-      const count = () => page.evaluate(() => [Module.umlaufFigures.frames, Module.umlaufFigures.timers]);
+      const count = () => page.evaluate(() => [window.umlaufCounts.frames, window.umlaufCounts.timers]);
       const task0 = await task(), [frames0, timers0] = await count(), ticks0 = browserCpuTicks(), t0 = Date.now();
       await page.waitForTimeout(IDLE_S * 1000);
       const task1 = await task(), [frames1, timers1] = await count(), ticks1 = browserCpuTicks(), t1 = Date.now();
       const wall = (t1 - t0) / 1000;
-      out(`${label}: all Chromium processes, ${IDLE_S} s`, `${(100 * ticksBetween(ticks0, ticks1) / TICKS / wall).toFixed(1)} %`, '<= 2 %');
+      out(`${label}: all browser processes, ${IDLE_S} s`, `${(100 * ticksBetween(ticks0, ticks1) / TICKS / wall).toFixed(1)} %`, '<= 2 %');
       out(`${label}: page main thread busy`, `${(100 * (task1 - task0) / wall).toFixed(1)} %`);
       out(`${label}: timers fired / frames drawn`, `${timers1 - timers0} / ${frames1 - frames0}`, '0 / 0');
-      await page.context().close();
+      await context.close();
     }
   }
 

@@ -275,7 +275,6 @@ mergeInto(LibraryManager.library, {
   web_page_ended: function(status) {
     if (WebPage.gain) WebPage.gain.gain.value = 0;
     Module['umlaufExitStatus'] = status;
-    Module['umlaufEndMs'] = performance.now();
     var label = document.getElementById('ended');
     if (label) {
       label.textContent = status === 0 ? 'Programm beendet' : 'Programm beendet (Status ' + status + ')';

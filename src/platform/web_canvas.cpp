@@ -101,6 +101,7 @@ class WebCanvas final : public machine::Backend {
     } else if (last_now_ms_ - last_yield_ms_ >= kYieldMs) {
       draw_frame();
       web_canvas_yield();
+      busy_ = true;
       last_yield_ms_ = now_ms();
       if (events_waiting_) take_events();
     }
@@ -118,6 +119,7 @@ class WebCanvas final : public machine::Backend {
     if (ms <= 0) return;
     draw_frame();
     web_canvas_sleep(ms, 0);
+    busy_ = true;
     last_yield_ms_ = now_ms();
   }
 
@@ -134,27 +136,26 @@ class WebCanvas final : public machine::Backend {
   static constexpr std::size_t kPixels = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
 
   // An idle poll. The program's waits look at the keyboard and the pointer in a loop and read
-  // no clock, so once a pass of that loop (from one idle poll to the next) took no input and
-  // left the screen as it was, every further pass does the same: the poll then sleeps until
-  // input arrives, without a timer. Until then it comes back after `wait_ms`.
+  // no clock, so once a pass of that loop (from one idle poll to the next) took no input, left
+  // the screen as it was and neither slept nor yielded, every further pass does the same: the
+  // poll then sleeps until input arrives, without a timer. Until then it comes back after
+  // `wait_ms`.
   void wait_for_input(int wait_ms) {
-    const bool changed = draw_frame();
-    const bool quiet =
-        !changed && !took_input_ && !(page_hooks.input_to_come && page_hooks.input_to_come());
-    took_input_ = false;
+    draw_frame();
+    const bool quiet = !busy_ && !(page_hooks.input_to_come && page_hooks.input_to_come());
+    busy_ = false;
     web_canvas_sleep(quiet ? -1 : wait_ms, 1);
     last_yield_ms_ = now_ms();
     if (events_waiting_) take_events();
   }
 
-  // Draws the rows of the visible page (with the pointer) that differ from the canvas; returns
-  // whether any did.
-  bool draw_frame() {
+  // Draws the rows of the visible page (with the pointer) that differ from the canvas.
+  void draw_frame() {
     const std::vector<std::uint8_t>& page = raster.pages[raster.visual_page];
     const PointerOverlay pointer = pointer_overlay();
     if (raster.generation == drawn_generation_ && same_pointer(pointer, drawn_pointer_) &&
         raster.visual_page == drawn_page_)
-      return false;
+      return;
     drawn_generation_ = raster.generation;
     drawn_pointer_ = pointer;
     drawn_page_ = raster.visual_page;
@@ -169,17 +170,17 @@ class WebCanvas final : public machine::Backend {
       first = std::min(first, y);
       last = y;
     }
-    if (last < 0 && drawn_once_) return false;
+    if (last < 0 && drawn_once_) return;
     if (!drawn_once_) first = 0, last = kScreenHeight - 1;
     drawn_once_ = true;
+    busy_ = true;
     web_canvas_draw(rgba_.data(), first, last - first + 1);
-    return true;
   }
 
   // Hands the page's queued input to the input layer.
   void take_events() {
     events_waiting_ = 0;
-    took_input_ = true;
+    busy_ = true;
     int fields[2] = {0, 0};
     char key[32];
     for (;;) {
@@ -273,8 +274,8 @@ class WebCanvas final : public machine::Backend {
   PointerOverlay drawn_pointer_;
   int drawn_page_ = -1;
   bool drawn_once_ = false;
-  int events_waiting_ = 0;              // set by the page when it queues input
-  bool took_input_ = false;             // input arrived since the last idle poll
+  int events_waiting_ = 0;  // set by the page when it queues input
+  bool busy_ = false;       // input, drawing, a sleep or a yield since the last idle poll
   unsigned long long last_now_ms_ = 0;  // the clock as last read
   unsigned long long last_yield_ms_ = 0;
 };
