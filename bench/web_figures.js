@@ -152,7 +152,7 @@ async function pageUnlimited(env, topic) {
 
   if (PARTS.includes('speed')) {
     // Page and native alternate, so that both see the same load on the machine.
-    for (const topic of [3, 4]) {
+    for (const topic of (process.env.UMLAUF_TOPICS || '3,4').split(',').map(Number)) {
       const web = await pageUnlimited(env, topic);
       const native = nativeStepsPerSecond(topic);
       stretch = Math.max(stretch, web.stretch);
