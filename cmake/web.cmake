@@ -60,10 +60,10 @@ function(umlauf_web_page)
     -sDISABLE_EXCEPTION_CATCHING=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432 -sEXIT_RUNTIME=0 -sMALLOC=emmalloc -sSUPPORT_LONGJMP=0
     "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString','addRunDependency','removeRunDependency']"
-    --js-library ${web}/web_canvas.js ${preload})
+    --js-library ${web}/web_canvas.js --pre-js ${web}/instantiate.js ${preload})
   set_target_properties(umlaufkurven PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR} SUFFIX ".js"
-    LINK_DEPENDS "${web}/web_canvas.js;${picture_paths}")
+    LINK_DEPENDS "${web}/web_canvas.js;${web}/instantiate.js;${picture_paths}")
 
   # The page, and a service worker whose cache is named after the build's files, so a new
   # build replaces what browsers keep.
