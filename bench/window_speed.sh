@@ -1,6 +1,7 @@
 #!/bin/bash
 # The program in a window: run speed at --speed 0 against the same run headless, an idle menu's
-# CPU share and socket reads, and the time from a key to the stopped run. Needs an X display:
+# CPU share and socket reads, the memory of the waiting window at --scale 2 and 8, and the time
+# from a key to the stopped run. Needs an X display:
 #
 #   xvfb-run -a bench/window_speed.sh [NEW_BINARY] [BASE_BINARY]
 #
@@ -69,6 +70,22 @@ measure() {
   echo "idle menu: $failed failed socket reads in 5 s"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+
+  # The memory of the window waiting in the menu (resident set, shared memory with the X server
+  # included), at the default scale and the largest. A window larger than the display is made as
+  # large as fits, so the display's size is part of the figure.
+  for scale in 2 8; do
+    "$prog" --scale "$scale" --script "$work/idle.txt" &
+    pid=$!
+    sleep 2
+    rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")
+    size=$(xdotool search --pid "$pid" --name Umlaufkurven getwindowgeometry 2>/dev/null |
+      awk '/Geometry/ { print $2; exit }')
+    echo "window memory at --scale $scale: $((rss / 1024)) MB (window ${size:-?}," \
+      "display $(xdpyinfo 2>/dev/null | awk '/dimensions/ { print $2 }'))"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+  done
 
   # Key to stopped run: the run of topic 1 drawn in "Linien" is left to the user at --speed 0,
   # Esc comes from the X server, and the run has stopped when the program first waits for input in the menu (a poll with a

@@ -31,6 +31,9 @@ add_compile_options(-sDISABLE_EXCEPTION_CATCHING=1)
 # Optimised across files at the link: a smaller and faster page.
 add_compile_options(-flto)
 add_link_options(-flto)
+set(UMLAUF_WASM_FEATURES "-mnontrapping-fptoint;-mbulk-memory;-msign-ext" CACHE STRING "")
+add_compile_options(${UMLAUF_WASM_FEATURES})
+add_link_options(${UMLAUF_WASM_FEATURES})
 
 function(umlauf_web_page)
   set(web ${PROJECT_SOURCE_DIR}/web)
@@ -47,13 +50,16 @@ function(umlauf_web_page)
   list(APPEND preload "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/lessons@/lessons")
   list(APPEND picture_paths ${lessons})
   # The page's sleeps and yields are the points where the program's stack is set aside. Only
-  # functions that can reach one need the extra code; the standard library, the C library and
-  # the harness's reports and parsers never call back into the program's polls.
+  # functions that can reach one need the extra code; the standard library, the C library, the
+  # harness's reports, parsers and screenshots, and the page's handing over of its input
+  # (keys, the pace, F12) never call back into the program's polls. A function listed here
+  # that did reach a sleep would end the page with an error there.
   set(never_wait "'std::*','__*','*printf*','*scanf*','fwrite','fflush','strto*','StateWriter::*'"
-      "'harness::dump_program_state*','harness::parse_*'"
+      "'harness::dump_program_state*','harness::parse_*','harness::write_*screenshot*'"
+      "'*WebCanvas::take_events*'"
       # The page's calls while the program sleeps (what they reach is inlined into them), and
       # the file writing of the recording and the trace.
-      "'umlauf_*','harness::toggle_*','fopen','fclose','harness::write_screenshot*'"
+      "'umlauf_*','harness::toggle_*','fopen','fclose'"
       "'harness::Recorder::write_*','harness::Recorder::close_lesson*','harness::Recorder::end_typing*'"
       "'harness::Recorder::hand_over_key*','harness::TraceWriter::fail*','harness::TraceWriter::open*'")
   string(REPLACE ";" "," never_wait "${never_wait}")
@@ -66,11 +72,11 @@ function(umlauf_web_page)
     # A factory: each start of the program ("Neu starten") is a fresh instance in the same page.
     -sMODULARIZE=1 -sEXPORT_NAME=createUmlaufkurven
     "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString','addRunDependency','removeRunDependency']"
-    --js-library ${web}/web_canvas.js ${preload})
+    --js-library ${web}/web_canvas.js --pre-js ${web}/instantiate.js ${preload})
   set(out ${PROJECT_BINARY_DIR}/site)
   set_target_properties(umlaufkurven PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${out} SUFFIX ".js"
-    LINK_DEPENDS "${web}/web_canvas.js;${picture_paths}")
+    LINK_DEPENDS "${web}/web_canvas.js;${web}/instantiate.js;${picture_paths}")
 
   # The page, and a service worker whose cache is named after the build's files, so a new
   # build replaces what browsers keep.

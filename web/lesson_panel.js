@@ -162,7 +162,7 @@
     if (!m || typeof m._umlauf_session_link !== 'function') return;
     var code = m.UTF8ToString(m._umlauf_session_link());
     var q = new URLSearchParams();
-    ['no-mouse', 'speed'].forEach(function(k) { if (params.has(k)) q.set(k, params.get(k)); });
+    ['no-mouse', 'speed', 'lang'].forEach(function(k) { if (params.has(k)) q.set(k, params.get(k)); });
     var query = q.toString().replace(/=(&|$)/g, '$1');
     var url = location.origin + location.pathname + (query ? '?' + query : '') + '#' + code;
     var field = $('lesson-link-text');
@@ -189,5 +189,16 @@
     show();
   });
   window.addEventListener('resize', function() { if (!box.hidden) place(); });
-  setInterval(show, 250);
+  // The program says when the session's state changes (the pace's notice carries it), so the
+  // page looks then, and not on a timer: an idle page stays idle. Until the program is there,
+  // it looks for it now and then to fill the list of lessons.
+  var paceHook = UmlaufPage.hooks.pace;
+  UmlaufPage.hooks.pace = function(pace) {
+    paceHook(pace);
+    setTimeout(show, 0);
+  };
+  (function untilLoaded() {
+    if (program()) show();
+    else setTimeout(untilLoaded, 250);
+  })();
 })();

@@ -1,14 +1,16 @@
 // The page side of the browser backend (src/platform/web_canvas.cpp): the canvas, the queue of
 // key and pointer events the program's polls take (the keyboard and mouse here, the page's
-// buttons and touch through Module.umlaufInput), the clock, the sleeps and yields the program's
-// blocking loops make (ASYNCIFY imports), the speaker, and the end of the program. What the page
-// shows around the screen hears from here through Module.umlaufHooks.
+// buttons and touch through Module.umlaufInput; a word in the program's memory says that the
+// queue holds some), the clock, the sleeps and yields the program's blocking loops make
+// (ASYNCIFY imports), the speaker, and the end of the program. What the page shows around the
+// screen hears from here through Module.umlaufHooks.
 mergeInto(LibraryManager.library, {
   $WebPage: {
     canvas: null,
     context: null,
-    image: null,
+    image: null,       // the program's canvas pixels, seen in its memory
     events: [],        // [kind, a, b, key] in arrival order
+    waiting: 0,        // address of the program's word "events are waiting"
     buttons: 0,        // mouse buttons as last queued
     at: null,          // page position of the last pointer move queued
     wake: null,        // ends an idle sleep when input arrives
@@ -16,7 +18,7 @@ mergeInto(LibraryManager.library, {
     audio: null,
     oscillator: null,
     gain: null,
-    figures: {firstFrameMs: 0, frames: 0, longestStretchMs: 0, yields: 0},
+    figures: {firstFrameMs: 0, frames: 0, longestStretchMs: 0, yields: 0, timers: 0},
 
     // Screen pixel under a page position, held to the screen.
     toScreen: function(clientX, clientY) {
@@ -28,6 +30,7 @@ mergeInto(LibraryManager.library, {
 
     push: function(kind, a, b, key) {
       WebPage.events.push([kind, a, b, key || '']);
+      HEAP32[WebPage.waiting >> 2] = 1;
       if (WebPage.wake) WebPage.wake();
     },
 
@@ -158,14 +161,14 @@ mergeInto(LibraryManager.library, {
   },
 
   web_canvas_open__deps: ['$WebPage'],
-  web_canvas_open: function() {
+  web_canvas_open: function(waiting) {
     var canvas = Module['canvas'] || document.getElementById('screen');
     if (!canvas || !canvas.getContext) return 0;
     canvas.width = 640;
     canvas.height = 480;
     WebPage.canvas = canvas;
     WebPage.context = canvas.getContext('2d', {alpha: false});
-    WebPage.image = WebPage.context.createImageData(640, 480);
+    WebPage.waiting = waiting;
     WebPage.resumed = performance.now();
     WebPage.listen(window, 'keydown', WebPage.keyDown);
     ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach(function(type) {
@@ -203,9 +206,12 @@ mergeInto(LibraryManager.library, {
   },
 
   web_canvas_draw__deps: ['$WebPage'],
-  web_canvas_draw: function(rgba) {
-    WebPage.image.data.set(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
-    WebPage.context.putImageData(WebPage.image, 0, 0);
+  web_canvas_draw: function(rgba, firstRow, rows) {
+    // The image is a view of the program's memory, made again when that memory grew.
+    var image = WebPage.image;
+    if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== rgba)
+      image = WebPage.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
+    WebPage.context.putImageData(image, 0, 0, 0, firstRow, 640, rows);
     if (!WebPage.figures.frames) WebPage.figures.firstFrameMs = performance.now();
     WebPage.figures.frames++;
   },
@@ -228,7 +234,13 @@ mergeInto(LibraryManager.library, {
         WebPage.wake = null;
         resume();
       };
-      timer = setTimeout(finish, ms);
+      // Without a time (ms < 0) only input ends the sleep.
+      if (ms >= 0) {
+        timer = setTimeout(function() {
+          WebPage.figures.timers++;
+          finish();
+        }, ms);
+      }
       if (wakeOnInput) WebPage.wake = function() { setTimeout(finish, 0); };
     });
   },

@@ -9,10 +9,12 @@ namespace harness {
 
 std::unique_ptr<machine::Backend> host_stack(std::unique_ptr<machine::Backend> backend,
                                              std::vector<ScriptCommand> script,
-                                             const Options& options) {
+                                             const Options& options, const ScriptRunner** runner) {
   const bool end_when_done = script_ends_program(*backend);
-  std::unique_ptr<machine::Backend> host =
+  auto script_runner =
       std::make_unique<ScriptRunner>(std::move(backend), std::move(script), end_when_done);
+  if (runner) *runner = script_runner.get();
+  std::unique_ptr<machine::Backend> host = std::move(script_runner);
   // Where someone can take over, the session's input is always kept, so that F8 can replay it
   // from the start; with nobody to press F8, only --record asks for it.
   if (!end_when_done || !options.record_path.empty())

@@ -10,11 +10,15 @@
 
 namespace harness {
 
+class ScriptRunner;
+
 // The script runner around `backend`, then the recorder (always: the session's input, and
 // --record's file), the trace (--trace) and the run data of F9. The recorder sees what the
-// script and the user do; the traces look before anyone may end the program at a poll.
+// script and the user do; the traces look before anyone may end the program at a poll. RUNNER,
+// when given, is set to the script runner inside (the page asks it whether input is to come).
 std::unique_ptr<machine::Backend> host_stack(std::unique_ptr<machine::Backend> backend,
                                              std::vector<ScriptCommand> script,
-                                             const Options& options);
+                                             const Options& options,
+                                             const ScriptRunner** runner = nullptr);
 
 }  // namespace harness

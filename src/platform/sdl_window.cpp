@@ -81,19 +81,26 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
       SDL_Quit();
       return false;
     }
-    // On X11 the window's image goes out through the plain framebuffer, which copies just the
-    // rectangles that changed; through GL the whole window is redrawn every frame. Other
-    // systems keep SDL's choice (Wayland, for one, has no plain framebuffer).
-    if (driver == "x11" && !SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION"))
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // On X11 the renderer draws in software into the plain framebuffer: GL there would load a
+    // software GL (tens of megabytes) on machines without a graphics card and hold images of
+    // the window's size beside it. Other systems keep SDL's choice (Wayland, for one, has no
+    // plain framebuffer).
+    const bool plain = driver == "x11" && !SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION");
+    if (plain) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const int scale = fitting_scale(options.scale);
     window_ = SDL_CreateWindow("Umlaufkurven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kScreenWidth * options.scale, kScreenHeight * options.scale,
-                               SDL_WINDOW_RESIZABLE);
-    if (!window_) {
+                               kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, plain ? SDL_RENDERER_SOFTWARE : 0);
+    // The screen's image: the renderer scales it to the window, pixel for pixel.
+    if (renderer_)
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   kScreenWidth, kScreenHeight);
+    if (!texture_ || SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest) != 0) {
       error = SDL_GetError();
-      SDL_Quit();
+      close();
       return false;
     }
+    image_.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0xFF000000u);
     SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
     SDL_StartTextInput();
     find_x11_connection();
@@ -103,10 +110,12 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
 
   void close() {
     if (audio_) SDL_CloseAudioDevice(audio_);
-    if (shadow_) SDL_FreeSurface(shadow_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     audio_ = 0;
-    shadow_ = nullptr;
+    texture_ = nullptr;
+    renderer_ = nullptr;
     window_ = nullptr;
     SDL_Quit();
   }
@@ -132,39 +141,39 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
     return false;
   }
 
-  // The frame goes into a 32-bit image of the window's size, and only the rectangles that
-  // changed are copied to the window; an idle or slowly animated screen costs almost nothing.
+  // The tiles that changed go into the screen's image, and the renderer scales the image into
+  // the window; no image of the window's size is kept beside the window's own.
   void present() override {
     const PointerOverlay pointer = pointer_overlay();
-    if (raster.generation == shown_generation_ && same_pointer(pointer, shown_pointer_)) return;
+    if (raster.generation == shown_generation_ && same_pointer(pointer, shown_pointer_) && !redraw_)
+      return;
     pump_due_ = true;
-    SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
-    if (!window_surface) return;  // minimised or being resized; the next frame tries again
-    if (!shadow_ || shadow_->w != window_surface->w || shadow_->h != window_surface->h) {
-      if (shadow_) SDL_FreeSurface(shadow_);
-      shadow_ = SDL_CreateRGBSurfaceWithFormat(0, window_surface->w, window_surface->h, 32,
-                                               SDL_PIXELFORMAT_ARGB8888);
-      if (!shadow_) return;
-      frame_view_.invalidate();
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (w != placed_w_ || h != placed_h_) {
+      frame_view_.place(w, h);
+      placed_w_ = w;
+      placed_h_ = h;
+      redraw_ = true;
     }
     shown_generation_ = raster.generation;
     shown_pointer_ = pointer;
     frame_.assign(raster.pages[raster.visual_page].begin(), raster.pages[raster.visual_page].end());
     draw_pointer(pointer, frame_.data());
-    if (SDL_LockSurface(shadow_) != 0) return;
-    const auto rects =
-        frame_view_.update(frame_.data(), static_cast<std::uint32_t*>(shadow_->pixels),
-                           shadow_->pitch / 4, shadow_->w, shadow_->h);
-    SDL_UnlockSurface(shadow_);
-    if (rects.empty()) return;
-    std::vector<SDL_Rect> changed;
-    changed.reserve(rects.size());
+    const auto rects = frame_view_.update(frame_.data(), image_.data(), kScreenWidth);
+    if (rects.empty() && !redraw_) return;
     for (const PixelRect& r : rects) {
-      SDL_Rect sr{r.x, r.y, r.w, r.h};
-      SDL_BlitSurface(shadow_, &sr, window_surface, &sr);
-      changed.push_back(sr);
+      const SDL_Rect sr{r.x, r.y, r.w, r.h};
+      SDL_UpdateTexture(texture_, &sr, &image_[static_cast<std::size_t>(r.y) * kScreenWidth + r.x],
+                        kScreenWidth * 4);
     }
-    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+    const PixelRect placed = frame_view_.screen_rect();
+    const SDL_Rect dst{placed.x, placed.y, placed.w, placed.h};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+    redraw_ = false;
   }
 
   unsigned long long now_ms() override { return last_now_ms_ = SDL_GetTicks64(); }
@@ -247,8 +256,7 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
       case SDL_QUIT:
         throw machine::ExitRequest{0};
       case SDL_WINDOWEVENT:
-        shown_generation_ = ~0ull;  // exposed or resized: draw again
-        frame_view_.invalidate();
+        redraw_ = true;  // exposed or resized: show the image again
         break;
       case SDL_KEYDOWN:
         key_down(e.key.keysym);
@@ -323,7 +331,16 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   double pixels_per_point() const {
     int points = 0, h = 0;
     SDL_GetWindowSize(window_, &points, &h);
-    return points > 0 && shadow_ ? static_cast<double>(shadow_->w) / points : 1.0;
+    return points > 0 && placed_w_ > 0 ? static_cast<double>(placed_w_) / points : 1.0;
+  }
+
+  // The scale asked for, or the largest whole factor whose window fits the display: a window
+  // larger than the display cannot be seen whole, and it would only cost memory.
+  static int fitting_scale(int asked) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return asked;
+    const int fits = std::min(usable.w / kScreenWidth, usable.h / kScreenHeight);
+    return std::max(1, std::min(asked, fits));
   }
 
   static std::uint8_t special_scan(const SDL_Keysym& k) {
@@ -386,7 +403,11 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   }
 
   SDL_Window* window_ = nullptr;
-  SDL_Surface* shadow_ = nullptr;  // the window's image before it is copied to the window
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;    // the screen's image, scaled to the window
+  std::vector<std::uint32_t> image_;  // the same in memory, where the tiles are written
+  int placed_w_ = 0, placed_h_ = 0;   // the window's size in pixels the screen is placed in
+  bool redraw_ = true;                // the window must be drawn again (exposed, resized)
   WindowFrame frame_view_;
   SDL_AudioDeviceID audio_ = 0;
   double phase_ = 0.0;

@@ -1,4 +1,4 @@
-// Scaling the screen into a window image, tile by tile where it changed.
+// The window's image of the screen, tile by tile where it changed, and its place in the window.
 #include "platform/sdl_window_frame.h"
 
 #include <algorithm>
@@ -19,41 +19,36 @@ bool tile_changed(const std::uint8_t* a, const std::uint8_t* b, int tx, int ty) 
   return false;
 }
 
-}  // namespace
-
-// Draws screen pixels [x0, x1) x [y0, y1) scaled, cut to the window, and reports the rectangle.
-void WindowFrame::draw_tiles(const std::uint8_t* frame, std::uint32_t* target, int pitch, int x0,
-                             int y0, int x1, int y1, std::vector<PixelRect>& rects) const {
-  const int wx0 = std::max(0, ox_ + x0 * scale_), wx1 = std::min(width_, ox_ + x1 * scale_);
-  const int wy0 = std::max(0, oy_ + y0 * scale_), wy1 = std::min(height_, oy_ + y1 * scale_);
-  if (wx0 >= wx1 || wy0 >= wy1) return;
-  for (int wy = wy0; wy < wy1; ++wy) {
-    const std::uint8_t* src = frame + ((wy - oy_) / scale_) * kScreenWidth;
-    std::uint32_t* dst = target + static_cast<std::ptrdiff_t>(wy) * pitch;
-    for (int wx = wx0; wx < wx1; ++wx)
-      dst[wx] = 0xFF000000u | kVgaPalette[src[(wx - ox_) / scale_] & 15];
+// Screen pixels [x0, x1) x [y0, y1) as window colours.
+void write_colours(const std::uint8_t* frame, std::uint32_t* image, int pitch, int x0, int y0,
+                   int x1, int y1) {
+  for (int y = y0; y < y1; ++y) {
+    const std::uint8_t* src = frame + y * kScreenWidth;
+    std::uint32_t* dst = image + static_cast<std::ptrdiff_t>(y) * pitch;
+    for (int x = x0; x < x1; ++x) dst[x] = 0xFF000000u | kVgaPalette[src[x] & 15];
   }
-  rects.push_back({wx0, wy0, wx1 - wx0, wy1 - wy0});
 }
 
-std::vector<PixelRect> WindowFrame::update(const std::uint8_t* frame, std::uint32_t* target,
-                                           int pitch, int width, int height) {
+}  // namespace
+
+void WindowFrame::place(int width, int height) {
+  scale_ = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
+  ox_ = (width - kScreenWidth * scale_) / 2;
+  oy_ = (height - kScreenHeight * scale_) / 2;
+}
+
+PixelRect WindowFrame::screen_rect() const {
+  return {ox_, oy_, kScreenWidth * scale_, kScreenHeight * scale_};
+}
+
+std::vector<PixelRect> WindowFrame::update(const std::uint8_t* frame, std::uint32_t* image,
+                                           int pitch) {
   std::vector<PixelRect> rects;
-  if (width <= 0 || height <= 0) return rects;
-  if (width != width_ || height != height_ || shown_.empty()) full_ = true;
-  if (full_) {
-    width_ = width;
-    height_ = height;
-    scale_ = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
-    ox_ = (width - kScreenWidth * scale_) / 2;
-    oy_ = (height - kScreenHeight * scale_) / 2;
-    for (int y = 0; y < height; ++y)
-      std::fill(target + static_cast<std::ptrdiff_t>(y) * pitch,
-                target + static_cast<std::ptrdiff_t>(y) * pitch + width, 0xFF000000u);
-    draw_tiles(frame, target, pitch, 0, 0, kScreenWidth, kScreenHeight, rects);
-    rects.assign(1, {0, 0, width, height});
+  if (full_ || shown_.empty()) {
+    write_colours(frame, image, pitch, 0, 0, kScreenWidth, kScreenHeight);
     shown_.assign(frame, frame + kScreenWidth * kScreenHeight);
     full_ = false;
+    rects.push_back({0, 0, kScreenWidth, kScreenHeight});
     return rects;
   }
   // Runs of changed tiles along each tile row become one rectangle each.
@@ -66,12 +61,12 @@ std::vector<PixelRect> WindowFrame::update(const std::uint8_t* frame, std::uint3
       }
       const int start = tx++;
       while (tx < kTilesX && tile_changed(frame, shown_.data(), tx, ty)) ++tx;
-      draw_tiles(frame, target, pitch, start * kTile, ty * kTile, tx * kTile, (ty + 1) * kTile,
-                 rects);
+      write_colours(frame, image, pitch, start * kTile, ty * kTile, tx * kTile, (ty + 1) * kTile);
       for (int r = ty * kTile; r < (ty + 1) * kTile; ++r)
         std::memcpy(&shown_[r * kScreenWidth + start * kTile],
                     frame + r * kScreenWidth + start * kTile,
                     static_cast<std::size_t>((tx - start) * kTile));
+      rects.push_back({start * kTile, ty * kTile, (tx - start) * kTile, kTile});
     }
   }
   return rects;

@@ -1,7 +1,7 @@
-// The screen as a window shows it: the composed 640x480 frame of palette numbers, scaled by
-// the largest whole factor that fits the window and centred on black. Only the parts that
-// changed since the last frame are converted, and their window rectangles are reported, so
-// a small animation costs little to show.
+// The screen as a window shows it: the composed 640x480 frame of palette numbers becomes a
+// 640x480 image of window colours (only the tiles that changed since the last frame, whose
+// rectangles are reported), and the renderer scales that image by the largest whole factor
+// that fits the window, centred on black. The same placement maps pointer positions.
 #pragma once
 
 #include <cstdint>
@@ -13,12 +13,15 @@ struct PixelRect {
 
 class WindowFrame {
  public:
-  // Writes the changed parts of `frame` (640x480 palette numbers) into `target`, a window
-  // image of `width` x `height` 32-bit pixels (0xAARRGGBB) with `pitch` pixels per row, and
-  // returns the window rectangles that changed. A new window size redraws everything.
-  std::vector<PixelRect> update(const std::uint8_t* frame, std::uint32_t* target, int pitch,
-                                int width, int height);
-  // The next update redraws everything (the window was exposed).
+  // Places the screen in a window image of `width` x `height` pixels.
+  void place(int width, int height);
+  // Where the scaled screen lies in the window image (it may reach past a small window).
+  PixelRect screen_rect() const;
+
+  // Writes the tiles of `frame` (640x480 palette numbers) that changed since the last update
+  // into `image`, 640x480 32-bit pixels (0xAARRGGBB) with `pitch` pixels per row, and returns
+  // their rectangles in screen pixels. The first update after invalidate() writes everything.
+  std::vector<PixelRect> update(const std::uint8_t* frame, std::uint32_t* image, int pitch);
   void invalidate() { full_ = true; }
 
   // Window pixel to screen pixel, held to the screen; and a screen pixel's centre in the window.
@@ -27,11 +30,7 @@ class WindowFrame {
   int scale() const { return scale_; }
 
  private:
-  void draw_tiles(const std::uint8_t* frame, std::uint32_t* target, int pitch, int x0, int y0,
-                  int x1, int y1, std::vector<PixelRect>& rects) const;
-
-  std::vector<std::uint8_t> shown_;  // the frame as last drawn
-  int width_ = 0, height_ = 0;       // window image size
+  std::vector<std::uint8_t> shown_;  // the frame as last written
   int scale_ = 1, ox_ = 0, oy_ = 0;  // window pixels per screen pixel; screen's top left
   bool full_ = true;
 };

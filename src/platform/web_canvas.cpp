@@ -3,15 +3,19 @@
 // WebAudio and the page's own keys (F5/F6 pace, F8/F9 lesson and run data, F12 screenshot; F11 is
 // the page's alone), and touch taps that mean a click or Esc by where the pointer may go. The
 // program's loops block, so the polls and delays hand the browser its turn (ASYNCIFY): a delay
-// sleeps, an idle poll sleeps until input arrives, and a busy program yields about once a
-// frame, showing the screen just before.
+// sleeps, a busy program yields about once a frame, and an idle poll sleeps until input
+// arrives, for a short while as long as the screen still changes, without a timer once the
+// program waits and nothing changes. The canvas is drawn just before the browser gets its
+// turn, the only moment the browser can show it, and only the rows that changed.
 #include "platform/web_canvas.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -29,11 +33,11 @@
 
 // The page side, web/web_canvas.js.
 extern "C" {
-int web_canvas_open();
+int web_canvas_open(int* events_waiting);
 int web_canvas_next_event(int* fields, char* key, int key_size);
-void web_canvas_draw(const std::uint32_t* rgba);
+void web_canvas_draw(const std::uint32_t* rgba, int first_row, int rows);
 double web_canvas_now();
-void web_canvas_sleep(int ms, int wake_on_input);
+void web_canvas_sleep(int ms, int wake_on_input);  // ms < 0: until input, no timer
 void web_canvas_yield();
 void web_canvas_sound(int hz);
 void web_canvas_pace(int polls_per_second);
@@ -51,6 +55,22 @@ constexpr int kCtrl = 1;  // key modifier bit (Control without AltGr)
 // A busy program hands the browser its turn this often; an animation frame is as long.
 constexpr unsigned long long kYieldMs = 16;
 
+struct PageHooks {
+  std::function<bool()> input_to_come;
+};
+PageHooks page_hooks;
+
+// Whether two rows of palette numbers are the same, eight pixels at a time.
+bool same_row(const std::uint8_t* a, const std::uint8_t* b) {
+  for (int x = 0; x < kScreenWidth; x += 8) {
+    std::uint64_t u, v;
+    std::memcpy(&u, a + x, 8);
+    std::memcpy(&v, b + x, 8);
+    if (u != v) return false;
+  }
+  return true;
+}
+
 class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
  public:
   WebCanvas() {
@@ -59,50 +79,49 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
       const std::uint32_t c = kVgaPalette[i];
       rgba_of_[i] = 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
     }
-    rgba_.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, rgba_of_[0]);
+    rgba_.assign(kPixels, rgba_of_[0]);
+    frame_.assign(kPixels, 0);
   }
-  ~WebCanvas() override { web_canvas_sound(0); }
+  ~WebCanvas() override {
+    draw_frame();  // the screen the program ended on
+    web_canvas_sound(0);
+  }
 
   bool open() {
-    if (!web_canvas_open()) return false;
+    if (!web_canvas_open(&events_waiting_)) return false;
     last_yield_ms_ = now_ms();
     return true;
   }
 
+  // A run polls after every step: such a poll only looks at a word the page sets when input
+  // arrives, and at the clock the machine last read (it reads it about once a millisecond
+  // while polls come quickly); calling into the page for either would cost more than a step.
   bool poll(machine::PollKind, int wait_ms) override {
-    take_events();
+    if (events_waiting_) take_events();
     if (wait_ms > 0) {
-      // Waiting for the user: sleep until input arrives or the wait is over.
-      present();
-      web_canvas_sleep(wait_ms, 1);
-      last_yield_ms_ = now_ms();
-      take_events();
-    } else if (now_ms() - last_yield_ms_ >= kYieldMs) {
-      present();
+      wait_for_input(wait_ms);
+    } else if (last_now_ms_ - last_yield_ms_ >= kYieldMs) {
+      draw_frame();
       web_canvas_yield();
+      busy_ = true;
       last_yield_ms_ = now_ms();
-      take_events();
+      if (events_waiting_) take_events();
     }
     return false;
   }
 
-  void present() override {
-    const PointerOverlay pointer = pointer_overlay();
-    if (raster.generation == shown_generation_ && same_pointer(pointer, shown_pointer_)) return;
-    shown_generation_ = raster.generation;
-    shown_pointer_ = pointer;
-    frame_.assign(raster.pages[raster.visual_page].begin(), raster.pages[raster.visual_page].end());
-    draw_pointer(pointer, frame_.data());
-    for (std::size_t i = 0; i < frame_.size(); ++i) rgba_[i] = rgba_of_[frame_[i] & 15];
-    web_canvas_draw(rgba_.data());
-  }
+  // The canvas changes only when the browser gets its turn, so the frame is drawn then.
+  void present() override {}
 
-  unsigned long long now_ms() override { return static_cast<unsigned long long>(web_canvas_now()); }
+  unsigned long long now_ms() override {
+    return last_now_ms_ = static_cast<unsigned long long>(web_canvas_now());
+  }
 
   void sleep_ms(int ms) override {
     if (ms <= 0) return;
-    present();
+    draw_frame();
     web_canvas_sleep(ms, 0);
+    busy_ = true;
     last_yield_ms_ = now_ms();
   }
 
@@ -121,7 +140,54 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
   }
 
  private:
+  static constexpr std::size_t kPixels = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
+
+  // An idle poll. The program's waits look at the keyboard and the pointer in a loop and read
+  // no clock, so once a pass of that loop (from one idle poll to the next) took no input, left
+  // the screen as it was and neither slept nor yielded, every further pass does the same: the
+  // poll then sleeps until input arrives, without a timer. Until then it comes back after
+  // `wait_ms`.
+  void wait_for_input(int wait_ms) {
+    draw_frame();
+    const bool quiet = !busy_ && !(page_hooks.input_to_come && page_hooks.input_to_come());
+    busy_ = false;
+    web_canvas_sleep(quiet ? -1 : wait_ms, 1);
+    last_yield_ms_ = now_ms();
+    if (events_waiting_) take_events();
+  }
+
+  // Draws the rows of the visible page (with the pointer) that differ from the canvas.
+  void draw_frame() {
+    const std::vector<std::uint8_t>& page = raster.pages[raster.visual_page];
+    const PointerOverlay pointer = pointer_overlay();
+    if (raster.generation == drawn_generation_ && same_pointer(pointer, drawn_pointer_) &&
+        raster.visual_page == drawn_page_)
+      return;
+    drawn_generation_ = raster.generation;
+    drawn_pointer_ = pointer;
+    drawn_page_ = raster.visual_page;
+    composed_.assign(page.begin(), page.end());
+    draw_pointer(pointer, composed_.data());
+    int first = kScreenHeight, last = -1;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * kScreenWidth;
+      if (same_row(&composed_[row], &frame_[row])) continue;
+      std::memcpy(&frame_[row], &composed_[row], kScreenWidth);
+      for (int x = 0; x < kScreenWidth; ++x) rgba_[row + x] = rgba_of_[frame_[row + x] & 15];
+      first = std::min(first, y);
+      last = y;
+    }
+    if (last < 0 && drawn_once_) return;
+    if (!drawn_once_) first = 0, last = kScreenHeight - 1;
+    drawn_once_ = true;
+    busy_ = true;
+    web_canvas_draw(rgba_.data(), first, last - first + 1);
+  }
+
+  // Hands the page's queued input to the input layer.
   void take_events() {
+    events_waiting_ = 0;
+    busy_ = true;
     int fields[2] = {0, 0};
     char key[32];
     for (;;) {
@@ -207,14 +273,24 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
   }
 
   std::uint32_t rgba_of_[16] = {};
-  std::vector<std::uint8_t> frame_;  // the visible page with the pointer
-  std::vector<std::uint32_t> rgba_;  // the same as canvas pixels
-  std::uint64_t shown_generation_ = ~0ull;
-  PointerOverlay shown_pointer_;
+  std::vector<std::uint8_t> composed_;  // the visible page with the pointer, now
+  std::vector<std::uint8_t> frame_;     // the same as on the canvas
+  std::vector<std::uint32_t> rgba_;     // the canvas's pixels
+  std::uint64_t drawn_generation_ = ~0ull;
+  PointerOverlay drawn_pointer_;
+  int drawn_page_ = -1;
+  bool drawn_once_ = false;
+  int events_waiting_ = 0;  // set by the page when it queues input
+  bool busy_ = false;       // input, drawing, a sleep or a yield since the last idle poll
+  unsigned long long last_now_ms_ = 0;  // the clock as last read
   unsigned long long last_yield_ms_ = 0;
 };
 
 }  // namespace
+
+void set_page_input_to_come(std::function<bool()> input_to_come) {
+  page_hooks.input_to_come = std::move(input_to_come);
+}
 
 std::unique_ptr<machine::Backend> open_web_canvas(const BackendSettings&, std::string& error) {
   auto page = std::make_unique<WebCanvas>();

@@ -21,6 +21,7 @@
 #include "harness/link_codec.h"
 #include "harness/options.h"
 #include "harness/recorder.h"
+#include "harness/script_runner.h"
 #include "harness/session_files.h"
 #include "harness/session_status.h"
 #include "harness/state_dump.h"
@@ -30,6 +31,7 @@
 #include "machine/pace.h"
 #include "machine/raster.h"
 #include "platform/backends.h"
+#include "platform/web_canvas.h"
 #include "shell/program.h"
 
 extern "C" void web_page_ended(int status);  // web/web_canvas.js
@@ -169,7 +171,9 @@ int main(int argc, char** argv) {
   // trace is F9's run data from the start, so its one button "Bahndaten" ends and downloads it.
   const bool run_data_from_start = !options.trace_path.empty();
   options.trace_path.clear();
-  auto host = harness::host_stack(std::move(backend), std::move(script), options);
+  const harness::ScriptRunner* runner = nullptr;
+  auto host = harness::host_stack(std::move(backend), std::move(script), options, &runner);
+  platform::set_page_input_to_come([runner] { return runner->replaying(); });
   machine::start(std::move(host), options.speed, !options.no_mouse);
   if (run_data_from_start) harness::toggle_run_data();
   if (options.speed_given) machine::hold_pace(options.speed);
