@@ -77,10 +77,16 @@ int faster_pace(int polls_per_second) {
   return polls_per_second >= kFastestLimited ? 0 : polls_per_second * 2;
 }
 
+std::string host_file_name(std::string_view kind, std::string_view ext, std::time_t t) {
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
+  std::string name = "umlaufkurven-";
+  if (!kind.empty()) name.append(kind).append("-");
+  return name.append(stamp).append(".").append(ext);
+}
+
 std::string screenshot_name(std::time_t t) {
-  char name[64];
-  std::strftime(name, sizeof name, "umlaufkurven-%Y%m%d-%H%M%S.png", std::localtime(&t));
-  return name;
+  return host_file_name("", "png", t);
 }
 
 }  // namespace harness

@@ -35,6 +35,10 @@ bool handle_host_key(std::string_view name, HostKeyTarget& target);
 int slower_pace(int polls_per_second);
 int faster_pace(int polls_per_second);
 
+// The name of a file the host's keys write at local time `t`:
+// umlaufkurven[-KIND]-YYYYMMDD-HHMMSS.EXT (F12's screenshot has no kind).
+std::string host_file_name(std::string_view kind, std::string_view ext, std::time_t t);
+
 // The file name of a screenshot taken at local time `t`: umlaufkurven-YYYYMMDD-HHMMSS.png.
 std::string screenshot_name(std::time_t t);
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <type_traits>
 
+#include "harness/crc32.h"
 #include "harness/script.h"
 
 namespace harness {
@@ -878,22 +879,6 @@ bool unpack(std::string_view in, std::size_t size, Bytes& out) {
 }
 
 // ---- Checksum, base64url, header ---------------------------------------------------------
-
-// CRC-32 of `s`, going on from the CRC of what came before it.
-std::uint32_t crc32(std::string_view s, std::uint32_t before = 0) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-      std::uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  std::uint32_t c = before ^ 0xFFFFFFFFu;
-  for (char ch : s) c = table[(c ^ static_cast<std::uint8_t>(ch)) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
 
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";

@@ -13,24 +13,15 @@
 #include <fstream>
 #include <utility>
 
+#include "harness/crc32.h"
+
 namespace {
 
-#ifdef UMLAUF_PNG_STORED
-
 std::uint32_t crc_of(const std::uint8_t* data, std::size_t size) {
-  static const auto table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
+  return harness::crc32(data, size);
 }
+
+#ifdef UMLAUF_PNG_STORED
 
 std::uint32_t adler_of(const std::vector<std::uint8_t>& data) {
   std::uint32_t a = 1, b = 0;
@@ -81,10 +72,6 @@ bool unpack(const std::vector<std::uint8_t>& packed, std::vector<std::uint8_t>& 
 }
 
 #else
-
-std::uint32_t crc_of(const std::uint8_t* data, std::size_t size) {
-  return static_cast<std::uint32_t>(crc32(0L, data, static_cast<uInt>(size)));
-}
 
 bool pack(const std::vector<std::uint8_t>& raw, std::vector<std::uint8_t>& packed,
           std::string& error) {

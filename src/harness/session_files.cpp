@@ -4,6 +4,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "harness/host_keys.h"
 #include "harness/recorder.h"
 #include "harness/session_status.h"
 #include "harness/trace_writer.h"
@@ -11,13 +12,6 @@
 namespace harness {
 
 SessionFiles session_files;
-
-std::string timestamped_name(const char* prefix, const char* ext) {
-  char stamp[32];
-  const std::time_t t = std::time(nullptr);
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
-  return std::string(prefix) + "-" + stamp + "." + ext;
-}
 
 namespace {
 
@@ -36,7 +30,7 @@ void toggle_lesson_recording() {
     r->stop_lesson();
     finished(session_status.lesson_file);
   } else {
-    const std::string name = timestamped_name("umlaufkurven-lektion", "txt");
+    const std::string name = host_file_name("lektion", "txt", std::time(nullptr));
     std::string error;
     if (r->start_lesson(name, error))
       session_status.lesson_file = name;
@@ -53,7 +47,7 @@ void toggle_run_data() {
     t->stop_file();
     finished(session_status.run_data_file);
   } else {
-    const std::string name = timestamped_name("umlaufkurven-bahndaten", "csv");
+    const std::string name = host_file_name("bahndaten", "csv", std::time(nullptr));
     if (t->start_file(name)) session_status.run_data_file = name;
   }
   show_session_status();

@@ -22,7 +22,4 @@ void toggle_lesson_recording();
 // F9: starts run data umlaufkurven-bahndaten-YYYYMMDD-HHMMSS.csv, or ends the one begun.
 void toggle_run_data();
 
-// "PREFIX-YYYYMMDD-HHMMSS.EXT" of the local time now.
-std::string timestamped_name(const char* prefix, const char* ext);
-
 }  // namespace harness

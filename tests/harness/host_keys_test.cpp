@@ -57,13 +57,17 @@ TEST(HostKeys, EveryRowHasItsOwnName) {
     for (std::size_t j = i + 1; j < keys.size(); ++j) EXPECT_NE(keys[i].name, keys[j].name);
 }
 
-TEST(HostKeys, ScreenshotNameIsTheLocalTimeOfTheShot) {
+TEST(HostKeys, FileNamesCarryTheKindAndTheLocalTime) {
   const char* tz = std::getenv("TZ");
   const std::string saved = tz ? tz : "";
   setenv("TZ", "UTC", 1);
   tzset();
   EXPECT_EQ(harness::screenshot_name(0), "umlaufkurven-19700101-000000.png");
   EXPECT_EQ(harness::screenshot_name(1735171199), "umlaufkurven-20241225-235959.png");
+  EXPECT_EQ(harness::host_file_name("lektion", "txt", 1735171199),
+            "umlaufkurven-lektion-20241225-235959.txt");
+  EXPECT_EQ(harness::host_file_name("bahndaten", "csv", 0),
+            "umlaufkurven-bahndaten-19700101-000000.csv");
   if (tz)
     setenv("TZ", saved.c_str(), 1);
   else

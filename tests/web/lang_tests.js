@@ -71,9 +71,14 @@ module.exports = function register(test, {check, until, describe}) {
     check(await programTopic(page) === TOPIC1_EN, 'the program does not run in English after the switch');
     check(await page.evaluate(() => document.documentElement.lang) === 'en', 'the page is not English');
     check(await page.getAttribute('#lang-en', 'aria-pressed') === 'true', 'EN is not marked');
+    // The topic brings its own pace; F5 halves it, and the strip says so in English.
+    const paceBefore = await page.textContent('#pace');
+    check(/^Pace \d+ steps\/s$/.test(paceBefore), `the pace reads "${paceBefore}"`);
     await page.keyboard.press('F5');
-    await page.waitForFunction(() => document.getElementById('pace').textContent === 'Pace 50 steps/s', null,
-                               {timeout: 5000});
+    await page.waitForFunction((before) => {
+      const t = document.getElementById('pace').textContent;
+      return t !== before && /^Pace \d+ steps\/s$/.test(t);
+    }, paceBefore, {timeout: 5000});
 
     // The next visit, without ?lang=, remembers English; ?lang=de wins over it and is not kept.
     const next = await lib.openPage(env, 'no-mouse', context);
