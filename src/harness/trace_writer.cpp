@@ -144,12 +144,16 @@ bool TraceWriter::poll(machine::PollKind kind, int wait_ms) {
 
 void TraceWriter::take_step() {
   steps_seen_ = shell.steps_made;
-  if (run_ == 0 || shell.paths_started != paths_seen_) {
-    // A run begun before the file (F9 during a run) has no start row of its own in it.
-    const bool new_path = shell.paths_started != paths_seen_;
+  // Steps count within their path whether or not a file is open, so that run data begun
+  // during a run (F9) numbers its steps as a trace from the start would; such a run has no
+  // start row of its own in the file.
+  const bool new_path = shell.paths_started != paths_seen_;
+  if (new_path) {
     paths_seen_ = shell.paths_started;
-    ++run_;
     step_ = 0;
+  }
+  if (run_ == 0 || new_path) {
+    ++run_;
     if (new_path && start_path_ == paths_seen_) write(trace_row(run_, 0, start_));
   }
   ++step_;

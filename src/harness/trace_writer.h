@@ -61,9 +61,9 @@ class TraceWriter final : public HostLayer {
   unsigned long long steps_at_key_check_ = 0;  // steps_seen_ at the last key check
   unsigned long long paths_seen_ = 0;          // the shell's path counter at the last row
   unsigned long long run_ = 0;                 // run number of the last row, from 1
-  unsigned long long step_ = 0;                // step number of the last row within its run, from 1
-  TraceValues start_{};                        // the state a new path's first step starts from
-  unsigned long long start_path_ = ~0ull;      // the path `start_` belongs to
+  unsigned long long step_ = 0;            // step number of the last step within its path, from 1
+  TraceValues start_{};                    // the state a new path's first step starts from
+  unsigned long long start_path_ = ~0ull;  // the path `start_` belongs to
   bool serves_session_ = false;
   std::chrono::steady_clock::time_point last_flush_;
 };
