@@ -100,3 +100,15 @@ template <cp437::Utf8Literal L>
 consteval auto operator""_cp() {
   return cp437::convert<L>();
 }
+
+namespace cp437 {
+// A converted literal with a place of its own, so that tables can hold views of it.
+template <Utf8Literal L>
+inline constexpr auto kStored = convert<L>();
+}  // namespace cp437
+
+// The text as a view of converted bytes kept for the whole program: "Größe"_cpv.
+template <cp437::Utf8Literal L>
+consteval std::string_view operator""_cpv() {
+  return cp437::kStored<L>.view();
+}

@@ -1,641 +1,649 @@
 // The German texts, the program's own; every other catalogue follows their lengths and places.
 // The explanation pages' titles repeat the topic names of the model menu.
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "machine/cp437.h"
 #include "texts/catalogue.h"
 
 namespace {
 
+struct TextRow {
+  Tx id;
+  std::string_view text;
+};
+
+struct PageRow {
+  Page id;
+  int width;
+  std::span<const std::string_view> lines;
+};
+
+// Each text under its name.
+constexpr TextRow kTexts[] = {
+    // Menu bar
+    {Tx::HeadModel, " Modell      "_cpv},
+    {Tx::HeadSimulation, " Simulation  "_cpv},
+    {Tx::HeadParameter, " Parameter   "_cpv},
+    {Tx::HeadDisplay, " Darstellung "_cpv},
+    {Tx::HeadSettings, " Einstellen  "_cpv},
+    {Tx::HeadHelp, " Hilfe      "_cpv},
+    // End question
+    {Tx::EndTitle, " Beenden          "_cpv},
+    {Tx::EndRestart, " Neustart         "_cpv},
+    {Tx::EndQuit, " Programm beenden "_cpv},
+    // Simulation menu
+    {Tx::SimTitle, " Simulation     "_cpv},
+    {Tx::SimRestartCls, " Neustart CLS   "_cpv},
+    {Tx::SimContinueCls, " Weiter   CLS   "_cpv},
+    {Tx::SimContinue, " Weiter         "_cpv},
+    {Tx::SimRule, " -------------- "_cpv},
+    {Tx::SimSingleOrbits, " Bahnen einzeln "_cpv},
+    {Tx::SimOrbitCurves, " Umlaufkurven   "_cpv},
+    {Tx::SimPlanetarySystem, " Planetensystem "_cpv},
+    // Stop messages of a run
+    {Tx::StopCrash, " Absturz in die Sonne   "_cpv},
+    {Tx::StopLeft, " Sonnensystem verlassen "_cpv},
+    // Topic list
+    {Tx::TopicTitle, " Themenschwerpunkt                   "_cpv},
+    {Tx::Topic1, " 3-dimensionale Erdbahn (Kepler I)   "_cpv},
+    {Tx::Topic2, " Erhaltungssätze                     "_cpv},
+    {Tx::Topic3, " Keplerellipse    (Kepler III)       "_cpv},
+    {Tx::Topic4, " Flächensatz      (Kepler II)        "_cpv},
+    {Tx::Topic5, " Halley-Komet                        "_cpv},
+    {Tx::Topic6, " Flucht aus dem Sonnensystem (Start) "_cpv},
+    {Tx::Topic7, " Flucht aus dem Sonnensystem (2-dim) "_cpv},
+    {Tx::Topic8, " Äußeres Sonnensystem   Schrägbild   "_cpv},
+    {Tx::Topic9, " Bahn im Feld eines Doppelsterns     "_cpv},
+    {Tx::Topic10, " Geozentrische Umlaufkurven          "_cpv},
+    {Tx::Topic11, " Schuß an die Sonne                  "_cpv},
+    {Tx::Topic12, " Swing by Jupiter            (2-dim) "_cpv},
+    {Tx::Topic13, " Relativist. Periheldrehung  (2-dim) "_cpv},
+    {Tx::Topic14, " Hohmann-Raumflugbahnen  energetisch "_cpv},
+    {Tx::Topic15, " Planetoidengürtel                   "_cpv},
+    {Tx::Topic16, " Komet in Jupitergravitation (2-dim) "_cpv},
+    {Tx::TopicRule, " ----------------------------------- "_cpv},
+    {Tx::TopicQuit, " Programm beenden                    "_cpv},
+    // Drawing kinds
+    {Tx::KindTitle, " Zeichenart "_cpv},
+    {Tx::KindPoints, " Punkte     "_cpv},
+    {Tx::KindLines, " Linien     "_cpv},
+    {Tx::KindKepler, " Kepler     "_cpv},
+    {Tx::KindThickPoints, " Dickpunkte "_cpv},
+    {Tx::KindPointLine, " Punktlinie "_cpv},
+    // Step kinds
+    {Tx::StepTitle, " Schrittart     "_cpv},
+    {Tx::StepFixedExact, " fest genau     "_cpv},
+    {Tx::StepAuto, " auto.optimiert "_cpv},
+    {Tx::StepFixedFree, " fest frei      "_cpv},
+    // Views
+    {Tx::ViewTitle, " Sichtweise    "_cpv},
+    {Tx::ViewSide, " Seitenansicht "_cpv},
+    {Tx::ViewTop, " Aufsicht      "_cpv},
+    {Tx::ViewOblique, " Schrägbild    "_cpv},
+    {Tx::ViewRule, " ------------- "_cpv},
+    {Tx::ViewTimeRadius, " Zeit-Radius   "_cpv},
+    {Tx::ViewTimeEnergy, " Zeit-Energie  "_cpv},
+    {Tx::ViewPlaceEnergy, " Ort -Energie  "_cpv},
+    // Settings menu
+    {Tx::SettingsTitle, " Einstellung   "_cpv},
+    {Tx::SettingsStepKind, " Iterationsart "_cpv},
+    {Tx::SettingsColours, " Farbwahl      "_cpv},
+    // Rocket impulse
+    {Tx::RocketTitle, " Raketenschub (neues v) "_cpv},
+    {Tx::RocketVx, " vx=               km/s "_cpv},
+    {Tx::RocketVy, " vy=               km/s "_cpv},
+    {Tx::RocketVz, " vz=               km/s "_cpv},
+    // Time step
+    {Tx::TimeStepPrompt, " dt=         d"_cpv},
+    // Colours
+    {Tx::ColoursTitle, " Farben       "_cpv},
+    {Tx::ColourIterGraph, " Iter - Graph "_cpv},
+    {Tx::ColourCentralLine, " Zentrallinie "_cpv},
+    {Tx::ColourEpot, " Farbe Epot   "_cpv},
+    {Tx::ColourEkin, " Farbe Ekin   "_cpv},
+    {Tx::ColourEges, " Farbe Eges   "_cpv},
+    {Tx::ColourIterColour, " Iter - Farbe "_cpv},
+    {Tx::Colour1, " dunkelblau   "_cpv},
+    {Tx::Colour2, " grün         "_cpv},
+    {Tx::Colour3, " blau         "_cpv},
+    {Tx::Colour4, " rot          "_cpv},
+    {Tx::Colour5, " violett      "_cpv},
+    {Tx::Colour6, " braun        "_cpv},
+    {Tx::Colour7, " hellgrau     "_cpv},
+    {Tx::Colour8, " dunkelgrau   "_cpv},
+    {Tx::Colour9, " hellblau     "_cpv},
+    {Tx::Colour10, " hellgrün     "_cpv},
+    {Tx::Colour11, " türkis       "_cpv},
+    {Tx::Colour12, " hellrot      "_cpv},
+    {Tx::Colour13, " hellviolett  "_cpv},
+    {Tx::Colour14, " gelb         "_cpv},
+    {Tx::Colour15, " weiß         "_cpv},
+    // Scales
+    {Tx::ScalesTitle, " Eingabe der Größe der Darstellung                "_cpv},
+    {Tx::ScaleX, " Masstab x-Richtung   =                        AE "_cpv},
+    {Tx::ScaleY, " Masstab y-Richtung   =                        AE "_cpv},
+    {Tx::ScaleZ, " Masstab z-Richtung   =                        AE "_cpv},
+    {Tx::ScaleR, " Masstab r            =                        AE "_cpv},
+    {Tx::ScaleEnergy, " Masstab Energie      =                      MJ/kg"_cpv},
+    {Tx::ScaleTime, " Masstab Zeit         =                        a  "_cpv},
+    // Display menu
+    {Tx::DisplayTitle, " Darstellung     "_cpv},
+    {Tx::DisplayView, " Darstellungsart "_cpv},
+    {Tx::DisplayScales, " Maßstabseingabe "_cpv},
+    {Tx::DisplayKind, " Zeichenart      "_cpv},
+    {Tx::DisplayReadouts, " Ausgabearten    "_cpv},
+    {Tx::DisplayFixedOrbits, " Feste Bahnen    "_cpv},
+    {Tx::ReadoutsTitle, " Ausgabearten "_cpv},
+    {Tx::ReadoutTime, " Zeitausgabe   "_cpv},
+    {Tx::ReadoutStep, " Zeitschritt   "_cpv},
+    {Tx::ReadoutPlace, " Ortsausgabe   "_cpv},
+    {Tx::ReadoutEnergy, " Energie       "_cpv},
+    {Tx::ReadoutAngular, " Drehimpuls    "_cpv},
+    // Start data
+    {Tx::StartTitle, "   Bahndateneingabe     "_cpv},
+    {Tx::StartT, "t =                a    "_cpv},
+    {Tx::StartX, "x =                AE   "_cpv},
+    {Tx::StartY, "y =                AE   "_cpv},
+    {Tx::StartZ, "z =                AE   "_cpv},
+    {Tx::StartVx, "vx=                km/s "_cpv},
+    {Tx::StartVy, "vy=                km/s "_cpv},
+    {Tx::StartVz, "vz=                km/s "_cpv},
+    // Parameter menu
+    {Tx::InputTitle, " Eingabe       "_cpv},
+    {Tx::InputStartData, " Startdaten    "_cpv},
+    {Tx::InputCurrentData, " akt. Daten    "_cpv},
+    {Tx::InputTimeStep, " Zeitschritt   "_cpv},
+    {Tx::InputRocket, " Raketenschub  "_cpv},
+    // Intro
+    {Tx::IntroBall, " Unser Planet Erde umkreist einen Gasriesen, unsere Sonne "_cpv},
+    {Tx::IntroEarth1, " Die Erde umläuft in einem Jahr die Sonne (Revolution) und dreht sich "_cpv},
+    {Tx::IntroEarth2, " dabei etwa 365.25 mal um die eigene Achse (Erdrotation). "_cpv},
+    // Help list
+    {Tx::HelpTitle, " Hilfen          "_cpv},
+    {Tx::HelpTopic, " Aktuelles Thema "_cpv},
+    {Tx::HelpConstants, " Rechengrößen    "_cpv},
+    {Tx::HelpPlanetData, " Planetendaten   "_cpv},
+    {Tx::HelpCometData, " Kometendaten    "_cpv},
+    {Tx::HelpTechnique, " Rechentechnik   "_cpv},
+    {Tx::HelpEnergy, " Energiegraphik  "_cpv},
+    {Tx::HelpGeneral, " Allgemein       "_cpv},
+    {Tx::HelpInformation, " Information     "_cpv},
+    // Title screen
+    {Tx::TitleName, " U M L A U F K U R V E N     "_cpv},
+    {Tx::TitleDimensions, "zwei-  und  dreidimensional"_cpv},
+    {Tx::TitleIterative, "    iterativ berechnet     "_cpv},
+    {Tx::TitleDedication, "Für alle, die den Himmel verstehen wollen"_cpv},
+    {Tx::Credit1Left, "Umlaufkurven: Himmelsmechanik im Unterricht"_cpv},
+    {Tx::Credit1Right, "Programm und Grafik:"_cpv},
+    {Tx::Credit2Left, "Lehrprogramm für Schule"_cpv},
+    {Tx::Credit2Right, "das Umlaufkurven-Team"_cpv},
+    {Tx::Credit3Left, "und Hochschule"_cpv},
+    {Tx::Credit3Right, "VGA-Fassung 1.0"_cpv},
+    // Data tables
+    {Tx::TableHead1,
+     "             Gr.Halbachse          Periheldaten         Periode   Exz. Neigung"_cpv},
+    {Tx::TableHead2,
+     " Körper      a (Mill km) a(AE)     r(AE)     v(km/s)    T (a)     e    i(Grad)"_cpv},
+    {Tx::TablePlanets, " Bahndaten Große Planeten 1950"_cpv},
+    {Tx::TableMinorBodies, " Bahndaten Planetoiden und Kometen 1950"_cpv},
+    // Constants page
+    {Tx::RefTitle, " Benutzte Rechengrößen                                        "_cpv},
+    {Tx::RefAxis, " Erdbahnhalbachse    1 AE   = 149.59787  Millionen km         "_cpv},
+    {Tx::RefSunMass, " Sonnenmasse         ms     = 1.994      e 30   kg            "_cpv},
+    {Tx::RefJupiterMass, " Jupitermasse        mj     = 1.901      e 27   kg            "_cpv},
+    {Tx::RefGmSun, " Grav.Konstante*ms          = 1.32712752 e 20   m*m*m/s/s     "_cpv},
+    {Tx::RefGmJupiter, " Grav.Konstante*mj          = 1.267      e 17   m*m*m/s/s     "_cpv},
+    {Tx::RefOther, " Sonstige Daten siehe Bahndatentabelle                        "_cpv},
+    // Energy diagrams page
+    {Tx::EnergyTitle, " ENERGIE-DIAGRAMME  (Neu in der VGA Version)                  "_cpv},
+    {Tx::EnergyLine2, " Thema 2 (Erhaltungssätze) öffnet das Ort-Energie-Diagramm"_cpv},
+    {Tx::EnergyLine3, " einer Keplerbewegung: die Gesamtenergie bleibt konstant,"_cpv},
+    {Tx::EnergyLine4, " die potentielle Energie zeigt die Form des Potentials."_cpv},
+    {Tx::EnergyLine5, " Im Menü Darstellung liefert die Darstellungsart außerdem"_cpv},
+    {Tx::EnergyLine6, " Zeit-Radius- und Zeit-Energie-Kurven; über diese lassen"_cpv},
+    {Tx::EnergyLine7, " sich keine festen Bahnen legen."_cpv},
+    {Tx::EnergyLine8, " Auch die übrigen Themen sind unter dem Gesichtspunkt der"_cpv},
+    {Tx::EnergyLine9, " Energie sehenswert; die Maßstäbe sind dann anzupassen"_cpv},
+    {Tx::EnergyLine10, " (Menü Darstellung, Maßstabseingabe)."_cpv},
+    {Tx::EnergyLine12, " Das Thema ist eher für Leistungskurse und Hochschule gedacht."_cpv},
+    // Readout panel
+    {Tx::PanelTime, " Zeit          t   "_cpv},
+    {Tx::PanelYears, "               a   "_cpv},
+    {Tx::PanelDays, "               d   "_cpv},
+    {Tx::PanelStep, " Zeitschritt   dt  "_cpv},
+    {Tx::PanelHours, "               h   "_cpv},
+    {Tx::PanelDistance, " Entfernung     r  "_cpv},
+    {Tx::PanelAU, "               AE  "_cpv},
+    {Tx::PanelSpeed, " Geschwindigkeit v "_cpv},
+    {Tx::PanelKmS, "              km/s "_cpv},
+    {Tx::PanelEkin, " E(kin)            "_cpv},
+    {Tx::PanelMJkg, "              MJ/kg"_cpv},
+    {Tx::PanelEpot, " E(pot)            "_cpv},
+    {Tx::PanelEges, " E(ges)            "_cpv},
+    {Tx::PanelAreal, " Flächengeschw.    "_cpv},
+    {Tx::PanelCx, " cx=        AE km/s"_cpv},
+    {Tx::PanelCy, " cy=        AE km/s"_cpv},
+    {Tx::PanelCz, " cz=        AE km/s"_cpv},
+    {Tx::PanelC, " c =        AE km/s"_cpv},
+    {Tx::PanelStepKind, " Rechenart         "_cpv},
+    // Axis labels
+    {Tx::AxisX, " x/AE "_cpv},
+    {Tx::AxisZ, "  z/AE  "_cpv},
+    {Tx::AxisY, "  y/AE  "_cpv},
+    {Tx::AxisTime, " t/a  "_cpv},
+    {Tx::AxisR, "  r/AE  "_cpv},
+    {Tx::AxisEnergy, "E/ MJ/kg"_cpv},
+    {Tx::AxisRShort, " r/AE "_cpv},
+    // Body catalogue
+    {Tx::BodiesTitle, " Bahnen       "_cpv},
+    {Tx::Body1, " Merkur       "_cpv},
+    {Tx::Body2, " Venus        "_cpv},
+    {Tx::Body3, " Erde         "_cpv},
+    {Tx::Body4, " Mars         "_cpv},
+    {Tx::Body5, " Jupiter      "_cpv},
+    {Tx::Body6, " Saturn       "_cpv},
+    {Tx::Body7, " Uranus       "_cpv},
+    {Tx::Body8, " Neptun       "_cpv},
+    {Tx::Body9, " Pluto        "_cpv},
+    {Tx::Body10, " Komet Encke  "_cpv},
+    {Tx::Body11, " Komet Halley "_cpv},
+    {Tx::Body12, " Ceres        "_cpv},
+    {Tx::Body13, " Eros         "_cpv},
+    {Tx::Body14, " Amor         "_cpv},
+    {Tx::Body15, " Adonis       "_cpv},
+    {Tx::Body16, " Icarus       "_cpv},
+    {Tx::Body17, " Geographos   "_cpv},
+    {Tx::Body18, " Hidalgo      "_cpv},
+    {Tx::BodiesEnd, " Ende         "_cpv},
+    // The window's title beside the pace (blanks at the end are not shown)
+    {Tx::WindowPace, "Tempo"_cpv},
+    {Tx::WindowStepsPerSecond, "Schritte/s"_cpv},
+    {Tx::WindowUnlimited, "unbegrenzt"_cpv},
+    {Tx::WindowRecording, " - Aufnahme läuft (F8)"_cpv},
+    {Tx::WindowRunData, " - Bahndaten (F9)"_cpv},
+    {Tx::WindowPause, " - Pause"_cpv},
+    {Tx::WindowPauseGoOn, " (Leertaste: weiter)"_cpv},
+};
+
 void fill_texts(TextCatalogue& t) {
-  // Menu bar
-  t[Tx::HeadModel] = " Modell      "_cp;
-  t[Tx::HeadSimulation] = " Simulation  "_cp;
-  t[Tx::HeadParameter] = " Parameter   "_cp;
-  t[Tx::HeadDisplay] = " Darstellung "_cp;
-  t[Tx::HeadSettings] = " Einstellen  "_cp;
-  t[Tx::HeadHelp] = " Hilfe      "_cp;
-  // End question
-  t[Tx::EndTitle] = " Beenden          "_cp;
-  t[Tx::EndRestart] = " Neustart         "_cp;
-  t[Tx::EndQuit] = " Programm beenden "_cp;
-  // Simulation menu
-  t[Tx::SimTitle] = " Simulation     "_cp;
-  t[Tx::SimRestartCls] = " Neustart CLS   "_cp;
-  t[Tx::SimContinueCls] = " Weiter   CLS   "_cp;
-  t[Tx::SimContinue] = " Weiter         "_cp;
-  t[Tx::SimRule] = " -------------- "_cp;
-  t[Tx::SimSingleOrbits] = " Bahnen einzeln "_cp;
-  t[Tx::SimOrbitCurves] = " Umlaufkurven   "_cp;
-  t[Tx::SimPlanetarySystem] = " Planetensystem "_cp;
-  // Stop messages of a run
-  t[Tx::StopCrash] = " Absturz in die Sonne   "_cp;
-  t[Tx::StopLeft] = " Sonnensystem verlassen "_cp;
-  // Topic list
-  t[Tx::TopicTitle] = " Themenschwerpunkt                   "_cp;
-  t[Tx::Topic1] = " 3-dimensionale Erdbahn (Kepler I)   "_cp;
-  t[Tx::Topic2] = " Erhaltungssätze                     "_cp;
-  t[Tx::Topic3] = " Keplerellipse    (Kepler III)       "_cp;
-  t[Tx::Topic4] = " Flächensatz      (Kepler II)        "_cp;
-  t[Tx::Topic5] = " Halley-Komet                        "_cp;
-  t[Tx::Topic6] = " Flucht aus dem Sonnensystem (Start) "_cp;
-  t[Tx::Topic7] = " Flucht aus dem Sonnensystem (2-dim) "_cp;
-  t[Tx::Topic8] = " Äußeres Sonnensystem   Schrägbild   "_cp;
-  t[Tx::Topic9] = " Bahn im Feld eines Doppelsterns     "_cp;
-  t[Tx::Topic10] = " Geozentrische Umlaufkurven          "_cp;
-  t[Tx::Topic11] = " Schuß an die Sonne                  "_cp;
-  t[Tx::Topic12] = " Swing by Jupiter            (2-dim) "_cp;
-  t[Tx::Topic13] = " Relativist. Periheldrehung  (2-dim) "_cp;
-  t[Tx::Topic14] = " Hohmann-Raumflugbahnen  energetisch "_cp;
-  t[Tx::Topic15] = " Planetoidengürtel                   "_cp;
-  t[Tx::Topic16] = " Komet in Jupitergravitation (2-dim) "_cp;
-  t[Tx::TopicRule] = " ----------------------------------- "_cp;
-  t[Tx::TopicQuit] = " Programm beenden                    "_cp;
-  // Drawing kinds
-  t[Tx::KindTitle] = " Zeichenart "_cp;
-  t[Tx::KindPoints] = " Punkte     "_cp;
-  t[Tx::KindLines] = " Linien     "_cp;
-  t[Tx::KindKepler] = " Kepler     "_cp;
-  t[Tx::KindThickPoints] = " Dickpunkte "_cp;
-  t[Tx::KindPointLine] = " Punktlinie "_cp;
-  // Step kinds
-  t[Tx::StepTitle] = " Schrittart     "_cp;
-  t[Tx::StepFixedExact] = " fest genau     "_cp;
-  t[Tx::StepAuto] = " auto.optimiert "_cp;
-  t[Tx::StepFixedFree] = " fest frei      "_cp;
-  // Views
-  t[Tx::ViewTitle] = " Sichtweise    "_cp;
-  t[Tx::ViewSide] = " Seitenansicht "_cp;
-  t[Tx::ViewTop] = " Aufsicht      "_cp;
-  t[Tx::ViewOblique] = " Schrägbild    "_cp;
-  t[Tx::ViewRule] = " ------------- "_cp;
-  t[Tx::ViewTimeRadius] = " Zeit-Radius   "_cp;
-  t[Tx::ViewTimeEnergy] = " Zeit-Energie  "_cp;
-  t[Tx::ViewPlaceEnergy] = " Ort -Energie  "_cp;
-  // Settings menu
-  t[Tx::SettingsTitle] = " Einstellung   "_cp;
-  t[Tx::SettingsStepKind] = " Iterationsart "_cp;
-  t[Tx::SettingsColours] = " Farbwahl      "_cp;
-  // Rocket impulse
-  t[Tx::RocketTitle] = " Raketenschub (neues v) "_cp;
-  t[Tx::RocketVx] = " vx=               km/s "_cp;
-  t[Tx::RocketVy] = " vy=               km/s "_cp;
-  t[Tx::RocketVz] = " vz=               km/s "_cp;
-  // Time step
-  t[Tx::TimeStepPrompt] = " dt=         d"_cp;
-  // Colours
-  t[Tx::ColoursTitle] = " Farben       "_cp;
-  t[Tx::ColourIterGraph] = " Iter - Graph "_cp;
-  t[Tx::ColourCentralLine] = " Zentrallinie "_cp;
-  t[Tx::ColourEpot] = " Farbe Epot   "_cp;
-  t[Tx::ColourEkin] = " Farbe Ekin   "_cp;
-  t[Tx::ColourEges] = " Farbe Eges   "_cp;
-  t[Tx::ColourIterColour] = " Iter - Farbe "_cp;
-  t[Tx::Colour1] = " dunkelblau   "_cp;
-  t[Tx::Colour2] = " grün         "_cp;
-  t[Tx::Colour3] = " blau         "_cp;
-  t[Tx::Colour4] = " rot          "_cp;
-  t[Tx::Colour5] = " violett      "_cp;
-  t[Tx::Colour6] = " braun        "_cp;
-  t[Tx::Colour7] = " hellgrau     "_cp;
-  t[Tx::Colour8] = " dunkelgrau   "_cp;
-  t[Tx::Colour9] = " hellblau     "_cp;
-  t[Tx::Colour10] = " hellgrün     "_cp;
-  t[Tx::Colour11] = " türkis       "_cp;
-  t[Tx::Colour12] = " hellrot      "_cp;
-  t[Tx::Colour13] = " hellviolett  "_cp;
-  t[Tx::Colour14] = " gelb         "_cp;
-  t[Tx::Colour15] = " weiß         "_cp;
-  // Scales
-  t[Tx::ScalesTitle] = " Eingabe der Größe der Darstellung                "_cp;
-  t[Tx::ScaleX] = " Masstab x-Richtung   =                        AE "_cp;
-  t[Tx::ScaleY] = " Masstab y-Richtung   =                        AE "_cp;
-  t[Tx::ScaleZ] = " Masstab z-Richtung   =                        AE "_cp;
-  t[Tx::ScaleR] = " Masstab r            =                        AE "_cp;
-  t[Tx::ScaleEnergy] = " Masstab Energie      =                      MJ/kg"_cp;
-  t[Tx::ScaleTime] = " Masstab Zeit         =                        a  "_cp;
-  // Display menu
-  t[Tx::DisplayTitle] = " Darstellung     "_cp;
-  t[Tx::DisplayView] = " Darstellungsart "_cp;
-  t[Tx::DisplayScales] = " Maßstabseingabe "_cp;
-  t[Tx::DisplayKind] = " Zeichenart      "_cp;
-  t[Tx::DisplayReadouts] = " Ausgabearten    "_cp;
-  t[Tx::DisplayFixedOrbits] = " Feste Bahnen    "_cp;
-  t[Tx::ReadoutsTitle] = " Ausgabearten "_cp;
-  t[Tx::ReadoutTime] = " Zeitausgabe   "_cp;
-  t[Tx::ReadoutStep] = " Zeitschritt   "_cp;
-  t[Tx::ReadoutPlace] = " Ortsausgabe   "_cp;
-  t[Tx::ReadoutEnergy] = " Energie       "_cp;
-  t[Tx::ReadoutAngular] = " Drehimpuls    "_cp;
-  // Start data
-  t[Tx::StartTitle] = "   Bahndateneingabe     "_cp;
-  t[Tx::StartT] = "t =                a    "_cp;
-  t[Tx::StartX] = "x =                AE   "_cp;
-  t[Tx::StartY] = "y =                AE   "_cp;
-  t[Tx::StartZ] = "z =                AE   "_cp;
-  t[Tx::StartVx] = "vx=                km/s "_cp;
-  t[Tx::StartVy] = "vy=                km/s "_cp;
-  t[Tx::StartVz] = "vz=                km/s "_cp;
-  // Parameter menu
-  t[Tx::InputTitle] = " Eingabe       "_cp;
-  t[Tx::InputStartData] = " Startdaten    "_cp;
-  t[Tx::InputCurrentData] = " akt. Daten    "_cp;
-  t[Tx::InputTimeStep] = " Zeitschritt   "_cp;
-  t[Tx::InputRocket] = " Raketenschub  "_cp;
-  // Intro
-  t[Tx::IntroBall] = " Unser Planet Erde umkreist einen Gasriesen, unsere Sonne "_cp;
-  t[Tx::IntroEarth1] = " Die Erde umläuft in einem Jahr die Sonne (Revolution) und dreht sich "_cp;
-  t[Tx::IntroEarth2] = " dabei etwa 365.25 mal um die eigene Achse (Erdrotation). "_cp;
-  // Help list
-  t[Tx::HelpTitle] = " Hilfen          "_cp;
-  t[Tx::HelpTopic] = " Aktuelles Thema "_cp;
-  t[Tx::HelpConstants] = " Rechengrößen    "_cp;
-  t[Tx::HelpPlanetData] = " Planetendaten   "_cp;
-  t[Tx::HelpCometData] = " Kometendaten    "_cp;
-  t[Tx::HelpTechnique] = " Rechentechnik   "_cp;
-  t[Tx::HelpEnergy] = " Energiegraphik  "_cp;
-  t[Tx::HelpGeneral] = " Allgemein       "_cp;
-  t[Tx::HelpInformation] = " Information     "_cp;
-  // Title screen
-  t[Tx::TitleName] = " U M L A U F K U R V E N     "_cp;
-  t[Tx::TitleDimensions] = "zwei-  und  dreidimensional"_cp;
-  t[Tx::TitleIterative] = "    iterativ berechnet     "_cp;
-  t[Tx::TitleDedication] = "Für alle, die den Himmel verstehen wollen"_cp;
-  t[Tx::Credit1Left] = "Umlaufkurven: Himmelsmechanik im Unterricht"_cp;
-  t[Tx::Credit1Right] = "Programm und Grafik:"_cp;
-  t[Tx::Credit2Left] = "Lehrprogramm für Schule"_cp;
-  t[Tx::Credit2Right] = "das Umlaufkurven-Team"_cp;
-  t[Tx::Credit3Left] = "und Hochschule"_cp;
-  t[Tx::Credit3Right] = "VGA-Fassung 1.0"_cp;
-  // Data tables
-  t[Tx::TableHead1] =
-      "             Gr.Halbachse          Periheldaten         Periode   Exz. Neigung"_cp;
-  t[Tx::TableHead2] =
-      " Körper      a (Mill km) a(AE)     r(AE)     v(km/s)    T (a)     e    i(Grad)"_cp;
-  t[Tx::TablePlanets] = " Bahndaten Große Planeten 1950"_cp;
-  t[Tx::TableMinorBodies] = " Bahndaten Planetoiden und Kometen 1950"_cp;
-  // Constants page
-  t[Tx::RefTitle] = " Benutzte Rechengrößen                                        "_cp;
-  t[Tx::RefAxis] = " Erdbahnhalbachse    1 AE   = 149.59787  Millionen km         "_cp;
-  t[Tx::RefSunMass] = " Sonnenmasse         ms     = 1.994      e 30   kg            "_cp;
-  t[Tx::RefJupiterMass] = " Jupitermasse        mj     = 1.901      e 27   kg            "_cp;
-  t[Tx::RefGmSun] = " Grav.Konstante*ms          = 1.32712752 e 20   m*m*m/s/s     "_cp;
-  t[Tx::RefGmJupiter] = " Grav.Konstante*mj          = 1.267      e 17   m*m*m/s/s     "_cp;
-  t[Tx::RefOther] = " Sonstige Daten siehe Bahndatentabelle                        "_cp;
-  // Energy diagrams page
-  t[Tx::EnergyTitle] = " ENERGIE-DIAGRAMME  (Neu in der VGA Version)                  "_cp;
-  t[Tx::EnergyLine2] = " Thema 2 (Erhaltungssätze) öffnet das Ort-Energie-Diagramm"_cp;
-  t[Tx::EnergyLine3] = " einer Keplerbewegung: die Gesamtenergie bleibt konstant,"_cp;
-  t[Tx::EnergyLine4] = " die potentielle Energie zeigt die Form des Potentials."_cp;
-  t[Tx::EnergyLine5] = " Im Menü Darstellung liefert die Darstellungsart außerdem"_cp;
-  t[Tx::EnergyLine6] = " Zeit-Radius- und Zeit-Energie-Kurven; über diese lassen"_cp;
-  t[Tx::EnergyLine7] = " sich keine festen Bahnen legen."_cp;
-  t[Tx::EnergyLine8] = " Auch die übrigen Themen sind unter dem Gesichtspunkt der"_cp;
-  t[Tx::EnergyLine9] = " Energie sehenswert; die Maßstäbe sind dann anzupassen"_cp;
-  t[Tx::EnergyLine10] = " (Menü Darstellung, Maßstabseingabe)."_cp;
-  t[Tx::EnergyLine12] = " Das Thema ist eher für Leistungskurse und Hochschule gedacht."_cp;
-  // Readout panel
-  t[Tx::PanelTime] = " Zeit          t   "_cp;
-  t[Tx::PanelYears] = "               a   "_cp;
-  t[Tx::PanelDays] = "               d   "_cp;
-  t[Tx::PanelStep] = " Zeitschritt   dt  "_cp;
-  t[Tx::PanelHours] = "               h   "_cp;
-  t[Tx::PanelDistance] = " Entfernung     r  "_cp;
-  t[Tx::PanelAU] = "               AE  "_cp;
-  t[Tx::PanelSpeed] = " Geschwindigkeit v "_cp;
-  t[Tx::PanelKmS] = "              km/s "_cp;
-  t[Tx::PanelEkin] = " E(kin)            "_cp;
-  t[Tx::PanelMJkg] = "              MJ/kg"_cp;
-  t[Tx::PanelEpot] = " E(pot)            "_cp;
-  t[Tx::PanelEges] = " E(ges)            "_cp;
-  t[Tx::PanelAreal] = " Flächengeschw.    "_cp;
-  t[Tx::PanelCx] = " cx=        AE km/s"_cp;
-  t[Tx::PanelCy] = " cy=        AE km/s"_cp;
-  t[Tx::PanelCz] = " cz=        AE km/s"_cp;
-  t[Tx::PanelC] = " c =        AE km/s"_cp;
-  t[Tx::PanelStepKind] = " Rechenart         "_cp;
-  // Axis labels
-  t[Tx::AxisX] = " x/AE "_cp;
-  t[Tx::AxisZ] = "  z/AE  "_cp;
-  t[Tx::AxisY] = "  y/AE  "_cp;
-  t[Tx::AxisTime] = " t/a  "_cp;
-  t[Tx::AxisR] = "  r/AE  "_cp;
-  t[Tx::AxisEnergy] = "E/ MJ/kg"_cp;
-  t[Tx::AxisRShort] = " r/AE "_cp;
-  // Body catalogue
-  t[Tx::BodiesTitle] = " Bahnen       "_cp;
-  t[Tx::Body1] = " Merkur       "_cp;
-  t[Tx::Body2] = " Venus        "_cp;
-  t[Tx::Body3] = " Erde         "_cp;
-  t[Tx::Body4] = " Mars         "_cp;
-  t[Tx::Body5] = " Jupiter      "_cp;
-  t[Tx::Body6] = " Saturn       "_cp;
-  t[Tx::Body7] = " Uranus       "_cp;
-  t[Tx::Body8] = " Neptun       "_cp;
-  t[Tx::Body9] = " Pluto        "_cp;
-  t[Tx::Body10] = " Komet Encke  "_cp;
-  t[Tx::Body11] = " Komet Halley "_cp;
-  t[Tx::Body12] = " Ceres        "_cp;
-  t[Tx::Body13] = " Eros         "_cp;
-  t[Tx::Body14] = " Amor         "_cp;
-  t[Tx::Body15] = " Adonis       "_cp;
-  t[Tx::Body16] = " Icarus       "_cp;
-  t[Tx::Body17] = " Geographos   "_cp;
-  t[Tx::Body18] = " Hidalgo      "_cp;
-  t[Tx::BodiesEnd] = " Ende         "_cp;
-  // The window's title beside the pace (blanks at the end are not shown)
-  t[Tx::WindowPace] = "Tempo"_cp;
-  t[Tx::WindowStepsPerSecond] = "Schritte/s"_cp;
-  t[Tx::WindowUnlimited] = "unbegrenzt"_cp;
-  t[Tx::WindowRecording] = " - Aufnahme läuft (F8)"_cp;
-  t[Tx::WindowRunData] = " - Bahndaten (F9)"_cp;
-  t[Tx::WindowPause] = " - Pause"_cp;
-  t[Tx::WindowPauseGoOn] = " (Leertaste: weiter)"_cp;
+  for (const TextRow& r : kTexts) t[r.id] = std::string(r.text);
 }
 
+constexpr std::string_view kPageAllgemein[] = {
+    " Allgemeine Erklärung"_cpv,
+    " Das Programm berechnet die Bahnen von Raumflugkörpern im Planetensystem"_cpv,
+    " iterativ, also Schritt für Schritt, und zeichnet sie während der Rechnung."_cpv,
+    " Es ist für den Unterricht in Himmelsmechanik gemacht und kein zeit- und"_cpv,
+    " ortsgenaues Planetarium, arbeitet aber weitgehend mit realen Daten"_cpv,
+    " (Bahnelemente und Positionen der Planeten von 1950)."_cpv,
+    " Die Massen der Planeten werden vernachlässigt; nur in besonderen Themen"_cpv,
+    " werden sie zugeschaltet, um Effekte des Dreikörperproblems zu studieren."_cpv,
+    " Das modifizierte Nyström-Verfahren erlaubt Bahnen bis zu einigen Parsec"_cpv,
+    " Sonnenabstand und Umlaufzeiten bis zu 10 Millionen Jahren."_cpv,
+    " "_cpv,
+    " Zu Beginn jedes Beispiels stehen Anregungen für den Unterricht"_cpv,
+    " (Menü Hilfe, Aktuelles Thema)."_cpv,
+    " In Leistungskursen sollte zuerst eine einfache Iteration besprochen"_cpv,
+    " werden (Menü Hilfe, Rechentechnik), bevor mit dem Programm gearbeitet"_cpv,
+    " wird."_cpv,
+};
+
+constexpr std::string_view kPageErdbahn[] = {
+    " 3-dimensionale Erdbahn (Kepler I)"_cpv,
+    " Die Planetenbahnen werden dreidimensional berechnet und dargestellt."_cpv,
+    " Die Vorbelegung zeichnet die Erdbahn im Schrägbild; die Bahnen der inneren"_cpv,
+    " Planeten lassen sich darüberlegen (Menü Simulation, Bahnen einzeln)."_cpv,
+    " Die schwache Elliptizität der Erdbahn zeigt sich erst in den Zahlenwerten:"_cpv,
+    " Sonnenabstand und Geschwindigkeit ändern sich im Lauf des Jahres kaum."_cpv,
+    " Nach einem Neustart liefert die feste Schrittweite Bahnpunkte in gleichen"_cpv,
+    " Zeitabständen: in Sonnennähe liegen sie weiter auseinander."_cpv,
+    " Die Anzeigen von Energie und Drehimpuls (Menü Darstellung, Ausgabearten)"_cpv,
+    " und leicht veränderte Startdaten (Menü Parameter) setzen die Diskussion"_cpv,
+    " fort: Ellipsenbahnen mit der Sonne in einem Brennpunkt."_cpv,
+    " "_cpv,
+    " Hinweise:"_cpv,
+    " - Wird die Zeichnung unübersichtlich, mit Neustart CLS neu beginnen."_cpv,
+    " - Ein Wechsel der Ausgabearten läßt die Zeichnung stehen."_cpv,
+    " "_cpv,
+};
+
+constexpr std::string_view kPageErhaltungssaetze[] = {
+    " Drehimpulserhaltung"_cpv,
+    " Erhaltung des Drehimpulses (Flächengeschwindigkeit c = konstant):"_cpv,
+    " Die Erdbahn wird in der Aufsicht gezeigt. Mit fester Schrittweite"_cpv,
+    " entstehen Bahnpunkte in gleichen Zeitabständen."_cpv,
+    " Die Anzeige des Drehimpulses zeigt, daß seine Komponenten während des"_cpv,
+    " ganzen Umlaufs konstant bleiben; in gleichen Zeiten überstreicht der"_cpv,
+    " Fahrstrahl gleiche Flächen."_cpv,
+    " Es lohnt sich, beliebige Ellipsen auch dreidimensional auszuprobieren"_cpv,
+    " (Menü Parameter, Startdaten mit z- und vz-Komponente)."_cpv,
+    " "_cpv,
+    " Hinweis:"_cpv,
+    " Der Fehler des Verfahrens übersteigt 0.1 % erst nach etwa 100 Umläufen,"_cpv,
+    " es sei denn, die Exzentrizität ist extrem groß. Dann sollte die"_cpv,
+    " automatische Schrittweite (Menü Einstellen, auto.optimiert) gewählt"_cpv,
+    " werden."_cpv,
+    " "_cpv,
+};
+
+constexpr std::string_view kPageKepler3[] = {
+    " Keplerellipse    (Kepler III)"_cpv,
+    " Eine typische Keplerellipse im Schrägbild."_cpv,
+    " Herleitung des dritten Keplerschen Gesetzes:"_cpv,
+    " - Aphel- und Perihelabstand in der Kopfzeile ablesen und daraus die"_cpv,
+    "   große Halbachse bestimmen:   a = (r(aphel) + r(perihel))/2"_cpv,
+    " - Die Umlaufzeit T beim ersten vollen Umlauf ablesen."_cpv,
+    " - Mit mehreren Bahnen wiederholen (Taste N, neue Startdaten) und zeigen,"_cpv,
+    "   daß  T*T/a/a/a  für alle Bahnen denselben Wert hat."_cpv,
+    " "_cpv,
+    " Die Simulation steht hier für die klassische Herleitung aus dem"_cpv,
+    " Gravitationsgesetz, die im Unterricht daneben behandelt werden sollte:"_cpv,
+    " Gravitationskraft = Zentripetalkraft ergibt für Kreisbahnen"_cpv,
+    "   T*T/r/r/r = 4*pi*pi/(G*M),"_cpv,
+    " unabhängig von der Masse des Planeten."_cpv,
+    " "_cpv,
+    " "_cpv,
+};
+
+// Thirteen lines of text under the title; lines 14 and 15 stay blank.
+constexpr std::string_view kPageKepler2[] = {
+    " Flächensatz      (Kepler II)"_cpv,
+    " Eine elliptische Bahn wird mit ihren Fahrstrahlen in der Aufsicht gezeigt."_cpv,
+    " Der Flächensatz braucht gleiche Zeitschritte; die automatische"_cpv,
+    " Schrittweite (auto.optimiert) darf deshalb nicht gewählt werden."_cpv,
+    " Der Fahrstrahl von der Sonne zum Planeten überstreicht in gleichen Zeiten"_cpv,
+    " gleiche Flächen: in Sonnennähe sind die Dreiecke kurz und breit, in"_cpv,
+    " Sonnenferne lang und schmal."_cpv,
+    " Der Flächensatz läßt sich mit verschiedenen Startdaten zeigen; die Anzeige"_cpv,
+    " des Drehimpulses bestätigt ihn in Zahlen."_cpv,
+    " Im Anschluß sollte die Herleitung an der Tafel folgen:"_cpv,
+    "   dA = 1/2 * r * r * dphi,   also   dA/dt = 1/2 * r * v(senkrecht)"_cpv,
+    "   = L/(2m) = konstant, weil die Zentralkraft kein Drehmoment ausübt."_cpv,
+    " Der Flächensatz ist damit eine Folge der Drehimpulserhaltung."_cpv,
+    " Zeichenart Kepler: jeder Bahnpunkt wird mit der Sonne verbunden."_cpv,
+};
+
+constexpr std::string_view kPageHalley[] = {
+    " Halley-Komet"_cpv,
+    " Die Wiederkehr des Halleyschen Kometen im Februar 1986."_cpv,
+    " Die Vorbelegung enthält die Bahndaten dieses Periheldurchgangs."_cpv,
+    " "_cpv,
+    " Im Schrägbild des Planetensystems zeigt die rückläufige (retrograde) Bahn"_cpv,
+    " ihre Neigung von -17 Grad gegen die Ekliptik: der Komet umläuft die Sonne"_cpv,
+    " entgegen dem Umlaufsinn der Planeten."_cpv,
+    " Sein Aphel liegt jenseits der Neptunbahn; er gehört zur Kometenfamilie"_cpv,
+    " des Neptun."_cpv,
+    " Die Umlaufzeit von etwa 76 Jahren läßt sich an der Zeitanzeige ablesen."_cpv,
+    " "_cpv,
+    " Ergänzung:"_cpv,
+    " Ein Maßstab in Erdnähe (Menü Darstellung, Maßstabseingabe) und die"_cpv,
+    " Bahnen der inneren Planeten (Menü Simulation, Bahnen einzeln) machen"_cpv,
+    " den Vorbeiflug an Sonne und Erde sichtbar."_cpv,
+    " "_cpv,
+};
+
+// No title: the page starts with its text.
+constexpr std::string_view kPageFluchtStart[] = {
+    " Flucht aus dem Sonnensystem:"_cpv,
+    " Ein antriebsloser Raumflugkörper startet von der Erdbahn aus auf einer"_cpv,
+    " fast parabolischen Bahn. Er verläßt das Schwerefeld der Sonne beinahe"_cpv,
+    " und kehrt erst nach vielen Jahren zurück."_cpv,
+    " Die Startgeschwindigkeit schrittweise erhöhen: von etwa 41 km/s über"_cpv,
+    " 42 km/s bis 42.125 km/s (Menü Parameter, Startdaten)."_cpv,
+    " Für Leistungskurse die Energie betrachten: eine gebundene Bahn hat eine"_cpv,
+    " negative Gesamtenergie."_cpv,
+    " Für Umlaufzeiten von Millionen Jahren ist Thema 7 gedacht."_cpv,
+    " Die Fluchtgeschwindigkeit hängt vom Startniveau ab (Abstand r zur Sonne)."_cpv,
+    " Energiebilanz zwischen Start und Unendlich (dort Ekin = Epot = 0):"_cpv,
+    "      1/2 m v*v  -  G m M / r  =  0"_cpv,
+    " Daraus die Fluchtgeschwindigkeit für r = 1 AE:"_cpv,
+    "      v = sqrt(2GM/r) = 42.15 km/s"_cpv,
+    " "_cpv,
+    " "_cpv,
+};
+
+constexpr std::string_view kPageAeusseresSystem[] = {
+    " Äußeres Sonnensystem   Schrägbild"_cpv,
+    " Das Planetensystem wird maßstabsgerecht im Schrägbild dargestellt."_cpv,
+    " Nachdem die Bahnen der Planeten analytisch gezeichnet sind (Menü"_cpv,
+    " Simulation, Planetensystem), wird eine Keplerellipse iterativ berechnet."_cpv,
+    " "_cpv,
+    " Die Darstellung macht die Begriffe inneres und äußeres Sonnensystem"_cpv,
+    " anschaulich: Merkur, Venus, Erde und Mars drängen sich dicht um die"_cpv,
+    " Sonne, die Bahnen von Jupiter, Saturn, Uranus, Neptun und Pluto"_cpv,
+    " liegen weit auseinander."_cpv,
+    " "_cpv,
+    " Anregungen:"_cpv,
+    " - Die Abstände der Planeten mit der Tabelle der Planetendaten"_cpv,
+    "   vergleichen (Menü Hilfe)."_cpv,
+    " - Die geneigte Bahn des Pluto (17 Grad) im Schrägbild aufsuchen."_cpv,
+    " - Die Umlaufzeit der iterierten Bahn mit Kepler III nachrechnen."_cpv,
+    " "_cpv,
+};
+
+constexpr std::string_view kPageDoppelstern[] = {
+    " Bahn im Feld eines Doppelsterns"_cpv,
+    " Mit der Vorbelegung läuft ein Planet auf einer Achterbahn durch das"_cpv,
+    " System eines Doppelsterns."_cpv,
+    " Die beiden Sterne haben eine und eine halbe Sonnenmasse und stehen im"_cpv,
+    " Abstand der Jupiterbahn voneinander."_cpv,
+    " Der Ursprung bleibt im Hauptstern; die Dreikörperbahnen werden im"_cpv,
+    " festgehaltenen Doppelsternsystem berechnet."_cpv,
+    " "_cpv,
+    " Untersucht werden können:"_cpv,
+    " - Achterbahnen und ihre Stabilität,"_cpv,
+    " - verzerrte Ellipsen um einen der beiden Sterne,"_cpv,
+    " - die Flucht aus dem System und ein Swing by am Begleitstern."_cpv,
+    " "_cpv,
+    " Hinweis:"_cpv,
+    " Das Dreikörperproblem wird hier nur näherungsweise gelöst."_cpv,
+    " "_cpv,
+};
+
+constexpr std::string_view kPageGeozentrisch[] = {
+    " Geozentrische Umlaufkurven"_cpv,
+    " Die Planetenbahnen werden wie bisher berechnet, aber mit dem Ursprung"_cpv,
+    " in der Erde gezeichnet; die Erde läuft dabei auf einem Kreis um die Sonne."_cpv,
+    " Aus den einfachen Ellipsen werden so Epizykel: von der Erde aus gesehen"_cpv,
+    " laufen die Planeten zeitweise rückwärts (Schleifenbewegung)."_cpv,
+    " "_cpv,
+    " Die Darstellung unterstützt die historische Diskussion der Epizykel des"_cpv,
+    " Ptolemäus und den Übergang zum heliozentrischen Weltbild."_cpv,
+    " "_cpv,
+    " Hinweis:"_cpv,
+    " Der Zeitschritt muß klein genug für die Bewegung der Erde gewählt werden"_cpv,
+    " (Menü Parameter, Zeitschritt), sonst entstehen Polygone statt glatter"_cpv,
+    " Kurven."_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+};
+
+constexpr std::string_view kPageSonnenschuss[] = {
+    " Schuß an die Sonne"_cpv,
+    " Ein Raumflugkörper wird aus der Erdbahn heraus abgebremst und fällt auf"_cpv,
+    " einer langgestreckten Ellipse bis dicht an die Sonne."_cpv,
+    " Zuerst sollte die Erdbahn analytisch gezeichnet werden (Menü Simulation,"_cpv,
+    " Bahnen einzeln)."_cpv,
+    " "_cpv,
+    " Die pro kg benötigte Energie ist von derselben Größenordnung wie für"_cpv,
+    " die Flucht aus dem Sonnensystem: um die Sonne zu treffen, muß fast die"_cpv,
+    " ganze Bahngeschwindigkeit der Erde von rund 30 km/s abgebaut werden."_cpv,
+    " "_cpv,
+    " Damit erledigt sich jede Idee, Atommüll in die Sonne zu schießen."_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+};
+
+constexpr std::string_view kPageSwingBy[] = {
+    " Swing by Jupiter            (2-dim)"_cpv,
+    " Ein Raumflugkörper startet von der Erdbahn aus und fliegt dicht an Jupiter"_cpv,
+    " vorbei. Dabei gewinnt er Energie und wird abgelenkt (Swing by)."_cpv,
+    " "_cpv,
+    " Motivation: die Voyager-Sonden, die auf diese Weise von Planet zu Planet"_cpv,
+    " weitergeschleudert wurden."_cpv,
+    " "_cpv,
+    " Die Anzeige der Energie zeigt den Gewinn beim Vorbeiflug."_cpv,
+    " "_cpv,
+    " Hinweis:"_cpv,
+    " Die Parameter lassen wenig Spielraum, da mit realen Daten gerechnet wird"_cpv,
+    " und Jupiter schwer zu treffen ist."_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+};
+
+// Line 5 is the force law.
+constexpr std::string_view kPagePeriheldrehung[] = {
+    " Relativist. Periheldrehung  (2-dim)"_cpv,
+    " Eine Keplerellipse wird in relativistischer Näherung berechnet."_cpv,
+    " Als Kraftgesetz dient die Schwarzschild-Näherung: zur Newtonschen"_cpv,
+    " Anziehung kommt ein Zusatzglied mit 1/r/r/r hinzu:"_cpv,
+    " "_cpv,
+    " F =  G m M /r/r   + epsilon /r/r/r"_cpv,
+    " "_cpv,
+    " Die Ellipse schließt sich nicht mehr; ihr Perihel dreht sich bei jedem"_cpv,
+    " Umlauf ein Stück weiter (Rosettenbahn)."_cpv,
+    " Der Effekt wächst in Sonnennähe und mit der Exzentrizität der Bahn."_cpv,
+    " Das Zusatzglied ist hier stark vergrößert, damit die Drehung schon nach"_cpv,
+    " wenigen Umläufen sichtbar wird; die Rechnung ist etwas langsam."_cpv,
+    " "_cpv,
+    " Realer Wert für den Merkur: etwa 43 Bogensekunden im Jahrhundert."_cpv,
+    " "_cpv,
+    " "_cpv,
+};
+
+constexpr std::string_view kPageHohmann[] = {
+    " Hohmann-Raumflugbahnen  energetisch betrachtet."_cpv,
+    " Ein Raumflugkörper startet von der Erdbahn aus auf einer Hohmann-Bahn:"_cpv,
+    " einer Ellipse, die die Erdbahn im Perihel und die Marsbahn im Aphel"_cpv,
+    " berührt. Ohne weiteren Antrieb kehrt er danach zur Erdbahn zurück."_cpv,
+    " "_cpv,
+    " Hohmann-Bahnen sind die energetisch günstigsten Bahnen zu den"_cpv,
+    " Nachbarplaneten: beim Start und am Ziel genügt je ein Schub."_cpv,
+    " "_cpv,
+    " Hinweis:"_cpv,
+    " Die Schwerkraft der Planeten wird vernachlässigt. Für eine Landung sind"_cpv,
+    " weitere Korrekturen durch Raketentriebwerke nötig (Menü Parameter,"_cpv,
+    " Raketenschub)."_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+};
+
+constexpr std::string_view kPagePlanetoiden[] = {
+    " Planetoidengürtel"_cpv,
+    " Das innere Planetensystem wird maßstabsgerecht im Schrägbild gezeigt."_cpv,
+    " Nachdem die Bahnen mehrerer Kleinkörper analytisch gezeichnet sind"_cpv,
+    " (Menü Simulation, Umlaufkurven), kann eine Bahn iterativ berechnet"_cpv,
+    " werden."_cpv,
+    " "_cpv,
+    " Themen: Kleinkörper zwischen Mars und Jupiter und in Erdnähe, ihre"_cpv,
+    " Exzentrizitäten und Bahnneigungen (Menü Hilfe, Kometendaten)."_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+};
+
+constexpr std::string_view kPageKometJupiter[] = {
+    " Komet in Jupitergravitation"_cpv,
+    " Ein Komet gerät in die Einflußsphäre des Jupiter. Er wird auf eine"_cpv,
+    " elliptische Bahn gezwungen und stürzt schließlich auf den Planeten."_cpv,
+    " "_cpv,
+    " Themen: Kleinkörper im Sonnensystem, ihr Einfang durch große Planeten"_cpv,
+    " und Einschläge auf Jupiter."_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+    " "_cpv,
+};
+
+constexpr std::string_view kPageRechentechnik[] = {
+    " Iterationsprinzip (stark vereinfacht dargestellt):"_cpv,
+    " Kraftgesetz  F = G m M/r/r,   Beschleunigung  a = F/m = G M/r/r"_cpv,
+    " Ein Iterationsschritt (Euler-Verfahren), komponentenweise geschrieben:"_cpv,
+    "   r  = sqrt(x*x + y*y + z*z)       v  = sqrt(vx*vx + vy*vy + vz*vz)"_cpv,
+    "   ax = -G M x/r/r/r     ay = -G M y/r/r/r     az = -G M z/r/r/r"_cpv,
+    "   vx = vx + ax*dt       vy = vy + ay*dt       vz = vz + az*dt"_cpv,
+    "   x  = x + vx*dt        y  = y + vy*dt        z  = z + vz*dt"_cpv,
+    "   t  = t + dt"_cpv,
+    " Die Genauigkeit ist auf höchstens 0.1 % Abweichung eingestellt, ein"_cpv,
+    " Kompromiß zwischen Genauigkeit und Rechengeschwindigkeit."_cpv,
+    " Das Programm rechnet mit einem modifizierten Nyström-Verfahren in"_cpv,
+    " zwei Varianten:"_cpv,
+    " a) automatischer Zeitschritt: die größten Schritte, die die"_cpv,
+    "    Genauigkeitsschranke einhalten (auto.optimiert);"_cpv,
+    " b) fester Zeitschritt: in einem Intervall dt so viele Iterationen,"_cpv,
+    "    wie die Genauigkeit erfordert (fest genau)."_cpv,
+};
+
+// No title: the page starts with its text.
+constexpr std::string_view kPageInformation[] = {
+    " Umlaufkurven - Bahnen im Sonnensystem, iterativ berechnet"_cpv,
+    " "_cpv,
+    " Zur Geschichte:"_cpv,
+    " Die erste Fassung rechnete nur zweidimensional, die zweite brachte"_cpv,
+    " dreidimensionale Bahnen und das Schrägbild; diese VGA-Fassung kam"_cpv,
+    " mit Mausbedienung, Energiediagrammen und dem Titelbild hinzu."_cpv,
+    " "_cpv,
+    " Begleitmaterial für den Unterricht (Arbeitsblätter, Aufgaben und"_cpv,
+    " Lösungen) ist beim Umlaufkurven-Team erhältlich."_cpv,
+    " "_cpv,
+    " Das Programm darf für Unterrichtszwecke frei kopiert und"_cpv,
+    " weitergegeben werden."_cpv,
+    " "_cpv,
+    " Programm und Texte:  das Umlaufkurven-Team"_cpv,
+    " Anschrift:           Umlaufkurven-Team, Postfach 1, 00000 Musterstadt"_cpv,
+    " "_cpv,
+};
+
+// The pages with their widths.
+constexpr PageRow kPages[] = {
+    {Page::Allgemein, 78, kPageAllgemein},
+    {Page::Erdbahn, 78, kPageErdbahn},
+    {Page::Erhaltungssaetze, 77, kPageErhaltungssaetze},
+    {Page::Kepler3, 77, kPageKepler3},
+    {Page::Kepler2, 77, kPageKepler2},
+    {Page::Halley, 78, kPageHalley},
+    {Page::FluchtStart, 78, kPageFluchtStart},
+    {Page::AeusseresSystem, 76, kPageAeusseresSystem},
+    {Page::Doppelstern, 78, kPageDoppelstern},
+    {Page::Geozentrisch, 78, kPageGeozentrisch},
+    {Page::Sonnenschuss, 77, kPageSonnenschuss},
+    {Page::SwingBy, 78, kPageSwingBy},
+    {Page::Periheldrehung, 78, kPagePeriheldrehung},
+    {Page::Hohmann, 77, kPageHohmann},
+    {Page::Planetoiden, 75, kPagePlanetoiden},
+    {Page::KometJupiter, 75, kPageKometJupiter},
+    {Page::Rechentechnik, 75, kPageRechentechnik},
+    {Page::Information, 70, kPageInformation},
+};
+
 void fill_pages(TextCatalogue& p) {
-  p[Page::Allgemein] = {
-      78,
-      {
-          " Allgemeine Erklärung"_cp,
-          " Das Programm berechnet die Bahnen von Raumflugkörpern im Planetensystem"_cp,
-          " iterativ, also Schritt für Schritt, und zeichnet sie während der Rechnung."_cp,
-          " Es ist für den Unterricht in Himmelsmechanik gemacht und kein zeit- und"_cp,
-          " ortsgenaues Planetarium, arbeitet aber weitgehend mit realen Daten"_cp,
-          " (Bahnelemente und Positionen der Planeten von 1950)."_cp,
-          " Die Massen der Planeten werden vernachlässigt; nur in besonderen Themen"_cp,
-          " werden sie zugeschaltet, um Effekte des Dreikörperproblems zu studieren."_cp,
-          " Das modifizierte Nyström-Verfahren erlaubt Bahnen bis zu einigen Parsec"_cp,
-          " Sonnenabstand und Umlaufzeiten bis zu 10 Millionen Jahren."_cp,
-          " "_cp,
-          " Zu Beginn jedes Beispiels stehen Anregungen für den Unterricht"_cp,
-          " (Menü Hilfe, Aktuelles Thema)."_cp,
-          " In Leistungskursen sollte zuerst eine einfache Iteration besprochen"_cp,
-          " werden (Menü Hilfe, Rechentechnik), bevor mit dem Programm gearbeitet"_cp,
-          " wird."_cp,
-      }};
-
-  p[Page::Erdbahn] = {
-      78,
-      {
-          " 3-dimensionale Erdbahn (Kepler I)"_cp,
-          " Die Planetenbahnen werden dreidimensional berechnet und dargestellt."_cp,
-          " Die Vorbelegung zeichnet die Erdbahn im Schrägbild; die Bahnen der inneren"_cp,
-          " Planeten lassen sich darüberlegen (Menü Simulation, Bahnen einzeln)."_cp,
-          " Die schwache Elliptizität der Erdbahn zeigt sich erst in den Zahlenwerten:"_cp,
-          " Sonnenabstand und Geschwindigkeit ändern sich im Lauf des Jahres kaum."_cp,
-          " Nach einem Neustart liefert die feste Schrittweite Bahnpunkte in gleichen"_cp,
-          " Zeitabständen: in Sonnennähe liegen sie weiter auseinander."_cp,
-          " Die Anzeigen von Energie und Drehimpuls (Menü Darstellung, Ausgabearten)"_cp,
-          " und leicht veränderte Startdaten (Menü Parameter) setzen die Diskussion"_cp,
-          " fort: Ellipsenbahnen mit der Sonne in einem Brennpunkt."_cp,
-          " "_cp,
-          " Hinweise:"_cp,
-          " - Wird die Zeichnung unübersichtlich, mit Neustart CLS neu beginnen."_cp,
-          " - Ein Wechsel der Ausgabearten läßt die Zeichnung stehen."_cp,
-          " "_cp,
-      }};
-
-  p[Page::Erhaltungssaetze] = {
-      77,
-      {
-          " Drehimpulserhaltung"_cp,
-          " Erhaltung des Drehimpulses (Flächengeschwindigkeit c = konstant):"_cp,
-          " Die Erdbahn wird in der Aufsicht gezeigt. Mit fester Schrittweite"_cp,
-          " entstehen Bahnpunkte in gleichen Zeitabständen."_cp,
-          " Die Anzeige des Drehimpulses zeigt, daß seine Komponenten während des"_cp,
-          " ganzen Umlaufs konstant bleiben; in gleichen Zeiten überstreicht der"_cp,
-          " Fahrstrahl gleiche Flächen."_cp,
-          " Es lohnt sich, beliebige Ellipsen auch dreidimensional auszuprobieren"_cp,
-          " (Menü Parameter, Startdaten mit z- und vz-Komponente)."_cp,
-          " "_cp,
-          " Hinweis:"_cp,
-          " Der Fehler des Verfahrens übersteigt 0.1 % erst nach etwa 100 Umläufen,"_cp,
-          " es sei denn, die Exzentrizität ist extrem groß. Dann sollte die"_cp,
-          " automatische Schrittweite (Menü Einstellen, auto.optimiert) gewählt"_cp,
-          " werden."_cp,
-          " "_cp,
-      }};
-
-  p[Page::Kepler3] = {
-      77,
-      {
-          " Keplerellipse    (Kepler III)"_cp,
-          " Eine typische Keplerellipse im Schrägbild."_cp,
-          " Herleitung des dritten Keplerschen Gesetzes:"_cp,
-          " - Aphel- und Perihelabstand in der Kopfzeile ablesen und daraus die"_cp,
-          "   große Halbachse bestimmen:   a = (r(aphel) + r(perihel))/2"_cp,
-          " - Die Umlaufzeit T beim ersten vollen Umlauf ablesen."_cp,
-          " - Mit mehreren Bahnen wiederholen (Taste N, neue Startdaten) und zeigen,"_cp,
-          "   daß  T*T/a/a/a  für alle Bahnen denselben Wert hat."_cp,
-          " "_cp,
-          " Die Simulation steht hier für die klassische Herleitung aus dem"_cp,
-          " Gravitationsgesetz, die im Unterricht daneben behandelt werden sollte:"_cp,
-          " Gravitationskraft = Zentripetalkraft ergibt für Kreisbahnen"_cp,
-          "   T*T/r/r/r = 4*pi*pi/(G*M),"_cp,
-          " unabhängig von der Masse des Planeten."_cp,
-          " "_cp,
-          " "_cp,
-      }};
-
-  // Thirteen lines of text under the title; lines 14 and 15 stay blank.
-  p[Page::Kepler2] = {
-      77,
-      {
-          " Flächensatz      (Kepler II)"_cp,
-          " Eine elliptische Bahn wird mit ihren Fahrstrahlen in der Aufsicht gezeigt."_cp,
-          " Der Flächensatz braucht gleiche Zeitschritte; die automatische"_cp,
-          " Schrittweite (auto.optimiert) darf deshalb nicht gewählt werden."_cp,
-          " Der Fahrstrahl von der Sonne zum Planeten überstreicht in gleichen Zeiten"_cp,
-          " gleiche Flächen: in Sonnennähe sind die Dreiecke kurz und breit, in"_cp,
-          " Sonnenferne lang und schmal."_cp,
-          " Der Flächensatz läßt sich mit verschiedenen Startdaten zeigen; die Anzeige"_cp,
-          " des Drehimpulses bestätigt ihn in Zahlen."_cp,
-          " Im Anschluß sollte die Herleitung an der Tafel folgen:"_cp,
-          "   dA = 1/2 * r * r * dphi,   also   dA/dt = 1/2 * r * v(senkrecht)"_cp,
-          "   = L/(2m) = konstant, weil die Zentralkraft kein Drehmoment ausübt."_cp,
-          " Der Flächensatz ist damit eine Folge der Drehimpulserhaltung."_cp,
-          " Zeichenart Kepler: jeder Bahnpunkt wird mit der Sonne verbunden."_cp,
-      }};
-
-  p[Page::Halley] = {
-      78,
-      {
-          " Halley-Komet"_cp,
-          " Die Wiederkehr des Halleyschen Kometen im Februar 1986."_cp,
-          " Die Vorbelegung enthält die Bahndaten dieses Periheldurchgangs."_cp,
-          " "_cp,
-          " Im Schrägbild des Planetensystems zeigt die rückläufige (retrograde) Bahn"_cp,
-          " ihre Neigung von -17 Grad gegen die Ekliptik: der Komet umläuft die Sonne"_cp,
-          " entgegen dem Umlaufsinn der Planeten."_cp,
-          " Sein Aphel liegt jenseits der Neptunbahn; er gehört zur Kometenfamilie"_cp,
-          " des Neptun."_cp,
-          " Die Umlaufzeit von etwa 76 Jahren läßt sich an der Zeitanzeige ablesen."_cp,
-          " "_cp,
-          " Ergänzung:"_cp,
-          " Ein Maßstab in Erdnähe (Menü Darstellung, Maßstabseingabe) und die"_cp,
-          " Bahnen der inneren Planeten (Menü Simulation, Bahnen einzeln) machen"_cp,
-          " den Vorbeiflug an Sonne und Erde sichtbar."_cp,
-          " "_cp,
-      }};
-
-  // No title: the page starts with its text.
-  p[Page::FluchtStart] = {
-      78,
-      {
-          " Flucht aus dem Sonnensystem:"_cp,
-          " Ein antriebsloser Raumflugkörper startet von der Erdbahn aus auf einer"_cp,
-          " fast parabolischen Bahn. Er verläßt das Schwerefeld der Sonne beinahe"_cp,
-          " und kehrt erst nach vielen Jahren zurück."_cp,
-          " Die Startgeschwindigkeit schrittweise erhöhen: von etwa 41 km/s über"_cp,
-          " 42 km/s bis 42.125 km/s (Menü Parameter, Startdaten)."_cp,
-          " Für Leistungskurse die Energie betrachten: eine gebundene Bahn hat eine"_cp,
-          " negative Gesamtenergie."_cp,
-          " Für Umlaufzeiten von Millionen Jahren ist Thema 7 gedacht."_cp,
-          " Die Fluchtgeschwindigkeit hängt vom Startniveau ab (Abstand r zur Sonne)."_cp,
-          " Energiebilanz zwischen Start und Unendlich (dort Ekin = Epot = 0):"_cp,
-          "      1/2 m v*v  -  G m M / r  =  0"_cp,
-          " Daraus die Fluchtgeschwindigkeit für r = 1 AE:"_cp,
-          "      v = sqrt(2GM/r) = 42.15 km/s"_cp,
-          " "_cp,
-          " "_cp,
-      }};
+  for (const PageRow& r : kPages) p[r.id] = {r.width, {r.lines.begin(), r.lines.end()}};
 
   // Page 6 without the pointer to topic 7, which this is, and with the note on 2D instead.
   p[Page::Flucht2D] = p[Page::FluchtStart];
   p[Page::Flucht2D].lines[8] =
       " Wegen der Geschwindigkeit wird hier zweidimensional gerechnet und gezeichnet."_cp;
-
-  p[Page::AeusseresSystem] = {
-      76,
-      {
-          " Äußeres Sonnensystem   Schrägbild"_cp,
-          " Das Planetensystem wird maßstabsgerecht im Schrägbild dargestellt."_cp,
-          " Nachdem die Bahnen der Planeten analytisch gezeichnet sind (Menü"_cp,
-          " Simulation, Planetensystem), wird eine Keplerellipse iterativ berechnet."_cp,
-          " "_cp,
-          " Die Darstellung macht die Begriffe inneres und äußeres Sonnensystem"_cp,
-          " anschaulich: Merkur, Venus, Erde und Mars drängen sich dicht um die"_cp,
-          " Sonne, die Bahnen von Jupiter, Saturn, Uranus, Neptun und Pluto"_cp,
-          " liegen weit auseinander."_cp,
-          " "_cp,
-          " Anregungen:"_cp,
-          " - Die Abstände der Planeten mit der Tabelle der Planetendaten"_cp,
-          "   vergleichen (Menü Hilfe)."_cp,
-          " - Die geneigte Bahn des Pluto (17 Grad) im Schrägbild aufsuchen."_cp,
-          " - Die Umlaufzeit der iterierten Bahn mit Kepler III nachrechnen."_cp,
-          " "_cp,
-      }};
-
-  p[Page::Doppelstern] = {
-      78,
-      {
-          " Bahn im Feld eines Doppelsterns"_cp,
-          " Mit der Vorbelegung läuft ein Planet auf einer Achterbahn durch das"_cp,
-          " System eines Doppelsterns."_cp,
-          " Die beiden Sterne haben eine und eine halbe Sonnenmasse und stehen im"_cp,
-          " Abstand der Jupiterbahn voneinander."_cp,
-          " Der Ursprung bleibt im Hauptstern; die Dreikörperbahnen werden im"_cp,
-          " festgehaltenen Doppelsternsystem berechnet."_cp,
-          " "_cp,
-          " Untersucht werden können:"_cp,
-          " - Achterbahnen und ihre Stabilität,"_cp,
-          " - verzerrte Ellipsen um einen der beiden Sterne,"_cp,
-          " - die Flucht aus dem System und ein Swing by am Begleitstern."_cp,
-          " "_cp,
-          " Hinweis:"_cp,
-          " Das Dreikörperproblem wird hier nur näherungsweise gelöst."_cp,
-          " "_cp,
-      }};
-
-  p[Page::Geozentrisch] = {
-      78,
-      {
-          " Geozentrische Umlaufkurven"_cp,
-          " Die Planetenbahnen werden wie bisher berechnet, aber mit dem Ursprung"_cp,
-          " in der Erde gezeichnet; die Erde läuft dabei auf einem Kreis um die Sonne."_cp,
-          " Aus den einfachen Ellipsen werden so Epizykel: von der Erde aus gesehen"_cp,
-          " laufen die Planeten zeitweise rückwärts (Schleifenbewegung)."_cp,
-          " "_cp,
-          " Die Darstellung unterstützt die historische Diskussion der Epizykel des"_cp,
-          " Ptolemäus und den Übergang zum heliozentrischen Weltbild."_cp,
-          " "_cp,
-          " Hinweis:"_cp,
-          " Der Zeitschritt muß klein genug für die Bewegung der Erde gewählt werden"_cp,
-          " (Menü Parameter, Zeitschritt), sonst entstehen Polygone statt glatter"_cp,
-          " Kurven."_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-      }};
-
-  p[Page::Sonnenschuss] = {
-      77,
-      {
-          " Schuß an die Sonne"_cp,
-          " Ein Raumflugkörper wird aus der Erdbahn heraus abgebremst und fällt auf"_cp,
-          " einer langgestreckten Ellipse bis dicht an die Sonne."_cp,
-          " Zuerst sollte die Erdbahn analytisch gezeichnet werden (Menü Simulation,"_cp,
-          " Bahnen einzeln)."_cp,
-          " "_cp,
-          " Die pro kg benötigte Energie ist von derselben Größenordnung wie für"_cp,
-          " die Flucht aus dem Sonnensystem: um die Sonne zu treffen, muß fast die"_cp,
-          " ganze Bahngeschwindigkeit der Erde von rund 30 km/s abgebaut werden."_cp,
-          " "_cp,
-          " Damit erledigt sich jede Idee, Atommüll in die Sonne zu schießen."_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-      }};
-
-  p[Page::SwingBy] = {
-      78,
-      {
-          " Swing by Jupiter            (2-dim)"_cp,
-          " Ein Raumflugkörper startet von der Erdbahn aus und fliegt dicht an Jupiter"_cp,
-          " vorbei. Dabei gewinnt er Energie und wird abgelenkt (Swing by)."_cp,
-          " "_cp,
-          " Motivation: die Voyager-Sonden, die auf diese Weise von Planet zu Planet"_cp,
-          " weitergeschleudert wurden."_cp,
-          " "_cp,
-          " Die Anzeige der Energie zeigt den Gewinn beim Vorbeiflug."_cp,
-          " "_cp,
-          " Hinweis:"_cp,
-          " Die Parameter lassen wenig Spielraum, da mit realen Daten gerechnet wird"_cp,
-          " und Jupiter schwer zu treffen ist."_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-      }};
-
-  // Line 5 is the force law.
-  p[Page::Periheldrehung] = {
-      78,
-      {
-          " Relativist. Periheldrehung  (2-dim)"_cp,
-          " Eine Keplerellipse wird in relativistischer Näherung berechnet."_cp,
-          " Als Kraftgesetz dient die Schwarzschild-Näherung: zur Newtonschen"_cp,
-          " Anziehung kommt ein Zusatzglied mit 1/r/r/r hinzu:"_cp,
-          " "_cp,
-          " F =  G m M /r/r   + epsilon /r/r/r"_cp,
-          " "_cp,
-          " Die Ellipse schließt sich nicht mehr; ihr Perihel dreht sich bei jedem"_cp,
-          " Umlauf ein Stück weiter (Rosettenbahn)."_cp,
-          " Der Effekt wächst in Sonnennähe und mit der Exzentrizität der Bahn."_cp,
-          " Das Zusatzglied ist hier stark vergrößert, damit die Drehung schon nach"_cp,
-          " wenigen Umläufen sichtbar wird; die Rechnung ist etwas langsam."_cp,
-          " "_cp,
-          " Realer Wert für den Merkur: etwa 43 Bogensekunden im Jahrhundert."_cp,
-          " "_cp,
-          " "_cp,
-      }};
-
-  p[Page::Hohmann] = {
-      77,
-      {
-          " Hohmann-Raumflugbahnen  energetisch betrachtet."_cp,
-          " Ein Raumflugkörper startet von der Erdbahn aus auf einer Hohmann-Bahn:"_cp,
-          " einer Ellipse, die die Erdbahn im Perihel und die Marsbahn im Aphel"_cp,
-          " berührt. Ohne weiteren Antrieb kehrt er danach zur Erdbahn zurück."_cp,
-          " "_cp,
-          " Hohmann-Bahnen sind die energetisch günstigsten Bahnen zu den"_cp,
-          " Nachbarplaneten: beim Start und am Ziel genügt je ein Schub."_cp,
-          " "_cp,
-          " Hinweis:"_cp,
-          " Die Schwerkraft der Planeten wird vernachlässigt. Für eine Landung sind"_cp,
-          " weitere Korrekturen durch Raketentriebwerke nötig (Menü Parameter,"_cp,
-          " Raketenschub)."_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-      }};
-
-  p[Page::Planetoiden] = {
-      75,
-      {
-          " Planetoidengürtel"_cp,
-          " Das innere Planetensystem wird maßstabsgerecht im Schrägbild gezeigt."_cp,
-          " Nachdem die Bahnen mehrerer Kleinkörper analytisch gezeichnet sind"_cp,
-          " (Menü Simulation, Umlaufkurven), kann eine Bahn iterativ berechnet"_cp,
-          " werden."_cp,
-          " "_cp,
-          " Themen: Kleinkörper zwischen Mars und Jupiter und in Erdnähe, ihre"_cp,
-          " Exzentrizitäten und Bahnneigungen (Menü Hilfe, Kometendaten)."_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-      }};
-
-  p[Page::KometJupiter] = {
-      75,
-      {
-          " Komet in Jupitergravitation"_cp,
-          " Ein Komet gerät in die Einflußsphäre des Jupiter. Er wird auf eine"_cp,
-          " elliptische Bahn gezwungen und stürzt schließlich auf den Planeten."_cp,
-          " "_cp,
-          " Themen: Kleinkörper im Sonnensystem, ihr Einfang durch große Planeten"_cp,
-          " und Einschläge auf Jupiter."_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-          " "_cp,
-      }};
-
-  p[Page::Rechentechnik] = {
-      75,
-      {
-          " Iterationsprinzip (stark vereinfacht dargestellt):"_cp,
-          " Kraftgesetz  F = G m M/r/r,   Beschleunigung  a = F/m = G M/r/r"_cp,
-          " Ein Iterationsschritt (Euler-Verfahren), komponentenweise geschrieben:"_cp,
-          "   r  = sqrt(x*x + y*y + z*z)       v  = sqrt(vx*vx + vy*vy + vz*vz)"_cp,
-          "   ax = -G M x/r/r/r     ay = -G M y/r/r/r     az = -G M z/r/r/r"_cp,
-          "   vx = vx + ax*dt       vy = vy + ay*dt       vz = vz + az*dt"_cp,
-          "   x  = x + vx*dt        y  = y + vy*dt        z  = z + vz*dt"_cp,
-          "   t  = t + dt"_cp,
-          " Die Genauigkeit ist auf höchstens 0.1 % Abweichung eingestellt, ein"_cp,
-          " Kompromiß zwischen Genauigkeit und Rechengeschwindigkeit."_cp,
-          " Das Programm rechnet mit einem modifizierten Nyström-Verfahren in"_cp,
-          " zwei Varianten:"_cp,
-          " a) automatischer Zeitschritt: die größten Schritte, die die"_cp,
-          "    Genauigkeitsschranke einhalten (auto.optimiert);"_cp,
-          " b) fester Zeitschritt: in einem Intervall dt so viele Iterationen,"_cp,
-          "    wie die Genauigkeit erfordert (fest genau)."_cp,
-      }};
-
-  // No title: the page starts with its text.
-  p[Page::Information] = {
-      70,
-      {
-          " Umlaufkurven - Bahnen im Sonnensystem, iterativ berechnet"_cp,
-          " "_cp,
-          " Zur Geschichte:"_cp,
-          " Die erste Fassung rechnete nur zweidimensional, die zweite brachte"_cp,
-          " dreidimensionale Bahnen und das Schrägbild; diese VGA-Fassung kam"_cp,
-          " mit Mausbedienung, Energiediagrammen und dem Titelbild hinzu."_cp,
-          " "_cp,
-          " Begleitmaterial für den Unterricht (Arbeitsblätter, Aufgaben und"_cp,
-          " Lösungen) ist beim Umlaufkurven-Team erhältlich."_cp,
-          " "_cp,
-          " Das Programm darf für Unterrichtszwecke frei kopiert und"_cp,
-          " weitergegeben werden."_cp,
-          " "_cp,
-          " Programm und Texte:  das Umlaufkurven-Team"_cp,
-          " Anschrift:           Umlaufkurven-Team, Postfach 1, 00000 Musterstadt"_cp,
-          " "_cp,
-      }};
 }
 
 }  // namespace
