@@ -122,7 +122,7 @@
     names.forEach(function(n) {
       var o = document.createElement('option');
       o.value = n.replace(/\.txt$/, '');
-      o.textContent = o.value;
+      o.textContent = (T.lessonTitles && T.lessonTitles[o.value]) || o.value;
       list.appendChild(o);
     });
     if (params.has('lesson')) list.value = params.get('lesson');

@@ -30,6 +30,13 @@ var PageTexts = (function() {
       linkTitle: 'Link zu dieser Sitzung',
       continueTitle: 'Weiter nach der Pause (Leertaste)',
       lessons: 'Lektionen',
+      // The ready lessons in the list, by their file names in lessons/.
+      lessonTitles: {
+        'kepler1': 'Kepler I: Ellipsenbahnen', 'kepler2': 'Kepler II: Flächensatz',
+        'kepler3': 'Kepler III: Umlaufzeiten', 'flucht': 'Flucht aus dem Sonnensystem',
+        'raketenschub': 'Raketenschub auf eine neue Bahn', 'doppelstern': 'Doppelstern',
+        'periheldrehung': 'Periheldrehung', 'komet-jupiter': 'Komet nahe Jupiter',
+      },
       recording: 'Aufnahme läuft',
       writingRunData: 'Bahndaten werden geschrieben',
       pause: 'Pause',
@@ -97,6 +104,12 @@ var PageTexts = (function() {
       linkTitle: 'Link to this session',
       continueTitle: 'Go on after the pause (Space)',
       lessons: 'Lessons',
+      lessonTitles: {
+        'kepler1': 'Kepler I: elliptical orbits', 'kepler2': 'Kepler II: equal areas',
+        'kepler3': 'Kepler III: orbital periods', 'flucht': 'Leaving the solar system',
+        'raketenschub': 'A rocket impulse onto a new orbit', 'doppelstern': 'Double star',
+        'periheldrehung': 'Perihelion precession', 'komet-jupiter': 'A comet near Jupiter',
+      },
       recording: 'Recording',
       writingRunData: 'Writing run data',
       pause: 'Pause',

@@ -120,6 +120,22 @@ module.exports = function register(test, {check, until, describe}) {
     await page.context().close();
   });
 
+  test('?lang=en: the lesson list and a lesson\'s pauses are English', async (env) => {
+    const page = await lib.openPage(env, 'lesson=kepler2&no-mouse&lang=en');
+    await page.waitForFunction(() => document.querySelectorAll('#lesson-list option').length > 1, null,
+                               {timeout: 5000});
+    const titles = await page.$$eval('#lesson-list option', (os) => os.map((o) => o.textContent));
+    check(titles.includes('Kepler II: equal areas'), `lessons: ${titles.join(', ')}`);
+    for (const german of ['Flucht', 'Doppelstern', 'Periheldrehung', 'Raketenschub', 'Lektionen'])
+      check(!titles.some((t) => t.includes(german)), `a German lesson title "${german}" in ${titles.join(', ')}`);
+    await page.waitForSelector('#lesson-pause:not([hidden])', {timeout: 10000});
+    const pause = await page.textContent('#lesson-pause-text');
+    check(pause.startsWith("Kepler's second law"), pause);
+    check((await page.title()).includes('(Space: go on)'), await page.title());
+    check(page.errors.length === 0, page.errors.join('; '));
+    await page.context().close();
+  });
+
   test('?lang=en: the end box is English and "Start again" starts the program in English', async (env) => {
     const page = await lib.openPage(env, 'lang=en');
     check(await programTopic(page) === TOPIC1_EN, 'the program does not start in English');
