@@ -11,7 +11,7 @@ run: build
 	cd $(BUILD) && ./umlaufkurven $(ARGS)
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --progress --output-on-failure -j $(JOBS)
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DUMLAUF_BENCH=ON -DUMLAUF_TESTS=OFF
