@@ -7,34 +7,10 @@
 # Usage: tools/check_window_recording.sh BUILD_DIR   (needs Xvfb and xdotool)
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
-work=$(mktemp -d)
-display=:$((70 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
-program=
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export DISPLAY=$display
-# The server takes a moment to accept clients, longer on a busy machine.
-for _ in $(seq 100); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.1
-done
+. "$(dirname "$0")/window_session.sh"
 mkdir "$work/window" "$work/replay"
 cd "$work/window"
-"$build/umlaufkurven" --scale 1 --record lesson.txt >/dev/null 2>&1 &
-program=$!
-window=
-for _ in $(seq 300); do
-  window=$(xdotool search --name Umlaufkurven 2>/dev/null | head -1) && [ -n "$window" ] && break
-  kill -0 "$program" 2>/dev/null || { echo "the program ended before its window showed" >&2; exit 1; }
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window after 30 s" >&2; exit 1; }
+start_window --record lesson.txt
 press() { xdotool key --window "$window" "$1"; sleep "${2:-0.3}"; }
 click_at() {
   xdotool mousemove --window "$window" "$1" "$2"; sleep 0.2

@@ -14,32 +14,9 @@ build=$(cd "${1:-build}" && pwd)
 out=$(realpath -m "$2")
 minutes=${3:-5}
 pointer=${POINTER:-relative}
-work=$(mktemp -d)
-display=:$((70 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
-program=
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.1
-done
+. "$(dirname "$0")/window_session.sh"
 cd "$work"
-"$build/umlaufkurven" --scale 1 --record "$out" >/dev/null 2>&1 &
-program=$!
-window=
-for _ in $(seq 300); do
-  window=$(xdotool search --name Umlaufkurven 2>/dev/null | head -1) && [ -n "$window" ] && break
-  kill -0 "$program" 2>/dev/null || { echo "the program ended before its window showed" >&2; exit 1; }
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window after 30 s" >&2; exit 1; }
+start_window --record "$out"
 start=$(date +%s)
 
 press() { xdotool key --window "$window" "$1"; sleep "${2:-0.35}"; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,3 +59,20 @@ struct TextCatalogue {
   ExplanationText& operator[](Page id) { return pages[static_cast<int>(id)]; }
   const ExplanationText& operator[](Page id) const { return pages[static_cast<int>(id)]; }
 };
+
+// A language's texts and pages as its catalogue file writes them down: views of literals
+// converted at compile time ("..."_cpv), copied into the catalogue once.
+struct TextRow {
+  Tx id;
+  std::string_view text;
+};
+struct PageRow {
+  Page id;
+  int width;  // as ExplanationText::width
+  std::span<const std::string_view> lines;
+};
+
+// The catalogue CODE with every text of TEXTS, every page of PAGES and the key cap KEY_CAP.
+TextCatalogue make_catalogue(std::string_view code, std::span<const TextRow> texts,
+                             std::span<const PageRow> pages,
+                             std::span<const std::string_view> key_cap);

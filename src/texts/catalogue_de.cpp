@@ -1,24 +1,11 @@
 // The German texts, the program's own; every other catalogue follows their lengths and places.
 // The explanation pages' titles repeat the topic names of the model menu.
-#include <span>
-#include <string>
 #include <string_view>
 
 #include "machine/cp437.h"
 #include "texts/catalogue.h"
 
 namespace {
-
-struct TextRow {
-  Tx id;
-  std::string_view text;
-};
-
-struct PageRow {
-  Page id;
-  int width;
-  std::span<const std::string_view> lines;
-};
 
 // Each text under its name.
 constexpr TextRow kTexts[] = {
@@ -266,10 +253,6 @@ constexpr TextRow kTexts[] = {
     {Tx::WindowPause, " - Pause"_cpv},
     {Tx::WindowPauseGoOn, " (Leertaste: weiter)"_cpv},
 };
-
-void fill_texts(TextCatalogue& t) {
-  for (const TextRow& r : kTexts) t[r.id] = std::string(r.text);
-}
 
 constexpr std::string_view kPageAllgemein[] = {
     " Allgemeine Erklärung"_cpv,
@@ -637,45 +620,38 @@ constexpr PageRow kPages[] = {
     {Page::Information, 70, kPageInformation},
 };
 
-void fill_pages(TextCatalogue& p) {
-  for (const PageRow& r : kPages) p[r.id] = {r.width, {r.lines.begin(), r.lines.end()}};
-
-  // Page 6 without the pointer to topic 7, which this is, and with the note on 2D instead.
-  p[Page::Flucht2D] = p[Page::FluchtStart];
-  p[Page::Flucht2D].lines[8] =
-      " Wegen der Geschwindigkeit wird hier zweidimensional gerechnet und gezeichnet."_cp;
-}
+// The key cap of the title and the intro: light grey with a white bevel above and left, a dark
+// grey one below and right, and "Taste" in black letters; the four corner pixels are black.
+constexpr std::string_view kKeyCap[] = {
+    ".ffffffffffffffffffffffffffffffffffffffffffffffffffffffff.",
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffff88",
+    "ff77777777777777777777777777777777777777777777777777777788",
+    "ff77777777777777777777777777777777777777777777777777777788",
+    "ff77777777777777777777777777777777777777777777777777777788",
+    "ff77777777777000007777777777777777707777777777777777777788",
+    "ff77777777777770777777777777777777707777777777777777777788",
+    "ff77777777777770777770007777000077000077700077777777777788",
+    "ff77777777777770777777770770777777707777077707777777777788",
+    "ff77777777777770777770000777000777707777000007777777777788",
+    "ff77777777777770777707770777777077707777077777777777777788",
+    "ff77777777777770777770000770000777770077700077777777777788",
+    "ff77777777777777777777777777777777777777777777777777777788",
+    "ff77777777777777777777777777777777777777777777777777777788",
+    "ff77777777777777777777777777777777777777777777777777777788",
+    "ff77777777777777777777777777777777777777777777777777777788",
+    "f888888888888888888888888888888888888888888888888888888888",
+    ".88888888888888888888888888888888888888888888888888888888.",
+};
 
 }  // namespace
 
 const TextCatalogue& catalogue_de() {
   static const TextCatalogue c = [] {
-    TextCatalogue c;
-    c.code = "de";
-    fill_texts(c);
-    fill_pages(c);
-    // Light grey cap with a white bevel above and left, a dark grey one below and right, and
-    // "Taste" in black letters; the four corner pixels are black.
-    c.key_cap = {
-        ".ffffffffffffffffffffffffffffffffffffffffffffffffffffffff.",
-        "ffffffffffffffffffffffffffffffffffffffffffffffffffffffff88",
-        "ff77777777777777777777777777777777777777777777777777777788",
-        "ff77777777777777777777777777777777777777777777777777777788",
-        "ff77777777777777777777777777777777777777777777777777777788",
-        "ff77777777777000007777777777777777707777777777777777777788",
-        "ff77777777777770777777777777777777707777777777777777777788",
-        "ff77777777777770777770007777000077000077700077777777777788",
-        "ff77777777777770777777770770777777707777077707777777777788",
-        "ff77777777777770777770000777000777707777000007777777777788",
-        "ff77777777777770777707770777777077707777077777777777777788",
-        "ff77777777777770777770000770000777770077700077777777777788",
-        "ff77777777777777777777777777777777777777777777777777777788",
-        "ff77777777777777777777777777777777777777777777777777777788",
-        "ff77777777777777777777777777777777777777777777777777777788",
-        "ff77777777777777777777777777777777777777777777777777777788",
-        "f888888888888888888888888888888888888888888888888888888888",
-        ".88888888888888888888888888888888888888888888888888888888.",
-    };
+    TextCatalogue c = make_catalogue("de", kTexts, kPages, kKeyCap);
+    // Page 6 without the pointer to topic 7, which this is, and with the note on 2D instead.
+    c[Page::Flucht2D] = c[Page::FluchtStart];
+    c[Page::Flucht2D].lines[8] =
+        " Wegen der Geschwindigkeit wird hier zweidimensional gerechnet und gezeichnet."_cp;
     return c;
   }();
   return c;

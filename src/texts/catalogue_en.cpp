@@ -1,24 +1,11 @@
 // The English texts: classroom English with the physics terms of a textbook, each text as long
 // as its German one and in the same place, padded with blanks where it is shorter.
-#include <span>
-#include <string>
 #include <string_view>
 
 #include "machine/cp437.h"
 #include "texts/catalogue.h"
 
 namespace {
-
-struct TextRow {
-  Tx id;
-  std::string_view text;
-};
-
-struct PageRow {
-  Page id;
-  int width;
-  std::span<const std::string_view> lines;
-};
 
 // Each text under its name.
 constexpr TextRow kTexts[] = {
@@ -266,10 +253,6 @@ constexpr TextRow kTexts[] = {
     {Tx::WindowPause, " - Pause"_cpv},
     {Tx::WindowPauseGoOn, " (Space: go on)     "_cpv},
 };
-
-void fill_texts(TextCatalogue& t) {
-  for (const TextRow& r : kTexts) t[r.id] = std::string(r.text);
-}
 
 constexpr std::string_view kPageAllgemein[] = {
     " General introduction"_cpv,
@@ -633,42 +616,36 @@ constexpr PageRow kPages[] = {
     {Page::Information, 70, kPageInformation},
 };
 
-void fill_pages(TextCatalogue& p) {
-  for (const PageRow& r : kPages) p[r.id] = {r.width, {r.lines.begin(), r.lines.end()}};
-  p[Page::Flucht2D] = p[Page::FluchtStart];
-  p[Page::Flucht2D].lines[8] =
-      " Because of the speed this topic computes and draws in two dimensions."_cp;
-}
+// The German key cap with "Key" in the same letters.
+constexpr std::string_view kKeyCap[] = {
+    ".ffffffffffffffffffffffffffffffffffffffffffffffffffffffff.",
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffff88",
+    "ff77777777777777777777777777777777777777777777777777777788",
+    "ff77777777777777777777777777777777777777777777777777777788",
+    "ff77777777777777777777777777777777777777777777777777777788",
+    "ff77777777777777777077707777777777777777777777777777777788",
+    "ff77777777777777777077077777777777777777777777777777777788",
+    "ff77777777777777777070777770007770777077777777777777777788",
+    "ff77777777777777777007777707770770777077777777777777777788",
+    "ff77777777777777777070777700000770777077777777777777777788",
+    "ff77777777777777777077077707777777000077777777777777777788",
+    "ff77777777777777777077707770007777777077777777777777777788",
+    "ff77777777777777777777777777777770777077777777777777777788",
+    "ff77777777777777777777777777777777000777777777777777777788",
+    "ff77777777777777777777777777777777777777777777777777777788",
+    "ff77777777777777777777777777777777777777777777777777777788",
+    "f888888888888888888888888888888888888888888888888888888888",
+    ".88888888888888888888888888888888888888888888888888888888.",
+};
 
 }  // namespace
 
 const TextCatalogue& catalogue_en() {
   static const TextCatalogue c = [] {
-    TextCatalogue c;
-    c.code = "en";
-    fill_texts(c);
-    fill_pages(c);
-    // The German cap with "Key" in the same letters.
-    c.key_cap = {
-        ".ffffffffffffffffffffffffffffffffffffffffffffffffffffffff.",
-        "ffffffffffffffffffffffffffffffffffffffffffffffffffffffff88",
-        "ff77777777777777777777777777777777777777777777777777777788",
-        "ff77777777777777777777777777777777777777777777777777777788",
-        "ff77777777777777777777777777777777777777777777777777777788",
-        "ff77777777777777777077707777777777777777777777777777777788",
-        "ff77777777777777777077077777777777777777777777777777777788",
-        "ff77777777777777777070777770007770777077777777777777777788",
-        "ff77777777777777777007777707770770777077777777777777777788",
-        "ff77777777777777777070777700000770777077777777777777777788",
-        "ff77777777777777777077077707777777000077777777777777777788",
-        "ff77777777777777777077707770007777777077777777777777777788",
-        "ff77777777777777777777777777777770777077777777777777777788",
-        "ff77777777777777777777777777777777000777777777777777777788",
-        "ff77777777777777777777777777777777777777777777777777777788",
-        "ff77777777777777777777777777777777777777777777777777777788",
-        "f888888888888888888888888888888888888888888888888888888888",
-        ".88888888888888888888888888888888888888888888888888888888.",
-    };
+    TextCatalogue c = make_catalogue("en", kTexts, kPages, kKeyCap);
+    c[Page::Flucht2D] = c[Page::FluchtStart];
+    c[Page::Flucht2D].lines[8] =
+        " Because of the speed this topic computes and draws in two dimensions."_cp;
     return c;
   }();
   return c;

@@ -18,6 +18,7 @@
 #include "graphics_fixture.h"
 #include "machine/host.h"
 #include "machine/pace.h"
+#include "number_word.h"
 
 namespace {
 
@@ -252,22 +253,6 @@ TEST_P(NumberText, IsRoundedRightAlignedOrQuestionMarks) {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// A test name for a number: its shortest exact text, '.' as p and '-' as m.
-std::string number_word(double v) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-  std::string w;
-  for (char c : std::string_view(text, static_cast<std::size_t>(end - text))) {
-    if (c == '.')
-      w += 'p';
-    else if (c == '-')
-      w += 'm';
-    else if (c != '+')
-      w += c;
-  }
-  return w;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Screen, NumberText,

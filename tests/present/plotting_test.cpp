@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../graphics/number_word.h"
 #include "graphics/world.h"
 #include "graphics/world3d.h"
 #include "machine/host.h"
@@ -287,22 +288,6 @@ TEST_P(RangeLimit, FarPositionsAlongXOrYAreNeitherDrawnNorRemembered) {
     EXPECT_DOUBLE_EQ(sim.ZQ, c.z);
     EXPECT_DOUBLE_EQ(sim.TA, 0.2);
   }
-}
-
-// A test name for a number: its shortest exact text, '.' as p and '-' as m.
-std::string number_word(double v) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-  std::string w;
-  for (char c : std::string_view(text, static_cast<std::size_t>(end - text))) {
-    if (c == '.')
-      w += 'p';
-    else if (c == '-')
-      w += 'm';
-    else if (c != '+')
-      w += c;
-  }
-  return w;
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, RangeLimit,
