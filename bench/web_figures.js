@@ -99,13 +99,14 @@ function nativeStepsPerSecond(topic) {
   return (many - few) / (best(many) - best(few));
 }
 
-// The page's unlimited pace as a user reaches it: the run started at the pace of 100 steps/s,
-// then F6 pressed twelve times.
+// The page's unlimited pace as a user reaches it: the run started at the pace of 100 steps/s
+// (asked for in the address: each topic brings a slower pace of its own), then F6 pressed
+// twelve times.
 async function pageUnlimited(env, topic) {
   const name = `.unlimited${topic}.txt`;
   const file = writeScript(name, runScript(topic) + 'shot running.png\n');
   try {
-    const page = await lib.openPage(env, `script=${name}&no-mouse`);
+    const page = await lib.openPage(env, `script=${name}&no-mouse&speed=100`);
     await lib.pageFile(page, 'running.png');
     for (let i = 0; i < 12; ++i) await page.keyboard.press('F6');
     const pace = await page.textContent('#pace');

@@ -154,11 +154,13 @@ void TraceWriter::take_step() {
   }
   if (run_ == 0 || new_path) {
     ++run_;
-    if (new_path && start_path_ == paths_seen_) write(trace_row(run_, 0, start_));
+    if (file_ && new_path && start_path_ == paths_seen_) write(trace_row(run_, 0, start_));
   }
   ++step_;
-  write(trace_row(run_, step_));
-  if (std::chrono::steady_clock::now() - last_flush_ >= kFlushEvery) flush();
+  // F9's writer follows every run but makes rows only while its file is open: a row is
+  // eighteen numbers to format, more than a step costs.
+  if (file_) write(trace_row(run_, step_));
+  if (file_ && std::chrono::steady_clock::now() - last_flush_ >= kFlushEvery) flush();
 }
 
 void TraceWriter::write(const std::string& line) {
