@@ -643,16 +643,18 @@ constexpr std::string_view kKeyCap[] = {
     ".88888888888888888888888888888888888888888888888888888888.",
 };
 
+TextCatalogue german() {
+  TextCatalogue c = make_catalogue("de", kTexts, kPages, kKeyCap);
+  // Page 6 without the pointer to topic 7, which this is, and with the note on 2D instead.
+  c[Page::Flucht2D] = c[Page::FluchtStart];
+  c[Page::Flucht2D].lines[8] =
+      " Wegen der Geschwindigkeit wird hier zweidimensional gerechnet und gezeichnet."_cp;
+  return c;
+}
+
 }  // namespace
 
 const TextCatalogue& catalogue_de() {
-  static const TextCatalogue c = [] {
-    TextCatalogue c = make_catalogue("de", kTexts, kPages, kKeyCap);
-    // Page 6 without the pointer to topic 7, which this is, and with the note on 2D instead.
-    c[Page::Flucht2D] = c[Page::FluchtStart];
-    c[Page::Flucht2D].lines[8] =
-        " Wegen der Geschwindigkeit wird hier zweidimensional gerechnet und gezeichnet."_cp;
-    return c;
-  }();
+  static const TextCatalogue c = german();
   return c;
 }

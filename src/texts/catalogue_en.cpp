@@ -638,15 +638,17 @@ constexpr std::string_view kKeyCap[] = {
     ".88888888888888888888888888888888888888888888888888888888.",
 };
 
+TextCatalogue english() {
+  TextCatalogue c = make_catalogue("en", kTexts, kPages, kKeyCap);
+  c[Page::Flucht2D] = c[Page::FluchtStart];
+  c[Page::Flucht2D].lines[8] =
+      " Because of the speed this topic computes and draws in two dimensions."_cp;
+  return c;
+}
+
 }  // namespace
 
 const TextCatalogue& catalogue_en() {
-  static const TextCatalogue c = [] {
-    TextCatalogue c = make_catalogue("en", kTexts, kPages, kKeyCap);
-    c[Page::Flucht2D] = c[Page::FluchtStart];
-    c[Page::Flucht2D].lines[8] =
-        " Because of the speed this topic computes and draws in two dimensions."_cp;
-    return c;
-  }();
+  static const TextCatalogue c = english();
   return c;
 }
