@@ -76,12 +76,11 @@ mergeInto(LibraryManager.library, {
       WebPage.listeners.push([target, type, f]);
     },
 
-    // Browsers start audio only from a key or a click; the first one opens the speaker.
+    // Browsers start audio only from a key or a click; the first one opens the speaker. A
+    // running speaker costs the browser a few per cent of a core even in silence, so it is
+    // held while no tone sounds (resumed for a tone, held again a second after the last).
     startAudio: function() {
-      if (WebPage.audio) {
-        if (WebPage.audio.state === 'suspended') WebPage.audio.resume();
-        return;
-      }
+      if (WebPage.audio) return;
       var Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return;
       try {
@@ -96,9 +95,18 @@ mergeInto(LibraryManager.library, {
         WebPage.audio = audio;
         WebPage.gain = gain;
         WebPage.oscillator = oscillator;
+        if (!WebPage.toneHz) WebPage.holdAudio();
       } catch (e) {
         WebPage.audio = null;
       }
+    },
+    toneHz: 0,         // the tone sounding, 0 in silence
+    holdTimer: 0,
+    holdAudio: function() {
+      clearTimeout(WebPage.holdTimer);
+      WebPage.holdTimer = 0;
+      if (WebPage.audio && WebPage.audio.state === 'running')
+        WebPage.audio.suspend().catch(function() {});
     },
 
     // Keys the page takes: the program's keys and F5, F6, F8, F9, F11, F12; browser shortcuts with
@@ -265,10 +273,19 @@ mergeInto(LibraryManager.library, {
 
   web_canvas_sound__deps: ['$WebPage'],
   web_canvas_sound: function(hz) {
-    if (!WebPage.audio) return;
-    var now = WebPage.audio.currentTime;
+    WebPage.toneHz = hz;
+    var audio = WebPage.audio;
+    if (!audio) return;
+    var now = audio.currentTime;
     if (hz > 0) WebPage.oscillator.frequency.setValueAtTime(hz, now);
     WebPage.gain.gain.setValueAtTime(hz > 0 ? 0.08 : 0, now);
+    if (hz > 0) {
+      clearTimeout(WebPage.holdTimer);
+      WebPage.holdTimer = 0;
+      if (audio.state !== 'running' && audio.state !== 'closed') audio.resume().catch(function() {});
+    } else if (!WebPage.holdTimer && audio.state === 'running') {
+      WebPage.holdTimer = setTimeout(WebPage.holdAudio, 1000);
+    }
   },
 
   web_canvas_pace__deps: ['$WebPage'],
@@ -297,6 +314,7 @@ mergeInto(LibraryManager.library, {
   web_page_ended__deps: ['$WebPage'],
   web_page_ended: function(status) {
     if (WebPage.gain) WebPage.gain.gain.value = 0;
+    clearTimeout(WebPage.holdTimer);
     if (WebPage.audio) WebPage.audio.close().catch(function() {});
     WebPage.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2]); });
     WebPage.listeners = [];

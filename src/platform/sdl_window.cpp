@@ -21,7 +21,6 @@
 #include "machine/cp437.h"
 #include "machine/input.h"
 #include "machine/mouse_driver.h"
-#include "machine/pace.h"
 #include "machine/raster.h"
 #include "platform/sdl_window_frame.h"
 
@@ -121,19 +120,25 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   }
 
   // A run polls after every step, far more often than anything can happen: asking X each time
-  // would cost a third of the run. So while a run (a paced poll) polls, the window looks for
-  // events at most once a millisecond; keys and the pointer still arrive well within a frame.
-  // Its clock is the one the machine last read through now_ms(), which it does about once a
-  // millisecond while a run polls (reading a clock costs more than the rest of such a poll).
+  // would cost a third of the run. So a poll that does not wait looks for events at most once
+  // a millisecond; keys and the pointer still arrive well within a frame. Its clock is the one
+  // the machine last read through now_ms(), which it does about once a millisecond while a run
+  // polls (reading a clock costs more than the rest of such a poll). An idle list does the
+  // same: it looks at the pointer once a row between its waits, a system call each.
   bool poll(machine::PollKind, int wait_ms) override {
-    if (wait_ms <= 0 && machine::inside_paced_poll()) {
+    if (wait_ms <= 0) {
       if (last_now_ms_ == last_event_check_ms_) return false;
       last_event_check_ms_ = last_now_ms_;
     }
-    if (!host_has_news(wait_ms)) return false;
+    if (wait_ms > 0) wait_ms = idle_wait(wait_ms);
+    const bool news = host_has_news(wait_ms);
+    // A wait has looked for events up to now.
+    if (wait_ms != 0) last_event_check_ms_ = now_ms();
+    if (!news) return false;
     SDL_Event e;
     bool got = wait_ms > 0 && x11_fd_ < 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e);
     while (got) {
+      busy_ = true;
       handle(e);
       last_event_ms_ = SDL_GetTicks64();
       got = SDL_PollEvent(&e);
@@ -148,6 +153,7 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
     if (raster.generation == shown_generation_ && same_pointer(pointer, shown_pointer_) && !redraw_)
       return;
     pump_due_ = true;
+    busy_ = true;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
     if (w != placed_w_ || h != placed_h_) {
@@ -179,6 +185,7 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   unsigned long long now_ms() override { return last_now_ms_ = SDL_GetTicks64(); }
 
   void sleep_ms(int ms) override {
+    busy_ = true;
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
   }
 
@@ -207,6 +214,18 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   }
 
  private:
+  // The wait of an idle poll (-1: until the X server sends something). The program's waits
+  // look at the keyboard and the pointer in a loop and read no clock, so once a pass of that
+  // loop (from one idle poll to the next) had no event, showed nothing new and did not sleep,
+  // every further pass does the same: waking up every few milliseconds to find that out again
+  // was most of what an idle window cost. What the pass drew is shown before such a wait.
+  int idle_wait(int wait_ms) {
+    if (!busy_) present();
+    const bool quiet = !busy_ && x11_fd_ >= 0 && SDL_GetTicks64() - last_event_ms_ >= kAfterInputMs;
+    busy_ = false;
+    return quiet ? -1 : wait_ms;
+  }
+
   // Each time SDL looks for events it reads the X connection several times, finding nothing
   // when nothing happened; an idle program would do that hundreds of times a second. On X11
   // the connection itself is watched instead: SDL is asked only when the server sent
@@ -223,7 +242,7 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
     }
     pollfd watch{x11_fd_, POLLIN, 0};
     // Readable, or interrupted by a signal.
-    if (::poll(&watch, 1, std::max(wait_ms, 0)) != 0) return true;
+    if (::poll(&watch, 1, std::max(wait_ms, -1)) != 0) return true;
     return SDL_GetTicks64() - last_event_ms_ < kAfterInputMs;
   }
 
@@ -421,6 +440,7 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   Uint64 last_event_ms_ = 0;  // SDL tick of the last event handled
   int x11_fd_ = -1;           // the X connection, or -1 when SDL waits for events itself
   bool pump_due_ = true;      // a request to the server may have brought events in with it
+  bool busy_ = true;          // an event, a frame shown or a sleep since the last idle poll
   PointerOverlay shown_pointer_;
   std::vector<std::uint8_t> frame_;
 };
