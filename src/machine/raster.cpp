@@ -33,20 +33,6 @@ std::uint8_t* active() {
   return raster.pages[raster.active_page].data();
 }
 
-// `n` pixels of `color` from `row`. The boxes the readout clears are a few dozen pixels wide,
-// eight at a time here: a fill of the library hands each row to the browser's runtime, which
-// cost the page a fifth of a run (native code does the same in the same time).
-void fill_row(std::uint8_t* row, int n, std::uint8_t color) {
-  if (n >= 256) {
-    std::memset(row, color, static_cast<std::size_t>(n));
-    return;
-  }
-  const std::uint64_t eight = color * 0x0101010101010101ull;
-  int i = 0;
-  for (; i + 8 <= n; i += 8) std::memcpy(row + i, &eight, 8);
-  for (; i < n; ++i) row[i] = color;
-}
-
 // Writes one pixel given in viewport coordinates, clipped to the viewport (when clipping is
 // on) and always to the screen.
 void plot(int x, int y, int color, int mode) {
@@ -279,10 +265,10 @@ void BAR(int x1, int y1, int x2, int y2) {
   const int ax = std::max(x1, lo_x), bx = std::min(x2, hi_x);
   if (ax > bx) return;
   // Row by row in screen coordinates: the limits above already keep it on the screen.
-  std::uint8_t* page = active();
-  for (int y = std::max(y1, lo_y); y <= std::min(y2, hi_y); ++y)
-    fill_row(page + (y + v.y1) * kScreenWidth + v.x1 + ax, bx - ax + 1,
-             static_cast<std::uint8_t>(color));
+  for (int y = std::max(y1, lo_y); y <= std::min(y2, hi_y); ++y) {
+    std::uint8_t* row = active() + (y + v.y1) * kScreenWidth + v.x1;
+    std::fill(row + ax, row + bx + 1, static_cast<std::uint8_t>(color));
+  }
   ++raster.generation;
   touch_columns(ax + v.x1, bx + v.x1);
 }
