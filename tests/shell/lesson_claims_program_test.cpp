@@ -14,10 +14,10 @@
 namespace {
 
 struct Claim {
-  int pause;               // 1-based, as a teacher counts them
-  const char* shown;       // the number as the German text writes it ("" for an event)
-  const char* quantity;    // what it is (see lesson_quantity)
-  double event = 0;        // for an event: the quantity's value
+  int pause;             // 1-based, as a teacher counts them
+  const char* shown;     // the number as the German text writes it ("" for an event)
+  const char* quantity;  // what it is (see lesson_quantity)
+  double event = 0;      // for an event: the quantity's value
 };
 
 struct LessonClaims {
@@ -63,26 +63,13 @@ const LessonClaims kLessons[] = {
       {3, "1,4", "r_mkm"},
       {3, "439,5", "v"}}},
     {"hohmann",
-     {{1, "0,983", "r"},
-      {1, "32,72", "v"},
-      {1, "30,29", "topic1.v"},
-      {1, "2,43", "v - topic1.v"},
-      {2, "535,3", "ek"},
-      {2, "-366,9", "eg"},
-      {2, "458,7", "topic1.ek"},
-      {2, "-443,6", "topic1.eg"},
-      {2, "76,6", "ek - topic1.ek"},
-      {3, "243", "t_d"},
-      {3, "1,43", "r"},
-      {3, "", "r_is_max", 1},
-      {3, "22,43", "v"},
-      {3, "-366,9", "eg.min"},
-      {3, "-366,9", "eg.max"},
-      {4, "485", "t_d"},
-      {4, "1", "years"},
-      {4, "120", "days"},
-      {4, "0,983", "r"},
-      {4, "1,43", "r.max"}}},
+     {{1, "0,983", "r"},           {1, "32,72", "v"},          {1, "30,29", "topic1.v"},
+      {1, "2,43", "v - topic1.v"}, {2, "535,3", "ek"},         {2, "-366,9", "eg"},
+      {2, "458,7", "topic1.ek"},   {2, "-443,6", "topic1.eg"}, {2, "76,6", "ek - topic1.ek"},
+      {3, "243", "t_d"},           {3, "1,43", "r"},           {3, "", "r_is_max", 1},
+      {3, "22,43", "v"},           {3, "-366,9", "eg.min"},    {3, "-366,9", "eg.max"},
+      {4, "485", "t_d"},           {4, "1", "years"},          {4, "120", "days"},
+      {4, "0,983", "r"},           {4, "1,43", "r.max"}}},
 };
 
 std::string english(std::string number) {

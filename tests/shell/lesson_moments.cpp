@@ -38,10 +38,11 @@ std::vector<std::map<std::string, double>> read_trace_rows(const std::string& pa
 
 // The readout's values of one trace row or of a state report, under one set of names.
 std::map<std::string, double> readout_of_row(const std::map<std::string, double>& row) {
-  return {{"T", row.at("T_s")},         {"R", row.at("R_m")},         {"V", row.at("V_m/s")},
-          {"EKIN", row.at("EKIN_J/kg")}, {"EPOT", row.at("EPOT_J/kg")}, {"EGES", row.at("EGES_J/kg")},
-          {"L", row.at("L_m^2/s")},     {"DT", row.at("DT_s")},       {"X", row.at("X_m")},
-          {"Y", row.at("Y_m")}};
+  return {{"T", row.at("T_s")},          {"R", row.at("R_m")},
+          {"V", row.at("V_m/s")},        {"EKIN", row.at("EKIN_J/kg")},
+          {"EPOT", row.at("EPOT_J/kg")}, {"EGES", row.at("EGES_J/kg")},
+          {"L", row.at("L_m^2/s")},      {"DT", row.at("DT_s")},
+          {"X", row.at("X_m")},          {"Y", row.at("Y_m")}};
 }
 
 std::map<std::string, double> readout_of_state(const std::map<std::string, double>& s) {
@@ -163,9 +164,8 @@ double lesson_quantity(const LessonReplay& replay, int index, const std::string&
     if (std::regex_match(name, topic, std::regex(R"(topic(\d+)\.(\w+))")))
       return plain_quantity(topic[2], readout_of_state(topic_preset(std::stoi(topic[1]))));
     const bool running = m.shown >= 0;
-    const auto shown_values = running
-                                  ? readout_of_row(m.run[static_cast<std::size_t>(m.shown)])
-                                  : readout_of_state(m.state);
+    const auto shown_values = running ? readout_of_row(m.run[static_cast<std::size_t>(m.shown)])
+                                      : readout_of_state(m.state);
     const double plain = plain_quantity(name, shown_values);
     if (!std::isnan(plain)) return plain;
     const std::size_t dot = name.find('.');

@@ -8,8 +8,8 @@
 #include <vector>
 
 struct LessonMoment {
-  std::string de, en, fr;                 // the pause's texts (UTF-8; empty where none)
-  std::map<std::string, double> state;    // the `state` at the pause
+  std::string de, en, fr;                          // the pause's texts (UTF-8; empty where none)
+  std::map<std::string, double> state;             // the `state` at the pause
   std::vector<std::map<std::string, double>> run;  // the trace rows of the current run, in full
   int shown = -1;  // the row the readout shows (one step behind the state), -1 before any run
 };
