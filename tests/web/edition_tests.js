@@ -173,8 +173,9 @@ function register(test, {check, until, describe}) {
     const kept = await page.evaluate(async (names) => {
       await navigator.serviceWorker.ready;
       return Promise.all(names.map(async (n) => !!(await caches.match(n))));
-    }, [href, ...manifest.icons.map((i) => i.src)]);
-    check(kept.every(Boolean), `not kept by the service worker: ${kept}`);
+    }, [href, manifest.start_url, ...manifest.icons.map((i) => i.src)]);
+    // The installed app starts from its start address, offline too.
+    check(kept.every(Boolean), `not kept by the service worker (manifest, start, icons): ${kept}`);
     await page.context().close();
   });
 
