@@ -178,6 +178,14 @@ double lesson_quantity(const LessonReplay& replay, int index, const std::string&
       }
       return best;
     }
+    if (name == "a" && running) {  // the semi-major axis from the run's nearest and farthest
+      double lo = INFINITY, hi = 0;
+      for (int i = 0; i <= m.shown; ++i) {
+        lo = std::min(lo, m.run[static_cast<std::size_t>(i)].at("R_m"));
+        hi = std::max(hi, m.run[static_cast<std::size_t>(i)].at("R_m"));
+      }
+      return (lo + hi) / 2 / kAE;
+    }
     if ((name == "r_is_min" || name == "r_is_max") && running) {
       const double r = m.run[static_cast<std::size_t>(m.shown)].at("R_m");
       for (const auto& row : m.run)
@@ -208,7 +216,13 @@ double lesson_quantity(const LessonReplay& replay, int index, const std::string&
       sign = -sign;
       word.erase(0, 1);
     }
-    sum += sign * term(word);
+    // A product of quantities and plain numbers: "t_a*t_a", "0.5*v".
+    double product = 1;
+    std::stringstream factors(word);
+    for (std::string f; std::getline(factors, f, '*');)
+      product *= std::isdigit(static_cast<unsigned char>(f[0])) ? std::strtod(f.c_str(), nullptr)
+                                                                  : term(f);
+    sum += sign * product;
     sign = 1;
   }
   return sum;
