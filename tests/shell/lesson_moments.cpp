@@ -178,6 +178,17 @@ double lesson_quantity(const LessonReplay& replay, int index, const std::string&
       }
       return best;
     }
+    if (name.rfind("state.", 0) == 0 && m.state.count(name.substr(6)))
+      return m.state.at(name.substr(6));
+    if (name == "steps" && running) return m.run[static_cast<std::size_t>(m.shown)].at("step");
+    if (name == "perihelia" && running) {  // passages of the nearest point so far
+      int count = 0;
+      for (int i = 1; i < m.shown; ++i) {
+        const auto r = [&](int k) { return m.run[static_cast<std::size_t>(k)].at("R_m"); };
+        count += r(i) < r(i - 1) && r(i) <= r(i + 1);
+      }
+      return count;
+    }
     if (name == "a" && running) {  // the semi-major axis from the run's nearest and farthest
       double lo = INFINITY, hi = 0;
       for (int i = 0; i <= m.shown; ++i) {
