@@ -13,7 +13,7 @@ and `answer` take the German text, `title@en` etc. the English and French ones; 
 after a task gives the pupil N ruled lines; `picture N` names the pause of the lesson whose
 screen the sheet shows. In tasks and answers a number the program shows is written
 {NUMBER|QUANTITY@PAUSE}: the sheet prints NUMBER, and the tests check it against the
-program at that pause of the lesson.
+program at that pause of the lesson. A number of a formula, not the program's, is {=2}.
 """
 import html
 import os
@@ -21,7 +21,7 @@ import re
 import sys
 
 LANGS = ("de", "en", "fr")
-MARK = re.compile(r"\{([^|{}]*)\|[^{}]*\}")
+MARK = re.compile(r"\{=?([^|{}]*)(?:\|[^{}]*)?\}")
 
 # The template's own words.
 WORDS = {

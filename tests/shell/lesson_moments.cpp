@@ -163,6 +163,8 @@ double lesson_quantity(const LessonReplay& replay, int index, const std::string&
     std::smatch topic;
     if (std::regex_match(name, topic, std::regex(R"(topic(\d+)\.(\w+))")))
       return plain_quantity(topic[2], readout_of_state(topic_preset(std::stoi(topic[1]))));
+    if (name.rfind("state.", 0) == 0 && m.state.count(name.substr(6)))
+      return m.state.at(name.substr(6));
     const bool running = m.shown >= 0;
     const auto shown_values = running ? readout_of_row(m.run[static_cast<std::size_t>(m.shown)])
                                       : readout_of_state(m.state);
@@ -178,8 +180,6 @@ double lesson_quantity(const LessonReplay& replay, int index, const std::string&
       }
       return best;
     }
-    if (name.rfind("state.", 0) == 0 && m.state.count(name.substr(6)))
-      return m.state.at(name.substr(6));
     if (name == "steps" && running) return m.run[static_cast<std::size_t>(m.shown)].at("step");
     if (name == "perihelia" && running) {  // passages of the nearest point so far
       int count = 0;

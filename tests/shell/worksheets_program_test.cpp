@@ -72,7 +72,8 @@ struct Mark {
   int pause = 0;  // 1-based; 0 for the lesson's last
 };
 
-// The numbers a text names: each must be a mark {NUMBER|QUANTITY@PAUSE}, no digit outside one.
+// The numbers a text names: each must be a mark {NUMBER|QUANTITY@PAUSE}, no digit outside one
+// but a formula's.
 std::vector<Mark> marks_in(const std::string& text, std::string& stray) {
   static const std::regex mark(R"(\{([^|{}]*)\|([^@{}]*)@(\w+)\})");
   std::vector<Mark> found;
@@ -80,7 +81,9 @@ std::vector<Mark> marks_in(const std::string& text, std::string& stray) {
     const std::string pause = (*it)[3];
     found.push_back({(*it)[1], (*it)[2], pause == "last" ? 0 : std::atoi(pause.c_str())});
   }
-  const std::string rest = std::regex_replace(text, mark, "");
+  // A formula's own numbers ("/ {=2}") need no check.
+  static const std::regex constant(R"(\{=[^{}]*\})");
+  const std::string rest = std::regex_replace(std::regex_replace(text, mark, ""), constant, "");
   stray = std::any_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isdigit(c); })
               ? rest
               : "";
