@@ -232,7 +232,7 @@ double lesson_quantity(const LessonReplay& replay, int index, const std::string&
     std::stringstream factors(word);
     for (std::string f; std::getline(factors, f, '*');)
       product *= std::isdigit(static_cast<unsigned char>(f[0])) ? std::strtod(f.c_str(), nullptr)
-                                                                  : term(f);
+                                                                : term(f);
     sum += sign * product;
     sign = 1;
   }

@@ -43,14 +43,22 @@ Sheet read_sheet(const fs::path& path) {
     const std::size_t space = line.find(' ');
     const std::string word = line.substr(0, space), text = line.substr(space + 1);
     const std::size_t at = word.find('@');
-    const std::string key = word.substr(0, at), lang = at == std::string::npos ? "de" : word.substr(at + 1);
-    if (key == "title") sheet.title[lang] = text;
-    else if (key == "intro") sheet.intro[lang] = text;
-    else if (key == "task" && lang == "de") sheet.tasks.push_back({{{"de", text}}, {}});
-    else if (key == "task" && !sheet.tasks.empty()) sheet.tasks.back().task[lang] = text;
-    else if (key == "answer" && !sheet.tasks.empty()) sheet.tasks.back().answer[lang] = text;
-    else if (key == "picture") sheet.picture = std::stoi(text);
-    else if (key != "room") sheet.error = "unknown entry " + word;
+    const std::string key = word.substr(0, at),
+                      lang = at == std::string::npos ? "de" : word.substr(at + 1);
+    if (key == "title")
+      sheet.title[lang] = text;
+    else if (key == "intro")
+      sheet.intro[lang] = text;
+    else if (key == "task" && lang == "de")
+      sheet.tasks.push_back({{{"de", text}}, {}});
+    else if (key == "task" && !sheet.tasks.empty())
+      sheet.tasks.back().task[lang] = text;
+    else if (key == "answer" && !sheet.tasks.empty())
+      sheet.tasks.back().answer[lang] = text;
+    else if (key == "picture")
+      sheet.picture = std::stoi(text);
+    else if (key != "room")
+      sheet.error = "unknown entry " + word;
   }
   return sheet;
 }
