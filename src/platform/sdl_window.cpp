@@ -17,12 +17,14 @@
 
 #include "harness/host_keys.h"
 #include "harness/session_status.h"
-#include "machine/console.h"
 #include "machine/cp437.h"
 #include "machine/input.h"
+#include "machine/key_names.h"
 #include "machine/mouse_driver.h"
 #include "machine/raster.h"
 #include "platform/sdl_window_frame.h"
+#include "platform/sdl_window_panel.h"
+#include "texts/language.h"
 
 namespace platform {
 namespace {
@@ -147,17 +149,24 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   }
 
   // The tiles that changed go into the screen's image, and the renderer scales the image into
-  // the window; no image of the window's size is kept beside the window's own.
+  // the window; no image of the window's size is kept beside the window's own. A lesson's
+  // pause adds its panel beside or below the screen, which moves aside for it.
   void present() override {
     const PointerOverlay pointer = pointer_overlay();
-    if (raster.generation == shown_generation_ && same_pointer(pointer, shown_pointer_) && !redraw_)
+    const bool pausing = harness::session_status.pausing;
+    const bool panel_changed =
+        pausing != panel_shown_ || (pausing && harness::session_status.pause_text != panel_text_);
+    if (raster.generation == shown_generation_ && same_pointer(pointer, shown_pointer_) &&
+        !redraw_ && !panel_changed)
       return;
     pump_due_ = true;
     busy_ = true;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    if (w != placed_w_ || h != placed_h_) {
-      frame_view_.place(w, h);
+    if (w != placed_w_ || h != placed_h_ || panel_changed) {
+      panel_shown_ = pausing;
+      panel_text_ = pausing ? harness::session_status.pause_text : std::string();
+      place(w, h);
       placed_w_ = w;
       placed_h_ = h;
       redraw_ = true;
@@ -178,6 +187,7 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    if (panel_shown_) draw_panel();
     SDL_RenderPresent(renderer_);
     redraw_ = false;
   }
@@ -321,25 +331,8 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
     if (k.sym >= SDLK_F1 && k.sym <= SDLK_F12 &&
         harness::handle_host_key("F" + std::to_string(k.sym - SDLK_F1 + 1), *this))
       return;
-    switch (k.sym) {
-      case SDLK_RETURN:
-      case SDLK_KP_ENTER:
-        input_push_key(key::kEnter);
-        return;
-      case SDLK_ESCAPE:
-        input_push_key(key::kEsc);
-        return;
-      case SDLK_BACKSPACE:
-        input_push_key(key::kBackspace);
-        return;
-      case SDLK_TAB:
-        input_push_key(key::kTab);
-        return;
-      default:
-        break;
-    }
-    if (const std::uint8_t scan = special_scan(k)) {
-      input_push_special(scan);
+    if (const NamedKey* named = named_window_key(k)) {
+      push_named_key(*named);
       return;
     }
     // Control with a letter gives its control code (Ctrl+N = 14); text input does not see it.
@@ -362,57 +355,41 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
     return std::max(1, std::min(asked, fits));
   }
 
-  static std::uint8_t special_scan(const SDL_Keysym& k) {
+  // The named key the window's key K gives, by the library's name of it or of its keypad key;
+  // with Num Lock on, the keypad's special keys are digits, which come as text.
+  static const NamedKey* named_window_key(const SDL_Keysym& k) {
+    const std::string_view name = SDL_GetKeyName(k.sym);
     const bool numlock = (k.mod & KMOD_NUM) != 0;
-    switch (k.sym) {
-      case SDLK_UP:
-        return scan::kUp;
-      case SDLK_DOWN:
-        return scan::kDown;
-      case SDLK_LEFT:
-        return scan::kLeft;
-      case SDLK_RIGHT:
-        return scan::kRight;
-      case SDLK_HOME:
-        return scan::kHome;
-      case SDLK_END:
-        return scan::kEnd;
-      case SDLK_PAGEUP:
-        return scan::kPgUp;
-      case SDLK_PAGEDOWN:
-        return scan::kPgDn;
-      case SDLK_INSERT:
-        return scan::kIns;
-      case SDLK_DELETE:
-        return scan::kDel;
-      default:
-        break;
+    for (const NamedKey& row : kNamedKeys) {
+      if (!row.window.empty() && row.window == name) return &row;
+      if (!row.keypad.empty() && row.keypad == name && !(numlock && row.special)) return &row;
     }
-    if (numlock) return 0;
-    switch (k.sym) {
-      case SDLK_KP_8:
-        return scan::kUp;
-      case SDLK_KP_2:
-        return scan::kDown;
-      case SDLK_KP_4:
-        return scan::kLeft;
-      case SDLK_KP_6:
-        return scan::kRight;
-      case SDLK_KP_7:
-        return scan::kHome;
-      case SDLK_KP_1:
-        return scan::kEnd;
-      case SDLK_KP_9:
-        return scan::kPgUp;
-      case SDLK_KP_3:
-        return scan::kPgDn;
-      case SDLK_KP_0:
-        return scan::kIns;
-      case SDLK_KP_PERIOD:
-        return scan::kDel;
-      default:
-        return 0;
+    return nullptr;
+  }
+
+  // The screen alone at the largest whole factor, or beside the pause's panel.
+  void place(int w, int h) {
+    if (!panel_shown_) {
+      frame_view_.place(w, h);
+      return;
     }
+    std::string go_on(tx(Tx::PanelGoOn));
+    go_on.erase(go_on.find_last_not_of(' ') + 1);
+    panel_ = lay_out_pause_panel(w, h, pause_panel_text(panel_text_), go_on);
+    frame_view_.place_in(panel_.screen);
+  }
+
+  void draw_panel() {
+    const auto fill = [this](int palette_number, const std::vector<PixelRect>& boxes) {
+      const std::uint32_t c = kVgaPalette[palette_number];
+      SDL_SetRenderDrawColor(renderer_, (c >> 16) & 255, (c >> 8) & 255, c & 255, 255);
+      rects_.clear();
+      for (const PixelRect& r : boxes) rects_.push_back({r.x, r.y, r.w, r.h});
+      SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
+    };
+    fill(kPanelPaper, {panel_.panel});
+    fill(kPanelInk, pause_panel_ink(panel_, false));
+    fill(kPanelGoOnInk, pause_panel_ink(panel_, true));
   }
 
   void toggle_fullscreen() override {
@@ -443,6 +420,12 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   bool busy_ = true;          // an event, a frame shown or a sleep since the last idle poll
   PointerOverlay shown_pointer_;
   std::vector<std::uint8_t> frame_;
+  // The pause's panel, in the screen's own colours: white on blue, how to go on in yellow.
+  static constexpr int kPanelPaper = 1, kPanelInk = 15, kPanelGoOnInk = 14;
+  bool panel_shown_ = false;
+  std::string panel_text_;  // the pause's text the panel was laid out for (UTF-8)
+  PausePanel panel_;
+  std::vector<SDL_Rect> rects_;
 };
 
 }  // namespace
