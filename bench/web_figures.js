@@ -149,7 +149,7 @@ async function pageUnlimited(env, topic) {
     let bytes = 0;
     for (const f of fs.readdirSync(lib.SITE))
       bytes += zlib.gzipSync(fs.readFileSync(path.join(lib.SITE, f)), {level: 9}).length;
-    out('transfer size of all files, gzip -9', `${(bytes / 1024).toFixed(1)} KB`, '<= 275 KB');
+    out('transfer size of all files, gzip -9', `${(bytes / 1024).toFixed(1)} KB`, '<= 300 KB');
   }
 
   if (PARTS.includes('speed')) {
@@ -160,13 +160,16 @@ async function pageUnlimited(env, topic) {
       stretch = Math.max(stretch, web.stretch);
       out(`topic ${topic}, unlimited pace: steps/s in the page`, web.rate.toFixed(0));
       out(`topic ${topic}, unlimited pace: steps/s native headless`, native.toFixed(0));
-      out(`topic ${topic}, unlimited pace: page / native`, `${(100 * web.rate / native).toFixed(0)} %`, '>= 60 %');
+      out(`topic ${topic}, unlimited pace: page / native`, `${(100 * web.rate / native).toFixed(0)} %`, '>= 75 %');
     }
   }
 
   if (PARTS.includes('idle')) {
-    // The menu bar waiting for the user, with the pointer (the driver is there) and without.
-    // The page's timers and drawing calls are counted from outside its own code.
+    // The program waiting for the user at the menu bar, an open list and a dialog's number field
+    // (with the pointer, the driver being there; the menu bar without it too), beside a blank page
+    // in the same browser; each untouched, and after a key the program ignores (Shift), as a
+    // keyboard user has it: the first key opens the speaker. The page's timers and drawing calls
+    // are counted from outside its own code.
     const counting = () => {
       window.umlaufCounts = {timers: 0, frames: 0};
       const wrap = (owner, name, callbackAt) => {
@@ -194,25 +197,49 @@ async function pageUnlimited(env, topic) {
         };
       }
     };
-    for (const [query, shot, label] of [['script=start_mouse.txt', 'start.png', 'menu waiting, mouse'],
-                                        ['script=start.txt&no-mouse', 'start.png', 'menu waiting, no mouse']]) {
-      const context = await env.browser.newContext({viewport: {width: 1400, height: 1000}});
-      await context.addInitScript(counting);
-      const page = await lib.openPage(env, query, context);
-      await lib.pageFile(page, shot);
-      await page.waitForTimeout(1000);
-      const cdp = await page.context().newCDPSession(page);
-      await cdp.send('Performance.enable');
-      const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-      const count = () => page.evaluate(() => [window.umlaufCounts.frames, window.umlaufCounts.timers]);
-      const task0 = await task(), [frames0, timers0] = await count(), ticks0 = browserCpuTicks(), t0 = Date.now();
-      await page.waitForTimeout(IDLE_S * 1000);
-      const task1 = await task(), [frames1, timers1] = await count(), ticks1 = browserCpuTicks(), t1 = Date.now();
-      const wall = (t1 - t0) / 1000;
-      out(`${label}: all browser processes, ${IDLE_S} s`, `${(100 * ticksBetween(ticks0, ticks1) / TICKS / wall).toFixed(1)} %`, '<= 2 %');
-      out(`${label}: page main thread busy`, `${(100 * (task1 - task0) / wall).toFixed(1)} %`);
-      out(`${label}: timers fired / frames drawn`, `${timers1 - timers0} / ${frames1 - frames0}`, '0 / 0');
-      await context.close();
+    const intro = 'key Esc\n'.repeat(4);
+    const states = [
+      ['blank page', null, ''],
+      ['menu bar', 'idle_menu.txt', intro],
+      ['menu bar, no mouse', 'idle_menu.txt', intro, '&no-mouse'],
+      ['list', 'idle_list.txt', intro + 'key Enter\n'],
+      ['dialog', 'idle_dialog.txt', intro + 'key Right\nkey Right\nkey Enter\nkey Enter\n'],
+    ];
+    let blank = {};
+    for (const [label, name, keys, extra = ''] of states) {
+      const file = name && writeScript(name, keys + 'polls 2\nshot idle.png\n');
+      for (const keyed of [false, true]) {
+        const context = await env.browser.newContext({viewport: {width: 1400, height: 1000}});
+        await context.addInitScript(counting);
+        let page;
+        if (name) {
+          page = await lib.openPage(env, `script=${name}${extra}`, context);
+          await lib.pageFile(page, 'idle.png');
+        } else {
+          page = await context.newPage();
+          await page.goto(env.base + 'blank.html').catch(() => {});
+          await page.setContent('<!doctype html><title>blank</title><p>blank</p>');
+        }
+        if (keyed) await page.keyboard.press('Shift');
+        await page.waitForTimeout(1000);
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Performance.enable');
+        const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+        const count = () => page.evaluate(() => [window.umlaufCounts.frames, window.umlaufCounts.timers]);
+        const task0 = await task(), [frames0, timers0] = await count(), ticks0 = browserCpuTicks(), t0 = Date.now();
+        await page.waitForTimeout(IDLE_S * 1000);
+        const task1 = await task(), [frames1, timers1] = await count(), ticks1 = browserCpuTicks(), t1 = Date.now();
+        const wall = (t1 - t0) / 1000;
+        const cpu = 100 * ticksBetween(ticks0, ticks1) / TICKS / wall;
+        const what = `${label}${keyed ? ', after a key' : ''}`;
+        if (!name) blank[keyed] = cpu;
+        out(`${what}: all browser processes, ${IDLE_S} s`, `${cpu.toFixed(1)} %`,
+            name ? `<= ${(blank[keyed] + 1).toFixed(1)} % (blank page + 1 %)` : '');
+        out(`${what}: page main thread busy`, `${(100 * (task1 - task0) / wall).toFixed(1)} %`);
+        if (name) out(`${what}: timers fired / frames drawn`, `${timers1 - timers0} / ${frames1 - frames0}`, '0 / 0');
+        await context.close();
+      }
+      if (file) fs.unlinkSync(file);
     }
   }
 

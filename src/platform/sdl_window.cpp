@@ -21,6 +21,7 @@
 #include "machine/input.h"
 #include "machine/key_names.h"
 #include "machine/mouse_driver.h"
+#include "machine/pace.h"
 #include "machine/raster.h"
 #include "platform/sdl_window_frame.h"
 #include "platform/sdl_window_panel.h"
@@ -122,21 +123,17 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   }
 
   // A run polls after every step, far more often than anything can happen: asking X each time
-  // would cost a third of the run. So a poll that does not wait looks for events at most once
-  // a millisecond; keys and the pointer still arrive well within a frame. Its clock is the one
-  // the machine last read through now_ms(), which it does about once a millisecond while a run
-  // polls (reading a clock costs more than the rest of such a poll). An idle list does the
-  // same: it looks at the pointer once a row between its waits, a system call each.
+  // would cost a third of the run. So while a run (a paced poll) polls, the window looks for
+  // events at most once a millisecond; keys and the pointer still arrive well within a frame.
+  // Its clock is the one the machine last read through now_ms(), which it does about once a
+  // millisecond while a run polls (reading a clock costs more than the rest of such a poll).
   bool poll(machine::PollKind, int wait_ms) override {
-    if (wait_ms <= 0) {
+    if (wait_ms <= 0 && machine::inside_paced_poll()) {
       if (last_now_ms_ == last_event_check_ms_) return false;
       last_event_check_ms_ = last_now_ms_;
     }
     if (wait_ms > 0) wait_ms = idle_wait(wait_ms);
-    const bool news = host_has_news(wait_ms);
-    // A wait has looked for events up to now.
-    if (wait_ms != 0) last_event_check_ms_ = now_ms();
-    if (!news) return false;
+    if (!host_has_news(wait_ms)) return false;
     SDL_Event e;
     bool got = wait_ms > 0 && x11_fd_ < 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e);
     while (got) {
