@@ -31,7 +31,7 @@ var UmlaufPage = (function() {
     [['0', '0'], ['.', '.'], ['E', 'E'], ['OK', 'Enter', 2]],
   ];
   // Without a mouse the pointer's keys: the arrows, in the order of the keypad's row.
-  var ARROWS = [['←', 'ArrowLeft'], ['↑', 'ArrowUp'], ['↓', 'ArrowDown'], ['→', 'ArrowRight']];
+  var ARROWS = [['←', 'Left'], ['↑', 'Up'], ['↓', 'Down'], ['→', 'Right']];
   // A strip cell: as wide as its widest label needs (within MIN_W..MAX_W); at the side CELL_H
   // high, or down to MIN_H where that keeps the strip in fewer columns, and MIN_H below.
   var MIN_W = 60, MAX_W = 96, CELL_H = 48, MIN_H = 44, GAP = 6, PAD = 6;
