@@ -44,8 +44,8 @@ var PageTexts = (function() {
       licence: 'Umlaufkurven \u00a9 2026 The Umlaufkurven authors \u00b7 MIT-Lizenz',
       script: function(name, error) { return 'Skript ' + name + ': ' + error; },
       language: 'Sprache',
-      arrowNames: {Left: 'Pfeil links', Up: 'Pfeil hoch', Down: 'Pfeil runter',
-                   Right: 'Pfeil rechts'},
+      arrowNames: {ArrowLeft: 'Pfeil links', ArrowUp: 'Pfeil hoch', ArrowDown: 'Pfeil runter',
+                   ArrowRight: 'Pfeil rechts'},
       leave: 'Aufnahme oder Bahndaten laufen noch. Seite wirklich verlassen?',
       edition: function(single, version) {
         return (single ? 'Einzeldatei umlaufkurven.html' : 'Web-Ausgabe') + ', Version ' + version;
@@ -116,8 +116,8 @@ var PageTexts = (function() {
       licence: 'Umlaufkurven \u00a9 2026 The Umlaufkurven authors \u00b7 MIT licence',
       script: function(name, error) { return 'Script ' + name + ': ' + error; },
       language: 'Language',
-      arrowNames: {Left: 'Arrow left', Up: 'Arrow up', Down: 'Arrow down',
-                   Right: 'Arrow right'},
+      arrowNames: {ArrowLeft: 'Arrow left', ArrowUp: 'Arrow up', ArrowDown: 'Arrow down',
+                   ArrowRight: 'Arrow right'},
       leave: 'A recording or run data is still being written. Leave the page?',
       edition: function(single, version) {
         return (single ? 'Single file umlaufkurven.html' : 'Web edition') + ', version ' + version;
