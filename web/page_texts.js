@@ -26,8 +26,8 @@ var PageTexts = (function() {
       ended: function(status) { return status === 0 ? 'Programm beendet' : 'Programm beendet (Status ' + status + ')'; },
       restart: 'Neu starten',
       // The lesson tools: their buttons' tips, the list of ready lessons, what is being written,
-      // a pause without a text, the link's field, the licence and the page's title as the
-      // window's.
+      // a pause without a text, the link's field and the licence (the page's title is the
+      // window's, which the program makes).
       recordTitle: 'Lektion aufnehmen (F8)',
       runDataTitle: 'Bahndaten schreiben (F9)',
       linkTitle: 'Link zu dieser Sitzung',
@@ -45,15 +45,14 @@ var PageTexts = (function() {
       pause: 'Pause',
       link: 'Link',
       licence: 'Umlaufkurven \u00a9 2026 The Umlaufkurven authors \u00b7 MIT-Lizenz',
-      windowTitle: function(pace, recording, runData, pausing, pauseText) {
-        var t = 'Umlaufkurven - Tempo ' + (pace > 0 ? pace + ' Schritte/s' : 'unbegrenzt') + ' (F5/F6)';
-        if (recording) t += ' - Aufnahme läuft (F8)';
-        if (runData) t += ' - Bahndaten (F9)';
-        if (pausing) t += ' - Pause' + (pauseText ? ': ' + pauseText : '') + ' (Leertaste: weiter)';
-        return t;
-      },
       script: function(name, error) { return 'Skript ' + name + ': ' + error; },
       language: 'Sprache',
+      arrowNames: {ArrowLeft: 'Pfeil links', ArrowUp: 'Pfeil hoch', ArrowDown: 'Pfeil runter',
+                   ArrowRight: 'Pfeil rechts'},
+      leave: 'Aufnahme oder Bahndaten laufen noch. Seite wirklich verlassen?',
+      edition: function(single, version) {
+        return (single ? 'Einzeldatei umlaufkurven.html' : 'Web-Ausgabe') + ', Version ' + version;
+      },
       // Shown instead of the program when the page is opened as a file.
       served: '<h1>Umlaufkurven muss von einem Webserver kommen</h1>' +
           '<p>Diese Seite wurde als Datei geöffnet. Aus einer Datei lädt der Browser das Programm nicht.</p>' +
@@ -120,15 +119,14 @@ var PageTexts = (function() {
       pause: 'Pause',
       link: 'Link',
       licence: 'Umlaufkurven \u00a9 2026 The Umlaufkurven authors \u00b7 MIT licence',
-      windowTitle: function(pace, recording, runData, pausing, pauseText) {
-        var t = 'Umlaufkurven - Pace ' + (pace > 0 ? pace + ' steps/s' : 'unlimited') + ' (F5/F6)';
-        if (recording) t += ' - recording (F8)';
-        if (runData) t += ' - run data (F9)';
-        if (pausing) t += ' - Pause' + (pauseText ? ': ' + pauseText : '') + ' (Space: go on)';
-        return t;
-      },
       script: function(name, error) { return 'Script ' + name + ': ' + error; },
       language: 'Language',
+      arrowNames: {ArrowLeft: 'Arrow left', ArrowUp: 'Arrow up', ArrowDown: 'Arrow down',
+                   ArrowRight: 'Arrow right'},
+      leave: 'A recording or run data is still being written. Leave the page?',
+      edition: function(single, version) {
+        return (single ? 'Single file umlaufkurven.html' : 'Web edition') + ', version ' + version;
+      },
       served: '<h1>Umlaufkurven must come from a web server</h1>' +
           '<p>This page was opened as a file. From a file the browser does not load the program.</p>' +
           '<p>In the project\'s folder:</p><pre>make serve</pre>' +
