@@ -66,7 +66,8 @@ mergeInto(LibraryManager.library, {
           .catch(function() {});
     },
 
-    // A key as the keyboard gives it, by its page name ("Enter", "F5", "7"); F11 is the page's.
+    // A key by the browser's name or, from the page's buttons, as scripts name it ("Enter",
+    // "Del", "F5", "7"); F11 is the page's.
     key: function(name, ctrl) {
       WebPage.startAudio();
       if (name === 'F11') WebPage.fullscreen();
