@@ -13,8 +13,9 @@ var UmlaufPage = (function() {
   var paceLabel = document.getElementById('pace');
   var field = null;  // the number field taking keys: its box in screen pixels
 
-  // The key strip, one line a button: its name (shown as PAGE_TEXTS.buttons says) and the key
-  // it gives (named as scripts name it, or a host key), or what it does.
+  // The key strip, one line a button: its name (shown as PAGE_TEXTS.buttons says, with the tip
+  // PAGE_TEXTS.tips gives), the key it gives (named as scripts name it, or a host key) or what it
+  // does, and for a switch the field of the session's status that says whether it is on.
   var STRIP = [
     ['Esc', 'Esc'],
     ['Enter', 'Enter'],
@@ -22,6 +23,7 @@ var UmlaufPage = (function() {
     ['Tempo +', 'F6'],
     ['Vollbild', 'F11'],
     ['Bild', 'F12'],
+    ['Ton', 'F4', 'tone'],
   ];
   // The keypad, row by row; OK takes two places.
   var KEYPAD = [
@@ -67,7 +69,23 @@ var UmlaufPage = (function() {
     return b;
   }
 
-  STRIP.forEach(function(k) { button(k[0], k[1], strip, paceLabel); });
+  var switches = [];  // [button, status field]
+  STRIP.forEach(function(k) {
+    var b = button(k[0], k[1], strip, paceLabel);
+    if (T.tips && T.tips[k[0]]) b.title = T.tips[k[0]];
+    if (k[2]) {
+      b.setAttribute('aria-pressed', 'false');
+      switches.push([b, k[2]]);
+    }
+  });
+  // The switches show what the session's status says; the program tells the page when it
+  // changes (with the pace).
+  function showSwitches() {
+    var m = window.Module;
+    if (!m || typeof m._umlauf_session_status !== 'function' || !m.UTF8ToString) return;
+    var s = JSON.parse(m.UTF8ToString(m._umlauf_session_status()));
+    switches.forEach(function(w) { w[0].setAttribute('aria-pressed', s[w[1]] ? 'true' : 'false'); });
+  }
   if (new URLSearchParams(location.search).has('no-mouse')) {
     ARROWS.forEach(function(k) {
       var b = button(k[0], k[1], strip, paceLabel);
@@ -239,7 +257,10 @@ var UmlaufPage = (function() {
 
   // What the program tells the page (web_canvas.js).
   var hooks = {
-    pace: function(pace) { paceLabel.textContent = T.pace(pace); },
+    pace: function(pace) {
+      paceLabel.textContent = T.pace(pace);
+      setTimeout(showSwitches, 0);
+    },
     numberField: function(on, x1, y1, x2, y2) {
       field = on ? {x1: x1, y1: y1, x2: x2, y2: y2} : null;
       placeKeypad();
