@@ -11,7 +11,10 @@ var PageTexts = (function() {
       // The strip's and keypad's buttons by the names page.js knows them by (German), as shown.
       buttons: {'Esc': 'Esc', 'Enter': 'Enter', 'Tempo -': 'Tempo -', 'Tempo +': 'Tempo +',
                 'Vollbild': 'Vollbild', 'Bild': 'Bild', 'Entf': 'Entf', 'OK': 'OK',
-                'Aufnahme': 'Aufnahme', 'Bahndaten': 'Bahndaten', 'Link': 'Link', 'Weiter': 'Weiter'},
+                'Aufnahme': 'Aufnahme', 'Bahndaten': 'Bahndaten', 'Link': 'Link', 'Weiter': 'Weiter',
+                'Ton': 'Ton'},
+      // The strip's buttons' tips, by the same names.
+      tips: {'Ton': 'Die Bahn hören: ein Ton, der mit der Geschwindigkeit steigt, und ein Klick im Perihel und Aphel (F4)'},
       stripLabel: 'Tasten',
       keypadLabel: 'Zahlentasten',
       pace: function(pace) { return 'Tempo ' + (pace > 0 ? pace + ' Schritte/s' : 'unbegrenzt'); },
@@ -87,7 +90,9 @@ var PageTexts = (function() {
       title: 'Umlaufkurven',
       buttons: {'Esc': 'Esc', 'Enter': 'Enter', 'Tempo -': 'Pace -', 'Tempo +': 'Pace +',
                 'Vollbild': 'Fullscreen', 'Bild': 'Picture', 'Entf': 'Del', 'OK': 'OK',
-                'Aufnahme': 'Record', 'Bahndaten': 'Run data', 'Link': 'Link', 'Weiter': 'Go on'},
+                'Aufnahme': 'Record', 'Bahndaten': 'Run data', 'Link': 'Link', 'Weiter': 'Go on',
+                'Ton': 'Sound'},
+      tips: {'Ton': 'Hear the orbit: a tone that rises with the speed, and a click at perihelion and aphelion (F4)'},
       stripLabel: 'Keys',
       keypadLabel: 'Number keys',
       pace: function(pace) { return 'Pace ' + (pace > 0 ? pace + ' steps/s' : 'unlimited'); },
