@@ -99,18 +99,30 @@ mergeInto(LibraryManager.library, {
         WebPage.audio = audio;
         WebPage.gain = gain;
         WebPage.oscillator = oscillator;
-        if (!WebPage.toneHz) WebPage.holdAudio();
+        if (!WebPage.speakerHz && !WebPage.toneHz) WebPage.holdAudio();
       } catch (e) {
         WebPage.audio = null;
       }
     },
-    toneHz: 0,         // the tone sounding, 0 in silence
+    speakerHz: 0,      // the speaker's tone, 0 in silence
     holdTimer: 0,
     holdAudio: function() {
       clearTimeout(WebPage.holdTimer);
       WebPage.holdTimer = 0;
       if (WebPage.audio && WebPage.audio.state === 'running')
         WebPage.audio.suspend().catch(function() {});
+    },
+    // After a change of the speaker or the orbit's tone: running while either sounds.
+    audible: function() {
+      var audio = WebPage.audio;
+      if (!audio) return;
+      if (WebPage.speakerHz > 0 || WebPage.toneHz > 0) {
+        clearTimeout(WebPage.holdTimer);
+        WebPage.holdTimer = 0;
+        if (audio.state === 'suspended') audio.resume().catch(function() {});
+      } else if (!WebPage.holdTimer && audio.state === 'running') {
+        WebPage.holdTimer = setTimeout(WebPage.holdAudio, 1000);
+      }
     },
 
     hostKeys: [],  // the function keys the host takes, as the program names them ("F5")
@@ -286,19 +298,13 @@ mergeInto(LibraryManager.library, {
 
   web_canvas_sound__deps: ['$WebPage'],
   web_canvas_sound: function(hz) {
-    WebPage.toneHz = hz;
+    WebPage.speakerHz = hz;
     var audio = WebPage.audio;
     if (!audio) return;
     var now = audio.currentTime;
     if (hz > 0) WebPage.oscillator.frequency.setValueAtTime(hz, now);
     WebPage.gain.gain.setValueAtTime(hz > 0 ? 0.08 : 0, now);
-    if (hz > 0) {
-      clearTimeout(WebPage.holdTimer);
-      WebPage.holdTimer = 0;
-      if (audio.state !== 'running' && audio.state !== 'closed') audio.resume().catch(function() {});
-    } else if (!WebPage.holdTimer && audio.state === 'running') {
-      WebPage.holdTimer = setTimeout(WebPage.holdAudio, 1000);
-    }
+    WebPage.audible();
   },
 
   // The orbit's tone: a soft sine that glides to each new pitch and fades in and out, and a
@@ -310,6 +316,7 @@ mergeInto(LibraryManager.library, {
     WebPage.toneClicks += clicks;
     var audio = WebPage.audio;
     if (!audio) return;
+    WebPage.audible();
     var now = audio.currentTime;
     if (!WebPage.tone) {
       var gain = audio.createGain();
