@@ -252,6 +252,25 @@ constexpr TextRow kTexts[] = {
     {Tx::WindowRunData, " - Bahndaten (F9)"_cpv},
     {Tx::WindowPause, " - Pause"_cpv},
     {Tx::WindowPauseGoOn, " (Leertaste: weiter)"_cpv},
+    // Announcements (blanks at the end are not said; {NAME} is filled in)
+    {Tx::SayDecimal, ","_cpv},
+    {Tx::SayEntry, "{entry}, {i} von {n}"_cpv},
+    {Tx::SayPrompt, "{prompt} {field} {unit}"_cpv},
+    {Tx::SayRun, "Lauf beginnt bei t = {t} Jahren"_cpv},
+    {Tx::SayPerihelion, "Perihel bei t = {t} Jahren: r = {r} AE, v = {v} km/s "_cpv},
+    {Tx::SayAphelion, "Aphel bei t = {t} Jahren: r = {r} AE, v = {v} km/s "_cpv},
+    {Tx::SayTurn, "Umlauf {n} vollendet bei t = {t} Jahren, Dauer {took} Jahre"_cpv},
+    {Tx::SayClosest, "Größte Annäherung an {mass} bei t = {t} Jahren: {d} AE"_cpv},
+    {Tx::SayCompanion, "den Begleitstern  "_cpv},
+    {Tx::SayJupiter, "Jupiter"_cpv},
+    {Tx::SayStopUser, "Angehalten bei t = {t} Jahren"_cpv},
+    {Tx::SayStopLimit, "Lauf endet an der äußeren Grenze"_cpv},
+    {Tx::SayNow, "{topic}. t = {t} Jahre, r = {r} AE, v = {v} km/s. {elements}"_cpv},
+    {Tx::SayBound,
+     "Ellipse mit a = {a} AE, e = {e}, Umlaufzeit {T} Jahre, Perihel {q} AE, Aphel {Q} AE   "_cpv},
+    {Tx::SayUnbound, "Nicht gebunden: e = {e}, Perihel {q} AE"_cpv},
+    {Tx::SaySpeechOn, "Sprachausgabe an"_cpv},
+    {Tx::SaySpeechOff, "Sprachausgabe aus"_cpv},
 };
 
 constexpr std::string_view kPageAllgemein[] = {

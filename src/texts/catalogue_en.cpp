@@ -252,6 +252,25 @@ constexpr TextRow kTexts[] = {
     {Tx::WindowRunData, " - run data (F9) "_cpv},
     {Tx::WindowPause, " - Pause"_cpv},
     {Tx::WindowPauseGoOn, " (Space: go on)     "_cpv},
+    // Announcements (blanks at the end are not said; {NAME} is filled in)
+    {Tx::SayDecimal, "."_cpv},
+    {Tx::SayEntry, "{entry}, {i} of {n} "_cpv},
+    {Tx::SayPrompt, "{prompt} {field} {unit}"_cpv},
+    {Tx::SayRun, "Run starts at t = {t} years    "_cpv},
+    {Tx::SayPerihelion, "Perihelion at t = {t} years: r = {r} AU, v = {v} km/s"_cpv},
+    {Tx::SayAphelion, "Aphelion at t = {t} years: r = {r} AU, v = {v} km/s"_cpv},
+    {Tx::SayTurn, "Turn {n} completed at t = {t} years, it took {took} years  "_cpv},
+    {Tx::SayClosest, "Closest approach to {mass} at t = {t} years: {d} AU   "_cpv},
+    {Tx::SayCompanion, "the companion star"_cpv},
+    {Tx::SayJupiter, "Jupiter"_cpv},
+    {Tx::SayStopUser, "Stopped at t = {t} years     "_cpv},
+    {Tx::SayStopLimit, "Run ends at the outer limit     "_cpv},
+    {Tx::SayNow, "{topic}. t = {t} years, r = {r} AU, v = {v} km/s. {elements}"_cpv},
+    {Tx::SayBound,
+     "Ellipse with a = {a} AU, e = {e}, period {T} years, perihelion {q} AU, aphelion {Q} AU"_cpv},
+    {Tx::SayUnbound, "Not bound: e = {e}, perihelion {q} AU  "_cpv},
+    {Tx::SaySpeechOn, "Speech on       "_cpv},
+    {Tx::SaySpeechOff, "Speech off       "_cpv},
 };
 
 constexpr std::string_view kPageAllgemein[] = {

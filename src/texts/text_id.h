@@ -244,6 +244,24 @@ enum class Tx : int {
   WindowRunData,
   WindowPause,
   WindowPauseGoOn,
+  // Announcements (blanks at the end are not said; {NAME} is filled in)
+  SayDecimal,
+  SayEntry,
+  SayPrompt,
+  SayRun,
+  SayPerihelion,
+  SayAphelion,
+  SayTurn,
+  SayClosest,
+  SayCompanion,
+  SayJupiter,
+  SayStopUser,
+  SayStopLimit,
+  SayNow,
+  SayBound,
+  SayUnbound,
+  SaySpeechOn,
+  SaySpeechOff,
   kCount
 };
 
