@@ -271,6 +271,8 @@ constexpr TextRow kTexts[] = {
     {Tx::SayUnbound, "Nicht gebunden: e = {e}, Perihel {q} AE"_cpv},
     {Tx::SaySpeechOn, "Sprachausgabe an"_cpv},
     {Tx::SaySpeechOff, "Sprachausgabe aus"_cpv},
+    // The window's pause panel: how to go on (blanks at the end are not shown)
+    {Tx::PanelGoOn, "Weiter mit Leertaste oder Enter"_cpv},
 };
 
 constexpr std::string_view kPageAllgemein[] = {

@@ -271,6 +271,8 @@ constexpr TextRow kTexts[] = {
     {Tx::SayUnbound, "Not bound: e = {e}, perihelion {q} AU  "_cpv},
     {Tx::SaySpeechOn, "Speech on       "_cpv},
     {Tx::SaySpeechOff, "Speech off       "_cpv},
+    // The window's pause panel: how to go on (blanks at the end are not shown)
+    {Tx::PanelGoOn, "Space or Enter to go on        "_cpv},
 };
 
 constexpr std::string_view kPageAllgemein[] = {

@@ -262,6 +262,8 @@ enum class Tx : int {
   SayUnbound,
   SaySpeechOn,
   SaySpeechOff,
+  // The window's pause panel: how to go on (blanks at the end are not shown)
+  PanelGoOn,
   kCount
 };
 
