@@ -101,7 +101,7 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // Keys the page takes: the program's keys and F5, F6, F8, F9, F11, F12; browser shortcuts with
+    // Keys the page takes: the program's keys and F5, F6, F7, F8, F9, F11, F12; browser shortcuts with
     // Alt or Meta stay the browser's.
     keyDown: function(e) {
       WebPage.startAudio();
@@ -112,7 +112,7 @@ mergeInto(LibraryManager.library, {
       }
       var ctrl = e.ctrlKey && !e.altKey;  // AltGr arrives as Control with Alt
       if (e.metaKey || (e.altKey && !e.ctrlKey)) return;
-      if (/^F[0-9]+$/.test(e.key) && ['F5', 'F6', 'F8', 'F9', 'F12'].indexOf(e.key) < 0) return;
+      if (/^F[0-9]+$/.test(e.key) && ['F5', 'F6', 'F7', 'F8', 'F9', 'F12'].indexOf(e.key) < 0) return;
       e.preventDefault();
       WebPage.push(1, ctrl ? 1 : 0, 0, e.key);
     },
