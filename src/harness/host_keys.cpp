@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "describe/description.h"
+#include "harness/orbit_tone.h"
 #include "harness/screenshot.h"
 #include "harness/session_files.h"
 #include "machine/pace.h"
@@ -16,6 +17,10 @@ namespace {
 // top gives unlimited again, and unlimited stays as it is.
 constexpr int kSlowedFromUnlimited = 800;
 constexpr int kFastestLimited = 51200;
+
+void tone(HostKeyTarget&) {
+  toggle_orbit_tone();
+}
 
 void slower(HostKeyTarget&) {
   machine::set_pace(slower_pace(machine::pace()));
@@ -55,8 +60,9 @@ void screenshot(HostKeyTarget& target) {
 }
 
 constexpr HostKey kHostKeys[] = {
-    {"F5", slower},   {"F6", faster},      {"F7", situation_now}, {"F8", lesson_recording},
-    {"F9", run_data}, {"F11", fullscreen}, {"F12", screenshot},
+    {"F4", tone},          {"F5", slower},           {"F6", faster},
+    {"F7", situation_now}, {"F8", lesson_recording}, {"F9", run_data},
+    {"F11", fullscreen},   {"F12", screenshot},
 };
 
 }  // namespace

@@ -48,6 +48,10 @@ class Backend {
   virtual void announce(Announce /*kind*/, const std::string& /*utf8_text*/) {}
   // The words on the screen changed since the last poll that said so (called at a poll).
   virtual void words_changed() {}
+  // The orbit's tone (F4, during runs): a soft tone at `hz` (0 = silent), and a short click at a
+  // turning point of the orbit. A host without sound ignores both.
+  virtual void orbit_tone(double /*hz*/) {}
+  virtual void orbit_click() {}
 };
 
 // Puts `host` behind the machine: the pace of run steps and animation frames (0 = unlimited)
