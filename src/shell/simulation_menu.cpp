@@ -49,8 +49,8 @@ void SIMULATIONSMENU() {
       break;
     case 1:
       NEUWELT();
+      sim.T = 0.0;  // before the scene, which draws a moving mass where it stands at the start
       GRAPHIKVORBEREITEN();
-      sim.T = 0.0;
       ++shell.paths_started;
       run_orbit();
       shell.SIMULATIONSART = 3;

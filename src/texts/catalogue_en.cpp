@@ -50,6 +50,7 @@ constexpr TextRow kTexts[] = {
     {Tx::Topic14, " Hohmann transfer orbits  (energy)   "_cpv},
     {Tx::Topic15, " Asteroid belt                       "_cpv},
     {Tx::Topic16, " Comet in Jupiter's gravity  (2-dim) "_cpv},
+    {Tx::Topic17, " Swing-by at a moving Jupiter (2-dim)"_cpv},
     {Tx::TopicRule, " ----------------------------------- "_cpv},
     {Tx::TopicQuit, " Quit program                        "_cpv},
     // Drawing kinds
@@ -594,6 +595,25 @@ constexpr std::string_view kPageInformation[] = {
     " "_cpv,
 };
 
+constexpr std::string_view kPageSwingByBewegt[] = {
+    " Swing-by at a moving Jupiter (2-dim)"_cpv,
+    " As in the topic  Swing-by Jupiter  a spacecraft starts from the Earth's"_cpv,
+    " orbit. Here, though, Jupiter goes round the Sun on its circular orbit"_cpv,
+    " (5.2 AU, one revolution in 11.9 years by Kepler's third law). It starts"_cpv,
+    " where it will meet the spacecraft 2.3 years later, at the point where"_cpv,
+    " the craft crosses its orbit; the dot shows where it is at each moment."_cpv,
+    " "_cpv,
+    " The spacecraft passes close behind Jupiter and is pulled along by it."_cpv,
+    " The energy readout (relative to the Sun) rises during the fly-by and"_cpv,
+    " stays higher afterwards: the new orbit reaches much further out."_cpv,
+    " "_cpv,
+    " When Jupiter stands still (topic  Swing-by Jupiter), the energy is the"_cpv,
+    " same after the fly-by as before: the craft can only gain because the"_cpv,
+    " planet moves."_cpv,
+    " "_cpv,
+    " "_cpv,
+};
+
 // The pages with their widths.
 constexpr PageRow kPages[] = {
     {Page::Allgemein, 78, kPageAllgemein},
@@ -612,6 +632,7 @@ constexpr PageRow kPages[] = {
     {Page::Hohmann, 77, kPageHohmann},
     {Page::Planetoiden, 75, kPagePlanetoiden},
     {Page::KometJupiter, 75, kPageKometJupiter},
+    {Page::SwingByBewegt, 78, kPageSwingByBewegt},
     {Page::Rechentechnik, 75, kPageRechentechnik},
     {Page::Information, 70, kPageInformation},
 };
