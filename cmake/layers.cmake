@@ -1,6 +1,7 @@
 # One static library per layer of src/layers.txt (umlauf_<folder>), with the dependencies its
 # line names; a layer's sources are every .cpp in its folder. The platform folder is left to
-# src/platform/CMakeLists.txt, which builds only the backends of the edition.
+# src/platform/CMakeLists.txt, which builds only the backends of the edition, and the app folder
+# holds the entries of the programs, each edition's built by itself.
 file(STRINGS ${PROJECT_SOURCE_DIR}/src/layers.txt layer_lines)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/layers.txt)
 set(UMLAUF_LAYERS)
@@ -17,13 +18,10 @@ foreach(raw IN LISTS layer_lines)
   list(TRANSFORM deps PREPEND umlauf_)
   list(APPEND UMLAUF_LAYERS ${layer})
   set(UMLAUF_DEPS_${layer} ${deps})
-  if(layer STREQUAL "platform")
+  if(layer STREQUAL "platform" OR layer STREQUAL "app")
     continue()
   endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${layer}/*.cpp)
-  if(layer STREQUAL "shell")
-    list(FILTER srcs EXCLUDE REGEX ".*/main(_web)?\\.cpp$")
-  endif()
   add_library(umlauf_${layer} STATIC ${srcs})
   target_include_directories(umlauf_${layer} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(umlauf_${layer} PUBLIC ${deps})

@@ -25,7 +25,7 @@ add_custom_command(
   COMMENT "Taking the font tables from the native build"
   VERBATIM)
 
-# Catching is off (a throw ends the program, see src/shell/main_web.cpp): exceptions cost
+# Catching is off (a throw ends the program, see src/app/main_web.cpp): exceptions cost
 # speed and size in the browser.
 add_compile_options(-sDISABLE_EXCEPTION_CATCHING=1)
 # Optimised across files at the link: a smaller and faster page.
@@ -37,8 +37,8 @@ add_link_options(${UMLAUF_WASM_FEATURES})
 
 function(umlauf_web_page)
   set(web ${PROJECT_SOURCE_DIR}/web)
-  add_executable(umlaufkurven ${PROJECT_SOURCE_DIR}/src/shell/main_web.cpp)
-  target_link_libraries(umlaufkurven PRIVATE umlauf_shell umlauf_harness umlauf_platform)
+  add_executable(umlaufkurven ${PROJECT_SOURCE_DIR}/src/app/main_web.cpp)
+  target_link_libraries(umlaufkurven PRIVATE ${UMLAUF_DEPS_app})
   set(preload)
   set(picture_paths)
   foreach(p ${UMLAUF_PICTURES})

@@ -16,7 +16,7 @@ HOST_LIBRARIES = {  # angle-bracket headers that are not the standard library's
     "SDL_syswm.h": {"platform"},
     "poll.h": {"platform"},
     "zlib.h": {"harness"},
-    "emscripten.h": {"platform", "entry"},
+    "emscripten.h": {"platform", "app"},
     "emscripten/html5.h": {"platform"},
     "gtest/gtest.h": {"tests"},
     "gmock/gmock.h": {"tests"},
@@ -88,11 +88,7 @@ def main():
         for path in sorted(folder.rglob("*")):
             if path.suffix not in (".cpp", ".h"):
                 continue
-            rel = str(path.relative_to(ROOT))
-            if rel in entries:
-                check_file(path, "entry", entries[rel] | {folder.name}, problems, False, "entry")
-            else:
-                check_file(path, folder.name, allowed[folder.name], problems, False, "src")
+            check_file(path, folder.name, allowed[folder.name], problems, False, "src")
     tests = ROOT / "tests"
     for folder in sorted(tests.iterdir()) if tests.is_dir() else []:
         if not folder.is_dir() or folder.name not in allowed:

@@ -18,88 +18,55 @@
 #include "present/scene.h"
 #include "texts/language.h"
 #include "ui/menu_bar.h"
+#include "ui/menu_heads.h"
+#include "ui/menu_table.h"
 #include "ui/selection_list.h"
 
 namespace {
 
-constexpr int kKopf = 4;
-constexpr int kAnsichten = 7;
-constexpr int kTrennlinie = 4;  // " ------------- " in the view list, never a view
-constexpr int kZeichenarten = 5;
-constexpr int kKepler = 3;
-constexpr int kSchalter = 5;
+constexpr int kKopf = row_number(kMenuHeads, Tx::HeadDisplay);
 
-ARTEINGABESTRING display_list() {
-  ARTEINGABESTRING l;
-  l[0] = tx(Tx::DisplayTitle);
-  l[1] = tx(Tx::DisplayView);
-  l[2] = tx(Tx::DisplayScales);
-  l[3] = tx(Tx::DisplayKind);
-  l[4] = tx(Tx::DisplayReadouts);
-  l[5] = tx(Tx::DisplayFixedOrbits);
-  return l;
-}
+constexpr MenuRow kRows[] = {
+    {Tx::DisplayView, SICHTARTEINGABE},     {Tx::DisplayScales, MASSTABEINGABE},
+    {Tx::DisplayKind, ZEICHENARTEINGABE},   {Tx::DisplayReadouts, AUSGABEARTEINGABE},
+    {Tx::DisplayFixedOrbits, BAHNZEICHNEN},
+};
 
-// The switch behind readout entry k (1..5).
-bool& readout_switch(int k) {
-  switch (k) {
-    case 1:
-      return display.ZEITAUSGABE_;
-    case 2:
-      return display.ZEITSCHRITTAUSGABE_;
-    case 3:
-      return display.ORTSAUSGABE_;
-    case 4:
-      return display.ENERGIEAUSGABE_;
-    default:
-      return display.DREHIMPULSAUSGABE_;
-  }
-}
+// Each readout switch, one row: choosing it turns it over.
+struct SwitchRow {
+  Tx text;
+  bool DisplayState::*on;
+};
+
+constexpr SwitchRow kSwitches[] = {
+    {Tx::ReadoutTime, &DisplayState::ZEITAUSGABE_},
+    {Tx::ReadoutStep, &DisplayState::ZEITSCHRITTAUSGABE_},
+    {Tx::ReadoutPlace, &DisplayState::ORTSAUSGABE_},
+    {Tx::ReadoutEnergy, &DisplayState::ENERGIEAUSGABE_},
+    {Tx::ReadoutAngular, &DisplayState::DREHIMPULSAUSGABE_},
+};
 
 // Each entry shows its switch's state by a check mark in the last but one column.
 ARTEINGABESTRING readout_list() {
   constexpr std::size_t kMarke = 13;
-  ARTEINGABESTRING l;
-  l[0] = tx(Tx::ReadoutsTitle);
-  l[1] = tx(Tx::ReadoutTime);
-  l[2] = tx(Tx::ReadoutStep);
-  l[3] = tx(Tx::ReadoutPlace);
-  l[4] = tx(Tx::ReadoutEnergy);
-  l[5] = tx(Tx::ReadoutAngular);
-  for (int k = 1; k <= kSchalter; ++k)
-    if (readout_switch(k)) l[k][kMarke] = "√"_cp.view()[0];
+  ARTEINGABESTRING l = list_texts(Tx::ReadoutsTitle, kSwitches);
+  for (int k = 1; k <= row_count(kSwitches); ++k)
+    if (display.*row_at(kSwitches, k)->on) l[k][kMarke] = "√"_cp.view()[0];
   return l;
 }
 
 }  // namespace
 
 void DARSTELLUNGSMENU() {
-  switch (MFELDEINGABE_KOPF(kKopf, 5, 3, display_list())) {
-    case 1:
-      SICHTARTEINGABE();
-      break;
-    case 2:
-      MASSTABEINGABE();
-      break;
-    case 3:
-      ZEICHENARTEINGABE();
-      break;
-    case 4:
-      AUSGABEARTEINGABE();
-      break;
-    case 5:
-      BAHNZEICHNEN();
-      break;
-    default:
-      break;
-  }
+  run_row(kRows, choose_row(kKopf, row_number(kRows, Tx::DisplayKind), Tx::DisplayTitle, kRows));
 }
 
 void SICHTARTEINGABE() {
   const int alt = display.ANSICHTSART;
   display.ANSICHTSART =
-      MFELDEINGABE_KOPF(kKopf, kAnsichten, display.ANSICHTSART, lists.ANSICHTSARTEN);
-  if (display.ANSICHTSART == 0 || display.ANSICHTSART == kTrennlinie) display.ANSICHTSART = alt;
+      MFELDEINGABE_KOPF(kKopf, row_count(kAnsichtsarten), display.ANSICHTSART, lists.ANSICHTSARTEN);
+  if (display.ANSICHTSART == 0 || display.ANSICHTSART == kAnsichtTrennlinie)
+    display.ANSICHTSART = alt;
   if (display.ANSICHTSART != alt) {
     NEUWELT();
     GRAPHIKVORBEREITEN();
@@ -109,21 +76,21 @@ void SICHTARTEINGABE() {
 void ZEICHENARTEINGABE() {
   const int alt = display.ZEICHENART;
   display.ZEICHENART =
-      MFELDEINGABE_KOPF(kKopf, kZeichenarten, display.ZEICHENART, lists.ZEICHENARTEN);
+      MFELDEINGABE_KOPF(kKopf, row_count(kZeichenarten), display.ZEICHENART, lists.ZEICHENARTEN);
   if (display.ZEICHENART == 0) {
     display.ZEICHENART = alt;
     return;
   }
   // Also when the kind was " Kepler " already: the state may have changed since.
-  if (display.ZEICHENART == kKepler) set_kepler_time_step();
+  if (display.ZEICHENART == kZeichenartKepler) set_kepler_time_step();
 }
 
 void AUSGABEARTEINGABE() {
   int wahl = 0;
   do {
     // Always opens on the first entry, whatever was toggled last.
-    wahl = MFELDEINGABE_KOPF(kKopf, kSchalter, 1, readout_list());
-    if (wahl >= 1 && wahl <= kSchalter) readout_switch(wahl) = !readout_switch(wahl);
+    wahl = MFELDEINGABE_KOPF(kKopf, row_count(kSwitches), 1, readout_list());
+    if (const SwitchRow* row = row_at(kSwitches, wahl)) display.*row->on = !(display.*row->on);
     INITFENSTER();
   } while (wahl != 0);
 }

@@ -11,43 +11,26 @@
 #include "models/presets.h"
 #include "texts/language.h"
 #include "ui/menu_bar.h"
-#include "ui/selection_list.h"
+#include "ui/menu_heads.h"
+#include "ui/menu_table.h"
 
 namespace {
 
-constexpr int kKopf = 3;
-constexpr int kEintraege = 4;
-constexpr int kAktuelleDaten = 2;
-
-ARTEINGABESTRING input_list() {
-  ARTEINGABESTRING l;
-  l[0] = tx(Tx::InputTitle);
-  l[1] = tx(Tx::InputStartData);
-  l[2] = tx(Tx::InputCurrentData);
-  l[3] = tx(Tx::InputTimeStep);
-  l[4] = tx(Tx::InputRocket);
-  return l;
-}
+constexpr MenuRow kRows[] = {
+    // T := 0 and the topic's start state; every setting the user made stays.
+    {Tx::InputStartData,
+     [] {
+       BAHNVORBELEGUNG();
+       BAHNDATENEINGABE();
+     }},
+    {Tx::InputCurrentData, BAHNDATENEINGABE},
+    {Tx::InputTimeStep, ZEITSCHRITTEINGABE},
+    {Tx::InputRocket, RAKETENSCHUB},
+};
 
 }  // namespace
 
 void EINGABEMENU() {
-  switch (MFELDEINGABE_KOPF(kKopf, kEintraege, kAktuelleDaten, input_list())) {
-    case 1:
-      // T := 0 and the topic's start state; every setting the user made stays.
-      BAHNVORBELEGUNG();
-      BAHNDATENEINGABE();
-      break;
-    case 2:
-      BAHNDATENEINGABE();
-      break;
-    case 3:
-      ZEITSCHRITTEINGABE();
-      break;
-    case 4:
-      RAKETENSCHUB();
-      break;
-    default:
-      break;
-  }
+  run_row(kRows, choose_row(row_number(kMenuHeads, Tx::HeadParameter),
+                            row_number(kRows, Tx::InputCurrentData), Tx::InputTitle, kRows));
 }

@@ -9,39 +9,29 @@
 #include "present/readout_panel.h"
 #include "texts/language.h"
 #include "ui/menu_bar.h"
+#include "ui/menu_heads.h"
+#include "ui/menu_table.h"
 #include "ui/selection_list.h"
 
 namespace {
 
-constexpr int kKopf = 5;
-constexpr int kSchrittarten = 3;
+constexpr int kKopf = row_number(kMenuHeads, Tx::HeadSettings);
 
-ARTEINGABESTRING settings_list() {
-  ARTEINGABESTRING l;
-  l[0] = tx(Tx::SettingsTitle);
-  l[1] = tx(Tx::SettingsStepKind);
-  l[2] = tx(Tx::SettingsColours);
-  return l;
-}
+constexpr MenuRow kRows[] = {
+    {Tx::SettingsStepKind, ITERATIONSARTEINGABE},
+    {Tx::SettingsColours, FARBENMENU},
+};
 
 }  // namespace
 
 void EINSTELLENMENU() {
-  switch (MFELDEINGABE_KOPF(kKopf, 2, 1, settings_list())) {
-    case 1:
-      ITERATIONSARTEINGABE();
-      break;
-    case 2:
-      FARBENMENU();
-      break;
-    default:
-      break;
-  }
+  run_row(kRows, choose_row(kKopf, 1, Tx::SettingsTitle, kRows));
 }
 
 void ITERATIONSARTEINGABE() {
   const int alt = sim.SCHRITTART;
-  sim.SCHRITTART = MFELDEINGABE_KOPF(kKopf, kSchrittarten, sim.SCHRITTART, lists.SCHRITTARTEN);
+  sim.SCHRITTART =
+      MFELDEINGABE_KOPF(kKopf, row_count(kSchrittarten), sim.SCHRITTART, lists.SCHRITTARTEN);
   if (sim.SCHRITTART == 0) sim.SCHRITTART = alt;
   ITERATIONSARTAUSGABE();
 }

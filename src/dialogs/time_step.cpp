@@ -1,4 +1,4 @@
-// The time step dialog, in days, and the Kepler step that drawing kind 3 (" Kepler ") uses.
+// The time step dialog, in days, and the Kepler step that the drawing kind " Kepler " uses.
 #include "dialogs/time_step.h"
 
 #include <cmath>
@@ -7,6 +7,7 @@
 #include "dialogs/rocket_impulse.h"
 #include "dialogs/start_data.h"
 #include "graphics/screen.h"
+#include "models/topic_lists.h"
 #include "present/display_state.h"
 #include "texts/language.h"
 #include "ui/number_entry.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kXU = 232, kYU = 50, kXO = 380, kYO = 68;
-constexpr int kKepler = 3;  // ZEICHENART " Kepler "
 
 // 2π·GAMMA/36 in m³/s², written out with the digits the topic presets use.
 constexpr double kUmlauf36tel = 2.316274481783e19;
@@ -36,7 +36,7 @@ void set_kepler_time_step() {
 }
 
 void ZEITSCHRITTEINGABE() {
-  if (display.ZEICHENART == kKepler) set_kepler_time_step();
+  if (display.ZEICHENART == kZeichenartKepler) set_kepler_time_step();
   FENSTER(kXU, kYU, kXO, kYO, 1);
   double tage = sim.DT / TAGSEKUNDEN;
   for (;;) {

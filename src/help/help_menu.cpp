@@ -9,63 +9,37 @@
 #include "models/topic_table.h"
 #include "texts/language.h"
 #include "ui/menu_bar.h"
-#include "ui/selection_list.h"
+#include "ui/menu_heads.h"
+#include "ui/menu_table.h"
 #include "ui/text_window.h"
 
 namespace {
 
 constexpr int kPageX = 1, kPageY = 150, kPageLastLine = 15;
-constexpr int kKopfHilfe = 6;  // the head the help list opens from
 
-ARTEINGABESTRING help_list() {
-  ARTEINGABESTRING l;
-  l[0] = tx(Tx::HelpTitle);
-  l[1] = tx(Tx::HelpTopic);
-  l[2] = tx(Tx::HelpConstants);
-  l[3] = tx(Tx::HelpPlanetData);
-  l[4] = tx(Tx::HelpCometData);
-  l[5] = tx(Tx::HelpTechnique);
-  l[6] = tx(Tx::HelpEnergy);
-  l[7] = tx(Tx::HelpGeneral);
-  l[8] = tx(Tx::HelpInformation);
-  return l;
-}
+constexpr MenuRow kRows[] = {
+    {Tx::HelpTopic, [] { ERKLAERUNG(sim.NR); }},
+    {Tx::HelpConstants, ERKLAERUNG16},
+    {Tx::HelpPlanetData, ERKLAERUNG17},
+    {Tx::HelpCometData, ERKLAERUNG18},
+    {Tx::HelpTechnique, [] { ERKLAERUNG(Hilfeseite::Rechentechnik); }},
+    {Tx::HelpEnergy, ERKLAERUNG19},
+    {Tx::HelpGeneral, [] { ERKLAERUNG(Hilfeseite::Allgemein); }},
+    {Tx::HelpInformation, [] { ERKLAERUNG(Hilfeseite::Information); }},
+};
 
 }  // namespace
+
+std::span<const MenuRow> help_rows() {
+  return kRows;
+}
 
 void HILFEMENU() {
   const int previous = help.HILFEART;
   // The list always opens on its first item; the stored choice only records the last one.
-  help.HILFEART = MFELDEINGABE_KOPF(kKopfHilfe, 8, 1, help_list());
-  switch (help.HILFEART) {
-    case 1:
-      ERKLAERUNG(sim.NR);
-      break;
-    case 2:
-      ERKLAERUNG16();
-      break;
-    case 3:
-      ERKLAERUNG17();
-      break;
-    case 4:
-      ERKLAERUNG18();
-      break;
-    case 5:
-      ERKLAERUNG(Hilfeseite::Rechentechnik);
-      break;
-    case 6:
-      ERKLAERUNG19();
-      break;
-    case 7:
-      ERKLAERUNG(Hilfeseite::Allgemein);
-      break;
-    case 8:
-      ERKLAERUNG(Hilfeseite::Information);
-      break;
-    default:
-      help.HILFEART = previous;
-      break;
-  }
+  const int choice = choose_row(row_number(kMenuHeads, Tx::HeadHelp), 1, Tx::HelpTitle, kRows);
+  help.HILFEART = choice == 0 ? previous : choice;
+  run_row(kRows, choice);
 }
 
 namespace {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "models/topic_table.h"
+#include "texts/text_id.h"
 #include "ui/list_types.h"
+#include "ui/rows.h"
 
 // The number of an item is the value stored in the setting it chooses (NR, ZEICHENART,
 // SCHRITTART, ANSICHTSART). Texts are code page 437, exact to the blank.
@@ -14,6 +16,29 @@ struct TopicLists {
 };
 
 extern TopicLists lists;
+
+// A row of a list whose number is the value it chooses.
+struct ValueRow {
+  Tx text;
+};
+
+inline constexpr ValueRow kZeichenarten[] = {
+    {Tx::KindPoints}, {Tx::KindLines}, {Tx::KindKepler}, {Tx::KindThickPoints}, {Tx::KindPointLine},
+};
+inline constexpr ValueRow kSchrittarten[] = {
+    {Tx::StepFixedExact},
+    {Tx::StepAuto},
+    {Tx::StepFixedFree},
+};
+// The separator is a row like the views, but never a view.
+inline constexpr ValueRow kAnsichtsarten[] = {
+    {Tx::ViewSide},       {Tx::ViewTop},        {Tx::ViewOblique},     {Tx::ViewRule},
+    {Tx::ViewTimeRadius}, {Tx::ViewTimeEnergy}, {Tx::ViewPlaceEnergy},
+};
+
+// The drawing kind whose choice also sets the Kepler time step.
+inline constexpr int kZeichenartKepler = row_number(kZeichenarten, Tx::KindKepler);
+inline constexpr int kAnsichtTrennlinie = row_number(kAnsichtsarten, Tx::ViewRule);
 
 // The entries of the topic list after the topics.
 inline constexpr int kModellTrennlinie = kThemen + 1;

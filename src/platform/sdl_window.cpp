@@ -24,6 +24,8 @@
 #include "machine/pace.h"
 #include "machine/raster.h"
 #include "platform/sdl_window_frame.h"
+#include "platform/sdl_window_panel.h"
+#include "texts/language.h"
 
 namespace platform {
 namespace {
@@ -142,16 +144,23 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   }
 
   // The tiles that changed go into the screen's image, and the renderer scales the image into
-  // the window; no image of the window's size is kept beside the window's own.
+  // the window; no image of the window's size is kept beside the window's own. A lesson's
+  // pause adds its panel beside or below the screen, which moves aside for it.
   void present() override {
     const PointerOverlay pointer = pointer_overlay();
-    if (raster.generation == shown_generation_ && same_pointer(pointer, shown_pointer_) && !redraw_)
+    const bool pausing = harness::session_status.pausing;
+    const bool panel_changed =
+        pausing != panel_shown_ || (pausing && harness::session_status.pause_text != panel_text_);
+    if (raster.generation == shown_generation_ && same_pointer(pointer, shown_pointer_) &&
+        !redraw_ && !panel_changed)
       return;
     pump_due_ = true;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    if (w != placed_w_ || h != placed_h_) {
-      frame_view_.place(w, h);
+    if (w != placed_w_ || h != placed_h_ || panel_changed) {
+      panel_shown_ = pausing;
+      panel_text_ = pausing ? harness::session_status.pause_text : std::string();
+      place(w, h);
       placed_w_ = w;
       placed_h_ = h;
       redraw_ = true;
@@ -172,6 +181,7 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    if (panel_shown_) draw_panel();
     SDL_RenderPresent(renderer_);
     redraw_ = false;
   }
@@ -396,6 +406,31 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
     }
   }
 
+  // The screen alone at the largest whole factor, or beside the pause's panel.
+  void place(int w, int h) {
+    if (!panel_shown_) {
+      frame_view_.place(w, h);
+      return;
+    }
+    std::string go_on(tx(Tx::PanelGoOn));
+    go_on.erase(go_on.find_last_not_of(' ') + 1);
+    panel_ = lay_out_pause_panel(w, h, pause_panel_text(panel_text_), go_on);
+    frame_view_.place_in(panel_.screen);
+  }
+
+  void draw_panel() {
+    const auto fill = [this](int palette_number, const std::vector<PixelRect>& boxes) {
+      const std::uint32_t c = kVgaPalette[palette_number];
+      SDL_SetRenderDrawColor(renderer_, (c >> 16) & 255, (c >> 8) & 255, c & 255, 255);
+      rects_.clear();
+      for (const PixelRect& r : boxes) rects_.push_back({r.x, r.y, r.w, r.h});
+      SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
+    };
+    fill(kPanelPaper, {panel_.panel});
+    fill(kPanelInk, pause_panel_ink(panel_, false));
+    fill(kPanelGoOnInk, pause_panel_ink(panel_, true));
+  }
+
   void toggle_fullscreen() override {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -423,6 +458,12 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   bool pump_due_ = true;      // a request to the server may have brought events in with it
   PointerOverlay shown_pointer_;
   std::vector<std::uint8_t> frame_;
+  // The pause's panel, in the screen's own colours: white on blue, how to go on in yellow.
+  static constexpr int kPanelPaper = 1, kPanelInk = 15, kPanelGoOnInk = 14;
+  bool panel_shown_ = false;
+  std::string panel_text_;  // the pause's text the panel was laid out for (UTF-8)
+  PausePanel panel_;
+  std::vector<SDL_Rect> rects_;
 };
 
 }  // namespace

@@ -32,13 +32,19 @@ void write_colours(const std::uint8_t* frame, std::uint32_t* image, int pitch, i
 }  // namespace
 
 void WindowFrame::place(int width, int height) {
-  scale_ = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
-  ox_ = (width - kScreenWidth * scale_) / 2;
-  oy_ = (height - kScreenHeight * scale_) / 2;
+  const int scale = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
+  box_ = {(width - kScreenWidth * scale) / 2, (height - kScreenHeight * scale) / 2,
+          kScreenWidth * scale, kScreenHeight * scale};
+}
+
+void WindowFrame::place_in(const PixelRect& box) {
+  box_ = box;
+  box_.w = std::max(box_.w, 1);
+  box_.h = std::max(box_.h, 1);
 }
 
 PixelRect WindowFrame::screen_rect() const {
-  return {ox_, oy_, kScreenWidth * scale_, kScreenHeight * scale_};
+  return box_;
 }
 
 std::vector<PixelRect> WindowFrame::update(const std::uint8_t* frame, std::uint32_t* image,
@@ -72,14 +78,13 @@ std::vector<PixelRect> WindowFrame::update(const std::uint8_t* frame, std::uint3
   return rects;
 }
 
+// In whole factors these are (wx - left) / factor and left + x * factor + factor / 2.
 void WindowFrame::to_screen(int wx, int wy, int& x, int& y) const {
-  x = std::clamp((wx - ox_) / scale_, 0, kScreenWidth - 1);
-  y = std::clamp((wy - oy_) / scale_, 0, kScreenHeight - 1);
-  if (wx < ox_) x = 0;
-  if (wy < oy_) y = 0;
+  x = wx < box_.x ? 0 : std::min((wx - box_.x) * kScreenWidth / box_.w, kScreenWidth - 1);
+  y = wy < box_.y ? 0 : std::min((wy - box_.y) * kScreenHeight / box_.h, kScreenHeight - 1);
 }
 
 void WindowFrame::to_window(int x, int y, int& wx, int& wy) const {
-  wx = ox_ + x * scale_ + scale_ / 2;
-  wy = oy_ + y * scale_ + scale_ / 2;
+  wx = box_.x + (2 * x + 1) * box_.w / (2 * kScreenWidth);
+  wy = box_.y + (2 * y + 1) * box_.h / (2 * kScreenHeight);
 }

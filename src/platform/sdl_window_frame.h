@@ -1,7 +1,8 @@
 // The screen as a window shows it: the composed 640x480 frame of palette numbers becomes a
 // 640x480 image of window colours (only the tiles that changed since the last frame, whose
 // rectangles are reported), and the renderer scales that image by the largest whole factor
-// that fits the window, centred on black. The same placement maps pointer positions.
+// that fits the window, centred on black, or into a box the window chooses (beside a lesson's
+// pause panel). The same placement maps pointer positions.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,8 @@ class WindowFrame {
  public:
   // Places the screen in a window image of `width` x `height` pixels.
   void place(int width, int height);
+  // Places the screen in `box` of the window image (a 4:3 box; any size).
+  void place_in(const PixelRect& box);
   // Where the scaled screen lies in the window image (it may reach past a small window).
   PixelRect screen_rect() const;
 
@@ -27,10 +30,11 @@ class WindowFrame {
   // Window pixel to screen pixel, held to the screen; and a screen pixel's centre in the window.
   void to_screen(int wx, int wy, int& x, int& y) const;
   void to_window(int x, int y, int& wx, int& wy) const;
-  int scale() const { return scale_; }
+  // The whole factor of the placement (0 below one window pixel per screen pixel).
+  int scale() const { return box_.w / 640; }
 
  private:
   std::vector<std::uint8_t> shown_;  // the frame as last written
-  int scale_ = 1, ox_ = 0, oy_ = 0;  // window pixels per screen pixel; screen's top left
+  PixelRect box_{0, 0, 640, 480};    // the scaled screen in the window image
   bool full_ = true;
 };

@@ -65,6 +65,7 @@ void ITERATIONSARTAUSGABE() {
   TEXTINVERSE(kLabelX, kRechenartBarY, tx(kRechenartBar));
   SETAKCOLOR(WHITE);
   const int art = sim.SCHRITTART;
-  if (art >= 1 && art <= 3) TEXTAUSGABE(kLabelX, kRechenartTextY, lists.SCHRITTARTEN[art]);
+  if (art >= 1 && art <= row_count(kSchrittarten))
+    TEXTAUSGABE(kLabelX, kRechenartTextY, lists.SCHRITTARTEN[art]);
   box_rahmen(box);
 }

@@ -12,11 +12,27 @@
 #include "shell/top_menu.h"
 #include "texts/language.h"
 #include "ui/menu_bar.h"
-#include "ui/selection_list.h"
+#include "ui/menu_heads.h"
+#include "ui/menu_table.h"
+
+namespace {
+
+// The end question: start afresh from the title, or leave the program.
+constexpr MenuRow kEndRows[] = {
+    {Tx::EndRestart, [] { shell.MENUENDE = true; }},
+    {Tx::EndQuit,
+     [] {
+       shell.MENUENDE = true;
+       shell.ENDE = true;
+     }},
+};
+
+}  // namespace
 
 void DATEIMENU() {
   const int remembered = shell.DATEIART;
-  shell.DATEIART = MFELDEINGABE_KOPF(1, kProgrammBeenden, sim.NR, lists.MODELLARTEN);
+  shell.DATEIART = MFELDEINGABE_KOPF(row_number(kMenuHeads, Tx::HeadModel), kProgrammBeenden,
+                                     sim.NR, lists.MODELLARTEN);
   const int choice = shell.DATEIART;
   if (choice == 0) {
     shell.DATEIART = remembered;
@@ -33,15 +49,6 @@ void DATEIMENU() {
 void MMENUENDE() {
   shell.MENUENDE = false;
   shell.ENDE = false;
-  ARTEINGABESTRING l;
-  l[0] = tx(Tx::EndTitle);
-  l[1] = tx(Tx::EndRestart);
-  l[2] = tx(Tx::EndQuit);
-  const int choice = MFELDEINGABE_KOPF(1, 2, 1, l);
-  if (choice == 1) {
-    shell.MENUENDE = true;
-  } else if (choice == 2) {
-    shell.MENUENDE = true;
-    shell.ENDE = true;
-  }
+  run_row(kEndRows, choose_row(row_number(kMenuHeads, Tx::HeadModel),
+                               row_number(kEndRows, Tx::EndRestart), Tx::EndTitle, kEndRows));
 }

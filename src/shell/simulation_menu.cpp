@@ -1,6 +1,8 @@
 // The simulation menu: start, restart and continue runs, and draw catalogue orbits.
 #include "shell/simulation_menu.h"
 
+#include <optional>
+
 #include "core/sim_state.h"
 #include "present/analytic_orbits.h"
 #include "present/scene.h"
@@ -10,23 +12,10 @@
 #include "shell/top_menu.h"
 #include "texts/language.h"
 #include "ui/menu_bar.h"
-#include "ui/selection_list.h"
+#include "ui/menu_heads.h"
+#include "ui/menu_table.h"
 
 namespace {
-
-ARTEINGABESTRING simulation_list() {
-  ARTEINGABESTRING l;
-  l[0] = tx(Tx::SimTitle);
-  l[1] = tx(Tx::SimRestartCls);
-  l[2] = tx(Tx::SimContinueCls);
-  l[3] = tx(Tx::SimContinue);
-  l[4] = tx(Tx::SimRule);
-  l[5] = tx(Tx::SimSingleOrbits);
-  l[6] = tx(Tx::SimRule);
-  l[7] = tx(Tx::SimOrbitCurves);
-  l[8] = tx(Tx::SimPlanetarySystem);
-  return l;
-}
 
 // A run is two-dimensional exactly when the body starts in the x-y plane without z velocity.
 void run_orbit() {
@@ -37,44 +26,62 @@ void run_orbit() {
   ABBRUCHBEDINGUNGEN();
 }
 
+void restart_on_cleared_screen() {
+  NEUWELT();
+  sim.T = 0.0;  // before the scene, which draws a moving mass where it stands at the start
+  GRAPHIKVORBEREITEN();
+  ++shell.paths_started;
+  run_orbit();
+}
+
+void continue_on_cleared_screen() {
+  NEUWELT();
+  GRAPHIKVORBEREITEN();
+  run_orbit();
+}
+
+// Each row with the row the menu offers next after it; without one the choice stays
+// preselected (a separator too, which does nothing).
+struct SimulationRow {
+  Tx text;
+  void (*action)() = nullptr;
+  std::optional<Tx> then{};
+};
+
+constexpr SimulationRow kRows[] = {
+    {Tx::SimRestartCls, restart_on_cleared_screen, Tx::SimContinue},
+    {Tx::SimContinueCls, continue_on_cleared_screen, Tx::SimContinue},
+    {Tx::SimContinue, run_orbit, Tx::SimContinueCls},
+    {Tx::SimRule},
+    {Tx::SimSingleOrbits, BAHNZEICHNEN},
+    {Tx::SimRule},
+    {Tx::SimOrbitCurves, PLANETENZEICHNEN},
+    {Tx::SimPlanetarySystem, BAHNENZEICHNEN},
+};
+
+constexpr bool every_next_row_is_a_row() {
+  for (const SimulationRow& row : kRows)
+    if (row.then && row_of(kRows, *row.then) == 0) return false;
+  return true;
+}
+static_assert(every_next_row_is_a_row(), "a row offers next only rows of the menu");
+
 }  // namespace
+
+int simulation_row(Tx T) {
+  return row_of(kRows, T);
+}
 
 void SIMULATIONSMENU() {
   const int remembered = shell.SIMULATIONSART;
-  const int choice = MFELDEINGABE_KOPF(2, 8, shell.SIMULATIONSART, simulation_list());
-  shell.SIMULATIONSART = choice;
-  switch (choice) {
-    case 0:
-      shell.SIMULATIONSART = remembered;
-      break;
-    case 1:
-      NEUWELT();
-      sim.T = 0.0;  // before the scene, which draws a moving mass where it stands at the start
-      GRAPHIKVORBEREITEN();
-      ++shell.paths_started;
-      run_orbit();
-      shell.SIMULATIONSART = 3;
-      break;
-    case 2:
-      NEUWELT();
-      GRAPHIKVORBEREITEN();
-      run_orbit();
-      shell.SIMULATIONSART = 3;
-      break;
-    case 3:
-      run_orbit();
-      shell.SIMULATIONSART = 2;
-      break;
-    case 5:
-      BAHNZEICHNEN();
-      break;
-    case 7:
-      PLANETENZEICHNEN();
-      break;
-    case 8:
-      BAHNENZEICHNEN();
-      break;
-    default:
-      break;  // the separators do nothing but stay preselected
+  const int choice = choose_row(row_number(kMenuHeads, Tx::HeadSimulation), shell.SIMULATIONSART,
+                                Tx::SimTitle, kRows);
+  const SimulationRow* row = row_at(kRows, choice);
+  if (!row) {
+    shell.SIMULATIONSART = remembered;
+    return;
   }
+  shell.SIMULATIONSART = choice;
+  if (row->action) row->action();
+  if (row->then) shell.SIMULATIONSART = row_of(kRows, *row->then);
 }

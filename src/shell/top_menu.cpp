@@ -15,7 +15,39 @@
 #include "shell/simulation_menu.h"
 #include "ui/menu_bar.h"
 #include "ui/menu_heads.h"
-#include "ui/selection_list.h"
+#include "ui/menu_table.h"
+
+namespace {
+
+void model_head() {
+  DATEIMENU();
+  // A loaded topic is run next: the bar offers the simulation menu, and that its continuation
+  // on a cleared screen.
+  shell.KOPFART = row_number(kMenuHeads, Tx::HeadSimulation);
+  shell.SIMULATIONSART = simulation_row(Tx::SimContinueCls);
+}
+
+void parameter_head() {
+  EINGABEMENU();
+  INITFENSTER();
+}
+
+// What each head of the bar opens, in the bar's order.
+constexpr MenuRow kHeads[] = {
+    {Tx::HeadModel, model_head},         {Tx::HeadSimulation, SIMULATIONSMENU},
+    {Tx::HeadParameter, parameter_head}, {Tx::HeadDisplay, DARSTELLUNGSMENU},
+    {Tx::HeadSettings, EINSTELLENMENU},  {Tx::HeadHelp, HILFEMENU},
+};
+
+constexpr bool one_row_per_head() {
+  if (row_count(kHeads) != kKoepfe) return false;
+  for (int k = 1; k <= kKoepfe; ++k)
+    if (row_at(kHeads, k)->text != menu_head(k).text) return false;
+  return true;
+}
+static_assert(one_row_per_head(), "each head of the bar opens something, in the bar's order");
+
+}  // namespace
 
 void KOPFLEISTENMENU() {
   shell.ENDE = false;
@@ -27,29 +59,5 @@ void KOPFLEISTENMENU() {
     return;
   }
   shell.KOPFART = MKOPFLEISTE(shell.KOPFART, menu_head_titles());
-  switch (shell.KOPFART) {
-    case 1:
-      DATEIMENU();
-      shell.KOPFART = 2;
-      shell.SIMULATIONSART = 2;
-      break;
-    case 2:
-      SIMULATIONSMENU();
-      break;
-    case 3:
-      EINGABEMENU();
-      INITFENSTER();
-      break;
-    case 4:
-      DARSTELLUNGSMENU();
-      break;
-    case 5:
-      EINSTELLENMENU();
-      break;
-    case 6:
-      HILFEMENU();
-      break;
-    default:
-      break;
-  }
+  run_row(kHeads, shell.KOPFART);
 }

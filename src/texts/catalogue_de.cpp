@@ -253,6 +253,8 @@ constexpr TextRow kTexts[] = {
     {Tx::WindowRunData, " - Bahndaten (F9)"_cpv},
     {Tx::WindowPause, " - Pause"_cpv},
     {Tx::WindowPauseGoOn, " (Leertaste: weiter)"_cpv},
+    // The window's pause panel: how to go on (blanks at the end are not shown)
+    {Tx::PanelGoOn, "Weiter mit Leertaste oder Enter"_cpv},
 };
 
 constexpr std::string_view kPageAllgemein[] = {

@@ -253,6 +253,8 @@ constexpr TextRow kTexts[] = {
     {Tx::WindowRunData, " - run data (F9) "_cpv},
     {Tx::WindowPause, " - Pause"_cpv},
     {Tx::WindowPauseGoOn, " (Space: go on)     "_cpv},
+    // The window's pause panel: how to go on (blanks at the end are not shown)
+    {Tx::PanelGoOn, "Space or Enter to go on        "_cpv},
 };
 
 constexpr std::string_view kPageAllgemein[] = {

@@ -245,6 +245,8 @@ enum class Tx : int {
   WindowRunData,
   WindowPause,
   WindowPauseGoOn,
+  // The window's pause panel: how to go on (blanks at the end are not shown)
+  PanelGoOn,
   kCount
 };
 

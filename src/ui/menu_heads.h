@@ -2,11 +2,10 @@
 // on it and where its list opens. The bar, the lists and the tests all read this table.
 #pragma once
 
-#include <iterator>
-
 #include "graphics/screen_state.h"
 #include "texts/text_id.h"
 #include "ui/list_types.h"
+#include "ui/rows.h"
 
 struct MenuHead {
   Tx text;             // label in the chosen language, up to 13 characters
@@ -25,8 +24,9 @@ inline constexpr MenuHead kMenuHeads[] = {
     {Tx::HeadHelp, {535, 0, 639, 14}, 599, 6, 498, 1},
 };
 
-// Heads count from 1 to kKoepfe, as the bar's labels do.
-inline constexpr int kKoepfe = static_cast<int>(std::size(kMenuHeads));
+// Heads count from 1 to kKoepfe, as the bar's labels do; a menu finds its head by its label,
+// row_number(kMenuHeads, Tx::HeadHelp).
+inline constexpr int kKoepfe = row_count(kMenuHeads);
 static_assert(kKoepfe + 1 == std::tuple_size_v<TITEL>, "one label per head");
 
 // Head k, 1..kKoepfe; other numbers give the first head.

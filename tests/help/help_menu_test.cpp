@@ -49,7 +49,7 @@ TEST_F(HelpMenu, OpensAtTheRightEdgeWithItsFirstItemHighlightedWhateverWasChosen
 
 struct ItemCase {
   const char* name;
-  int item;
+  Tx item;                 // the row, by its text
   int topic;               // NR, for " Aktuelles Thema "
   int x, y;                // top left of the page's window
   const char* first_line;  // what line 0 begins with
@@ -62,13 +62,15 @@ TEST_P(HelpItem, ShowsItsPageStoresTheChoiceAndRestoresTheScreen) {
   sim.NR = c.topic;
   fill_pattern();
   const auto before = page();
+  const int item = row_of(help_rows(), c.item);
+  ASSERT_GT(item, 0);
   ScriptedUser& user = start_user(false);
-  for (int i = 1; i < c.item; ++i) user.special(scan::kDown);
+  for (int i = 1; i < item; ++i) user.special(scan::kDown);
   std::vector<std::uint8_t> shot;
   user.key(key::kEnter).then([&] { shot = page(); }).key(key::kEnter);
   HILFEMENU();
   EXPECT_TRUE(user.done());
-  EXPECT_EQ(help.HILFEART, c.item);
+  EXPECT_EQ(help.HILFEART, item);
   ASSERT_FALSE(shot.empty());
   EXPECT_EQ(shot[c.y * kScreenWidth + c.x], 14) << "window corner";
   const std::string first = c.first_line;
@@ -79,16 +81,19 @@ TEST_P(HelpItem, ShowsItsPageStoresTheChoiceAndRestoresTheScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Items, HelpItem,
     ::testing::Values(
-        ItemCase{"CurrentTopic3", 1, 3, 1, 150, " Keplerellipse    (Kepler III) "},
-        ItemCase{"CurrentTopic6HasNoTitle", 1, 6, 1, 150, " Flucht aus dem Sonnensystem:"},
-        ItemCase{"CurrentTopic16", 1, 16, 1, 150, " Komet in Jupitergravitation "},
-        ItemCase{"Constants", 2, 1, 100, 200, " Benutzte Rechengr"},
-        ItemCase{"Planets", 3, 1, 1, 150, " Bahndaten Gro"},
-        ItemCase{"MinorBodies", 4, 1, 1, 150, " Bahndaten Planetoiden und Kometen 1950"},
-        ItemCase{"Technique", 5, 1, 1, 150, " Iterationsprinzip (stark vereinfacht"},
-        ItemCase{"EnergyNote", 6, 1, 100, 200, " ENERGIE-DIAGRAMME  (Neu in der VGA"},
-        ItemCase{"General", 7, 1, 1, 150, " Allgemeine Erkl"},
-        ItemCase{"Information", 8, 1, 1, 150, " Umlaufkurven - "}),
+        ItemCase{"CurrentTopic3", Tx::HelpTopic, 3, 1, 150, " Keplerellipse    (Kepler III) "},
+        ItemCase{"CurrentTopic6HasNoTitle", Tx::HelpTopic, 6, 1, 150,
+                 " Flucht aus dem Sonnensystem:"},
+        ItemCase{"CurrentTopic16", Tx::HelpTopic, 16, 1, 150, " Komet in Jupitergravitation "},
+        ItemCase{"Constants", Tx::HelpConstants, 1, 100, 200, " Benutzte Rechengr"},
+        ItemCase{"Planets", Tx::HelpPlanetData, 1, 1, 150, " Bahndaten Gro"},
+        ItemCase{"MinorBodies", Tx::HelpCometData, 1, 1, 150,
+                 " Bahndaten Planetoiden und Kometen 1950"},
+        ItemCase{"Technique", Tx::HelpTechnique, 1, 1, 150,
+                 " Iterationsprinzip (stark vereinfacht"},
+        ItemCase{"EnergyNote", Tx::HelpEnergy, 1, 100, 200, " ENERGIE-DIAGRAMME  (Neu in der VGA"},
+        ItemCase{"General", Tx::HelpGeneral, 1, 1, 150, " Allgemeine Erkl"},
+        ItemCase{"Information", Tx::HelpInformation, 1, 1, 150, " Umlaufkurven - "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // " Aktuelles Thema " shows the page the loaded topic's row names, for every topic of the table,
