@@ -130,7 +130,7 @@ constexpr TextRow kTexts[] = {
     {Tx::ReadoutEnergy, " Energy        "_cpv},
     {Tx::ReadoutAngular, " Ang. momentum "_cpv},
     // Start data
-    {Tx::StartTitle, "   Start data entry     "_cpv},
+    {Tx::StartTitle, "   Orbit data entry     "_cpv},
     {Tx::StartT, "t =                yr   "_cpv},
     {Tx::StartX, "x =                AU   "_cpv},
     {Tx::StartY, "y =                AU   "_cpv},
@@ -187,8 +187,8 @@ constexpr TextRow kTexts[] = {
     // Energy diagrams page
     {Tx::EnergyTitle, " ENERGY DIAGRAMS  (new in the VGA version)                    "_cpv},
     {Tx::EnergyLine2, " Topic 2 (Conservation laws) opens the radius-energy      "_cpv},
-    {Tx::EnergyLine3, " diagram of a Kepler motion: the total energy stays      "_cpv},
-    {Tx::EnergyLine4, " constant, the potential energy shows the potential.   "_cpv},
+    {Tx::EnergyLine3, " diagram of a Kepler motion: the total energy stays the  "_cpv},
+    {Tx::EnergyLine4, " same, and the potential energy traces the potential.  "_cpv},
     {Tx::EnergyLine5, " In the Display menu, the View entry also gives          "_cpv},
     {Tx::EnergyLine6, " time-radius and time-energy curves; no fixed orbits    "_cpv},
     {Tx::EnergyLine7, " can be laid over these.        "_cpv},
@@ -358,14 +358,14 @@ constexpr std::string_view kPageHalley[] = {
     " In the oblique view of the planetary system the retrograde orbit shows"_cpv,
     " its inclination of -17 degrees to the ecliptic: the comet goes round the"_cpv,
     " Sun against the sense of the planets' motion. Its aphelion lies beyond"_cpv,
-    " Neptune's orbit; it belongs to Neptune's family of comets. The period of"_cpv,
-    " about 76 years can be read off the time readout."_cpv,
+    " Neptune's orbit; it belongs to Neptune's family of comets. The real comet"_cpv,
+    " returns about every 76 years; with these start data the orbit closes"_cpv,
+    " after 67.5 years, as the time readout shows."_cpv,
     " "_cpv,
     " More:"_cpv,
     " A scale near the Earth (Display menu, Scales) and the orbits of the inner"_cpv,
     " planets (Simulation menu, Single orbits) make the flight past the Sun and"_cpv,
     " the Earth visible."_cpv,
-    " "_cpv,
     " "_cpv,
 };
 
@@ -383,7 +383,7 @@ constexpr std::string_view kPageFluchtStart[] = {
     " Energy balance between start and infinity (there Ekin = Epot = 0):"_cpv,
     "      1/2 m v*v  -  G m M / r  =  0"_cpv,
     " From this the escape speed for r = 1 AU:"_cpv,
-    "      v = sqrt(2GM/r) = 42.15 km/s"_cpv,
+    "      v = sqrt(2GM/r) = 42.12 km/s"_cpv,
     " "_cpv,
     " "_cpv,
 };
@@ -410,8 +410,8 @@ constexpr std::string_view kPageAeusseresSystem[] = {
 constexpr std::string_view kPageDoppelstern[] = {
     " Orbit in the field of a double star"_cpv,
     " With the presetting a planet runs on a figure-eight orbit through the"_cpv,
-    " system of a double star. The two stars have one and a half solar"_cpv,
-    " masses and stand as far apart as Jupiter from the Sun. The origin"_cpv,
+    " system of a double star. One star has the Sun's mass, the other half"_cpv,
+    " of it; they stand as far apart as Jupiter from the Sun. The origin"_cpv,
     " stays in the main star; the three-body orbits are computed in the"_cpv,
     " fixed double-star system."_cpv,
     " "_cpv,
@@ -543,7 +543,7 @@ constexpr std::string_view kPagePlanetoiden[] = {
 constexpr std::string_view kPageKometJupiter[] = {
     " Comet in Jupiter's gravity"_cpv,
     " A comet enters Jupiter's sphere of influence. It is forced onto an"_cpv,
-    " elliptical orbit and finally crashes onto the planet."_cpv,
+    " elliptical orbit and at last falls into the Sun."_cpv,
     " "_cpv,
     " Topics: minor bodies in the solar system, their capture by large"_cpv,
     " planets and impacts on Jupiter."_cpv,
