@@ -142,7 +142,7 @@
     if (s.runData) state.push(T.writingRunData);
     $('lesson-state').textContent = state.join(' \u00b7 ');
     $('lesson-state').hidden = !state.length;
-    document.title = T.windowTitle(s.pace, !!s.lesson, !!s.runData, s.pausing, s.pause);
+    document.title = s.title;
     $('lesson-pause').hidden = !s.pausing;
     $('lesson-pause-text').textContent = s.pause || T.pause;
     box.hidden = !state.length && !s.pausing && $('lesson-link-row').hidden;

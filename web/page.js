@@ -14,9 +14,9 @@ var UmlaufPage = (function() {
   var field = null;  // the number field taking keys: its box in screen pixels
 
   // The key strip, one line a button: its name (shown as PAGE_TEXTS.buttons says) and the key
-  // it gives (a page key name), or what it does.
+  // it gives (named as scripts name it, or a host key), or what it does.
   var STRIP = [
-    ['Esc', 'Escape'],
+    ['Esc', 'Esc'],
     ['Enter', 'Enter'],
     ['Tempo -', 'F5'],
     ['Tempo +', 'F6'],
@@ -25,8 +25,8 @@ var UmlaufPage = (function() {
   ];
   // The keypad, row by row; OK takes two places.
   var KEYPAD = [
-    [['7', '7'], ['8', '8'], ['9', '9'], ['←', 'ArrowLeft'], ['→', 'ArrowRight']],
-    [['4', '4'], ['5', '5'], ['6', '6'], ['⌫', 'Backspace'], ['Entf', 'Delete']],
+    [['7', '7'], ['8', '8'], ['9', '9'], ['←', 'Left'], ['→', 'Right']],
+    [['4', '4'], ['5', '5'], ['6', '6'], ['⌫', 'Backspace'], ['Entf', 'Del']],
     [['1', '1'], ['2', '2'], ['3', '3'], ['+', '+'], ['-', '-']],
     [['0', '0'], ['.', '.'], ['E', 'E'], ['OK', 'Enter', 2]],
   ];

@@ -23,8 +23,8 @@ var PageTexts = (function() {
       ended: function(status) { return status === 0 ? 'Programm beendet' : 'Programm beendet (Status ' + status + ')'; },
       restart: 'Neu starten',
       // The lesson tools: their buttons' tips, the list of ready lessons, what is being written,
-      // a pause without a text, the link's field, the licence and the page's title as the
-      // window's.
+      // a pause without a text, the link's field and the licence (the page's title is the
+      // window's, which the program makes).
       recordTitle: 'Lektion aufnehmen (F8)',
       runDataTitle: 'Bahndaten schreiben (F9)',
       linkTitle: 'Link zu dieser Sitzung',
@@ -42,13 +42,6 @@ var PageTexts = (function() {
       pause: 'Pause',
       link: 'Link',
       licence: 'Umlaufkurven \u00a9 2026 The Umlaufkurven authors \u00b7 MIT-Lizenz',
-      windowTitle: function(pace, recording, runData, pausing, pauseText) {
-        var t = 'Umlaufkurven - Tempo ' + (pace > 0 ? pace + ' Schritte/s' : 'unbegrenzt') + ' (F5/F6)';
-        if (recording) t += ' - Aufnahme läuft (F8)';
-        if (runData) t += ' - Bahndaten (F9)';
-        if (pausing) t += ' - Pause' + (pauseText ? ': ' + pauseText : '') + ' (Leertaste: weiter)';
-        return t;
-      },
       script: function(name, error) { return 'Skript ' + name + ': ' + error; },
       language: 'Sprache',
       // Shown instead of the program when the page is opened as a file.
@@ -115,13 +108,6 @@ var PageTexts = (function() {
       pause: 'Pause',
       link: 'Link',
       licence: 'Umlaufkurven \u00a9 2026 The Umlaufkurven authors \u00b7 MIT licence',
-      windowTitle: function(pace, recording, runData, pausing, pauseText) {
-        var t = 'Umlaufkurven - Pace ' + (pace > 0 ? pace + ' steps/s' : 'unlimited') + ' (F5/F6)';
-        if (recording) t += ' - recording (F8)';
-        if (runData) t += ' - run data (F9)';
-        if (pausing) t += ' - Pause' + (pauseText ? ': ' + pauseText : '') + ' (Space: go on)';
-        return t;
-      },
       script: function(name, error) { return 'Script ' + name + ': ' + error; },
       language: 'Language',
       served: '<h1>Umlaufkurven must come from a web server</h1>' +
