@@ -101,7 +101,7 @@ function nativeStepsPerSecond(topic) {
 
 // The page's unlimited pace as a user reaches it: the run started at the pace of 100 steps/s
 // (asked for in the address: each topic brings a slower pace of its own), then F6 pressed
-// twelve times.
+// twelve times, and F4 for the orbit's tone.
 async function pageUnlimited(env, topic) {
   const name = `.unlimited${topic}.txt`;
   const file = writeScript(name, runScript(topic) + 'shot running.png\n');
@@ -111,7 +111,12 @@ async function pageUnlimited(env, topic) {
     for (let i = 0; i < 12; ++i) await page.keyboard.press('F6');
     const pace = await page.textContent('#pace');
     if (!/unbegrenzt/.test(pace)) throw new Error(`the page shows "${pace}" after F6`);
+    // The orbit's tone on (F4), as a listener has it; the description and the recorder are
+    // always on.
+    await page.keyboard.press('F4');
     await page.waitForTimeout(500);
+    const tone = await page.evaluate(() => Module.umlaufTone());
+    if (!(tone.hz > 0)) throw new Error(`the tone does not sound after F4: ${JSON.stringify(tone)}`);
     const rate = await pageStepsPerSecond(page);
     const stretch = await page.evaluate(() => Module.umlaufFigures.longestStretchMs);
     await page.context().close();
