@@ -24,6 +24,7 @@ var UmlaufPage = (function() {
     ['Vollbild', 'F11'],
     ['Bild', 'F12'],
     ['Ton', 'F4', 'tone'],
+    ['Vorlesen', 'F7'],
   ];
   // The keypad, row by row; OK takes two places.
   var KEYPAD = [
@@ -54,6 +55,9 @@ var UmlaufPage = (function() {
     b.addEventListener('click', function(e) {
       e.preventDefault();
       b.blur();
+      // A screen reader's click may have put the focus here: it goes back to the program's
+      // text (screen_text.js).
+      if (window.ScreenText) ScreenText.refocus();
       feed(what);
     });
     parent.insertBefore(b, before || null);
