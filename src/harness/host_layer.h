@@ -26,6 +26,10 @@ class HostLayer : public machine::Backend {
   }
   void orbit_tone(double hz) override { inner_->orbit_tone(hz); }
   void orbit_click() override { inner_->orbit_click(); }
+  void announce(machine::Announce kind, const std::string& utf8_text) override {
+    inner_->announce(kind, utf8_text);
+  }
+  void words_changed() override { inner_->words_changed(); }
 
   machine::Backend& inner() { return *inner_; }
 

@@ -1,6 +1,7 @@
 // The host the machine gets: the backend inside the harness layers the options name.
 #include "harness/host_stack.h"
 
+#include "harness/describer.h"
 #include "harness/orbit_tone.h"
 #include "harness/recorder.h"
 #include "harness/script_runner.h"
@@ -26,8 +27,10 @@ std::unique_ptr<machine::Backend> host_stack(std::unique_ptr<machine::Backend> b
   auto run_data = std::make_unique<TraceWriter>(std::move(host), "");
   run_data->serve_session();
   // Only somebody at the host hears the orbit's tone.
-  if (end_when_done) return run_data;
-  return std::make_unique<OrbitToneLayer>(std::move(run_data));
+  std::unique_ptr<machine::Backend> heard = std::move(run_data);
+  if (!end_when_done) heard = std::make_unique<OrbitToneLayer>(std::move(heard));
+  // Outermost, so that every announcement passes the transcript on its way to the host.
+  return std::make_unique<Describer>(std::move(heard), options.describe_path);
 }
 
 }  // namespace harness

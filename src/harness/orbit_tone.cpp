@@ -3,10 +3,8 @@
 
 #include <algorithm>
 
-#include "core/sim_state.h"
+#include "describe/description.h"
 #include "harness/session_status.h"
-#include "machine/pace.h"
-#include "shell/shell_state.h"
 
 namespace harness {
 namespace {
@@ -30,7 +28,9 @@ void toggle_orbit_tone() {
 }
 
 OrbitToneLayer::OrbitToneLayer(std::unique_ptr<machine::Backend> inner)
-    : HostLayer(std::move(inner)), steps_seen_(shell.steps_made) {}
+    : HostLayer(std::move(inner)),
+      path_seen_(description.path),
+      events_seen_(description.dropped + description.events.size()) {}
 
 bool OrbitToneLayer::poll(machine::PollKind kind, int wait_ms) {
   follow_run();
@@ -54,19 +54,26 @@ void OrbitToneLayer::nosound() {
   inner_->nosound();
 }
 
-// A run polls inside a paced poll after each step; the title's animation polls paced too but
-// makes no steps, and every menu, dialog and message waits in an unpaced poll.
 void OrbitToneLayer::follow_run() {
-  const bool stepped = shell.steps_made != steps_seen_;
-  steps_seen_ = shell.steps_made;
-  if (!machine::inside_paced_poll())
-    in_run_ = false;
-  else if (stepped)
-    in_run_ = true;
-  if (!in_run_ || !session_status.tone || speaker_)
+  const Description& d = description;
+  // The turning points passed since the last look; a new path starts with none.
+  if (d.path != path_seen_) {
+    path_seen_ = d.path;
+    events_seen_ = 0;
+  }
+  bool turned = false;
+  const unsigned long long events = d.dropped + d.events.size();
+  for (unsigned long long i = std::max(events_seen_, d.dropped); i < events; ++i) {
+    const EventKind kind = d.events[i - d.dropped].kind;
+    turned = turned || kind == EventKind::Perihelion || kind == EventKind::Aphelion;
+  }
+  events_seen_ = events;
+  if (!d.running || !session_status.tone || speaker_) {
     play(0.0);
-  else if (stepped || playing_hz_ == 0.0)
-    play(orbit_tone_hz(sim.V));
+    return;
+  }
+  play(orbit_tone_hz(d.v));
+  if (turned) inner_->orbit_click();
 }
 
 void OrbitToneLayer::play(double hz) {
