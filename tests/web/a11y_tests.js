@@ -16,8 +16,8 @@ function spoken(text) {
   return text.replace(/\s+/g, ' ').trim();
 }
 
-// Chromium's accessibility tree: its nodes that are not ignored, each with its role, name,
-// properties by name, and the nodes its properties refer to.
+// Chromium's accessibility tree: its nodes that are not ignored, each with its id, its parent's,
+// its role, name, properties by name, and the nodes its properties refer to.
 async function axTree(page) {
   const cdp = await page.context().newCDPSession(page);
   const {nodes} = await cdp.send('Accessibility.getFullAXTree');
@@ -28,14 +28,15 @@ async function axTree(page) {
     for (const p of n.properties || []) {
       props[p.name] = p.value.relatedNodes ? p.value.relatedNodes.map((r) => byDom.get(r.backendDOMNodeId)) : p.value.value;
     }
-    return {role: n.role && n.role.value, name: n.name ? n.name.value : '', props};
+    return {id: n.nodeId, parent: n.parentId, role: n.role && n.role.value, name: n.name ? n.name.value : '', props};
   });
 }
 
 // Where a screen reader is: the focused node, and the node its active descendant names.
 async function focusAndActive(page) {
   const tree = await axTree(page);
-  const focused = tree.find((n) => n.props.focused);
+  // The document counts as focused too; the element inside it is the one.
+  const focused = tree.find((n) => n.props.focused && n.role !== 'RootWebArea');
   if (!focused) return {focused: null, active: null, tree};
   const ref = focused.props.activedescendant;
   const active = ref && ref[0] ? tree.find((n) => n.name === (ref[0].name && ref[0].name.value) && n.role === ref[0].role.value) : null;
@@ -50,7 +51,8 @@ async function until(page, probe, arg, what) {
     throw new Error(`never: ${what}`);
   }
 }
-const shown = (selector) => (s) => { const e = document.querySelector(s); return e && !e.hidden && e.textContent !== ''; };
+// A part of the screen's text that shows (run in the page).
+const shown = (selector) => { const e = document.querySelector(selector); return e && !e.hidden && e.textContent !== ''; };
 
 // The six screens, each with the part of the screen's text that must be there.
 const SCREENS = [
@@ -78,7 +80,7 @@ module.exports = function register(test) {
       const page = await lib.openPage(env, query);
       await lib.pageFile(page, shot);
       if (key) await page.keyboard.press(key);
-      await until(page, shown(part), part, `${part} shows text`);
+      await until(page, shown, part, `${part} shows text`);
       const result = await new AxeBuilder({page}).analyze();
       const bad = result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
       check(bad.length === 0, bad.map((v) => `${v.impact} ${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`).join('; '));
@@ -96,7 +98,7 @@ module.exports = function register(test) {
     test(`accessibility tree (${lang}): the highlighted entry of an open list follows the arrow keys`, async (env) => {
       const page = await lib.openPage(env, `script=start.txt&no-mouse&lang=${lang}`);
       await lib.pageFile(page, 'start.png');
-      await until(page, shown('#spoken-bar'), null, 'the menu bar');
+      await until(page, shown, '#spoken-bar', 'the menu bar');
       let at = await focusAndActive(page);
       check(at.focused && at.focused.role === 'menubar', `focus on ${at.focused && at.focused.role}`);
       check(at.active && at.active.name === spoken(MODEL[lang]), `the active head is ${at.active && at.active.name}`);
@@ -113,7 +115,7 @@ module.exports = function register(test) {
       check(at.focused && at.focused.role === 'listbox', `focus on ${at.focused && at.focused.role}`);
       check(at.active && at.active.role === 'option' && at.active.name === want,
             `the active option is ${at.active && at.active.name}, not ${want}`);
-      const options = at.tree.filter((n) => n.role === 'option');
+      const options = at.tree.filter((n) => n.role === 'option' && n.parent === at.focused.id);
       check(options.length >= 16, `${options.length} options`);
       check(options.filter((o) => o.props.selected).map((o) => o.name).join() === want,
             `selected: ${options.filter((o) => o.props.selected).map((o) => o.name)}`);
