@@ -84,6 +84,7 @@ void apsis(EventKind kind) {
   e.t = kept_nearer ? d.t : sim.T;
   e.r = kept_nearer ? d.r : sim.R;
   e.v = kept_nearer ? d.v : sim.V;
+  ++description.turning_points;
   add_event(e);
 }
 

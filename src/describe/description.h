@@ -43,6 +43,9 @@ struct Description {
   unsigned long long dropped = 0;
   unsigned long long path = 0;  // the shell's path count the events belong to
   unsigned long long steps = 0;
+  // Perihelia and aphelia passed in all runs so far: a listener (the orbit's tone) that sees
+  // it move knows a turning point was passed since it last looked.
+  unsigned long long turning_points = 0;
   bool running = false;
   bool two_dim = false;  // the run's force law may include the second mass
 

@@ -28,9 +28,7 @@ void toggle_orbit_tone() {
 }
 
 OrbitToneLayer::OrbitToneLayer(std::unique_ptr<machine::Backend> inner)
-    : HostLayer(std::move(inner)),
-      path_seen_(description.path),
-      events_seen_(description.dropped + description.events.size()) {}
+    : HostLayer(std::move(inner)), turning_points_seen_(description.turning_points) {}
 
 bool OrbitToneLayer::poll(machine::PollKind kind, int wait_ms) {
   follow_run();
@@ -56,18 +54,8 @@ void OrbitToneLayer::nosound() {
 
 void OrbitToneLayer::follow_run() {
   const Description& d = description;
-  // The turning points passed since the last look; a new path starts with none.
-  if (d.path != path_seen_) {
-    path_seen_ = d.path;
-    events_seen_ = 0;
-  }
-  bool turned = false;
-  const unsigned long long events = d.dropped + d.events.size();
-  for (unsigned long long i = std::max(events_seen_, d.dropped); i < events; ++i) {
-    const EventKind kind = d.events[i - d.dropped].kind;
-    turned = turned || kind == EventKind::Perihelion || kind == EventKind::Aphelion;
-  }
-  events_seen_ = events;
+  const bool turned = d.turning_points != turning_points_seen_;
+  turning_points_seen_ = d.turning_points;
   if (!d.running || !session_status.tone || speaker_) {
     play(0.0);
     return;

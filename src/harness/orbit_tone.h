@@ -36,10 +36,9 @@ class OrbitToneLayer final : public HostLayer {
   void follow_run();
   void play(double hz);
 
-  unsigned long long path_seen_ = 0;    // the description's path at the last look
-  unsigned long long events_seen_ = 0;  // its events so far then (the dropped ones too)
-  bool speaker_ = false;                // the program's own speaker sounds
-  double playing_hz_ = 0.0;             // what the backend was last told
+  unsigned long long turning_points_seen_ = 0;  // the description's count at the last look
+  bool speaker_ = false;                        // the program's own speaker sounds
+  double playing_hz_ = 0.0;                     // what the backend was last told
 };
 
 }  // namespace harness

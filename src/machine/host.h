@@ -43,15 +43,15 @@ class Backend {
   // A number field starts (true) or stops taking keys; (x1, y1)-(x2, y2) is its box in screen
   // pixels. A page without a keyboard shows its keypad clear of the box.
   virtual void number_field(bool /*taking_keys*/, int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
-  // The orbit's tone (F4, during runs): a soft tone at `hz` (0 = silent), and a short click at a
-  // turning point of the orbit. A host without sound ignores both.
-  virtual void orbit_tone(double /*hz*/) {}
-  virtual void orbit_click() {}
   // One announcement of the description, already throttled, in UTF-8: a page hands it to its
   // live region, the desktop to speech, a transcript writes it down.
   virtual void announce(Announce /*kind*/, const std::string& /*utf8_text*/) {}
   // The words on the screen changed since the last poll that said so (called at a poll).
   virtual void words_changed() {}
+  // The orbit's tone (F4, during runs): a soft tone at `hz` (0 = silent), and a short click at a
+  // turning point of the orbit. A host without sound ignores both.
+  virtual void orbit_tone(double /*hz*/) {}
+  virtual void orbit_click() {}
 };
 
 // Puts `host` behind the machine: the pace of run steps and animation frames (0 = unlimited)

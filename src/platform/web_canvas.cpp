@@ -45,9 +45,9 @@ void web_canvas_sound(int hz);
 void web_canvas_pace(int polls_per_second);
 void web_canvas_download(const char* name, const std::uint8_t* data, int size);
 void web_canvas_number_field(int taking_keys, int x1, int y1, int x2, int y2);
-void web_canvas_orbit_tone(double hz, int clicks);
 void web_canvas_announce(int kind, const char* utf8_text);
 void web_canvas_words(const char* json);
+void web_canvas_orbit_tone(double hz, int clicks);
 }
 
 namespace platform {

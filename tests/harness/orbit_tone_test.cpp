@@ -80,11 +80,8 @@ struct ToneFixture : ::testing::Test {
     description.running = false;
     host.poll(machine::PollKind::kKeyCheck, 5);
   }
-  static void passed(EventKind kind) {
-    OrbitEvent e;
-    e.kind = kind;
-    description.events.push_back(e);
-  }
+  // The description passes a perihelion or an aphelion.
+  static void turned() { ++description.turning_points; }
   std::vector<std::string> heard;
 };
 
@@ -106,25 +103,21 @@ TEST_F(ToneFixture, FollowsTheSpeedDuringARunAndFallsSilentWhenTheRunEnds) {
             (std::vector<std::string>{"tone 748", "tone 396", "tone 0", "tone 440", "tone 0"}));
 }
 
-TEST_F(ToneFixture, ClicksOnceForEachPerihelionAndAphelionButNotForOtherEvents) {
+TEST_F(ToneFixture, ClicksOnceAtEachTurningPointWhileTheToneSounds) {
   auto host = stack(true);
+  step(*host, 30000);
+  turned();  // the tone is off: no click, and none owed
+  step(*host, 30000);
   harness::session_status.tone = true;
-  step(*host, 30000);
-  passed(EventKind::Aphelion);
   step(*host, 18000);
-  passed(EventKind::Turn);
-  passed(EventKind::Closest);
+  turned();
   step(*host, 20000);
-  passed(EventKind::Perihelion);
   step(*host, 30000);
-  step(*host, 30000);
-  // A new path begins with events of its own.
-  description.path = 2;
-  description.events.clear();
-  passed(EventKind::Perihelion);
+  turned();
+  turned();  // two within one step make one click
   step(*host, 32000);
-  EXPECT_EQ(heard, (std::vector<std::string>{"tone 660", "tone 396", "click", "tone 440",
-                                             "tone 660", "click", "tone 704", "click"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"tone 396", "tone 440", "click", "tone 660",
+                                             "tone 704", "click"}));
 }
 
 TEST_F(ToneFixture, AStepSoundsWhileThePaceWaitsForTheNextSlot) {
