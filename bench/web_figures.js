@@ -218,7 +218,7 @@ async function pageUnlimited(env, topic) {
       out(`${label}: all browser processes, ${IDLE_S} s`, `${(100 * ticksBetween(ticks0, ticks1) / TICKS / wall).toFixed(1)} %`, '<= 2 %');
       out(`${label}: page main thread busy`, `${(100 * (task1 - task0) / wall).toFixed(1)} %`);
       out(`${label}: timers fired / frames drawn`, `${timers1 - timers0} / ${frames1 - frames0}`, '0 / 0');
-      out(`${label}: changes to the page (its screen as text too)`, changes1 - changes0, '0');
+      out(`${label}: changes to the page`, changes1 - changes0, '0');
       await context.close();
     }
     // The same look at a blank page, the quiet the waiting menu is held to.
