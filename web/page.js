@@ -116,6 +116,7 @@ var UmlaufPage = (function() {
   strip.setAttribute('aria-label', T.stripLabel);
   keypad.setAttribute('aria-label', T.keypadLabel);
   help.querySelector('.text').innerHTML = T.help;
+  help.setAttribute('aria-label', T.helpTitle);
   // Which edition this is (the served site or the single file) and the program's version.
   var edition = document.createElement('p');
   edition.id = 'edition';

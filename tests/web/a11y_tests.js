@@ -124,7 +124,7 @@ module.exports = function register(test) {
     });
   }
 
-  test('live region: a run that leaves the solar system ends with its stop message said', async (env) => {
+  test('live region: a run that leaves the solar system ends with its stop message said, and Vorlesen says the situation', async (env) => {
     const page = await lib.openPage(env, 'script=escape.txt&no-mouse&speed=0');
     await until(page, (text) => Array.from(document.querySelectorAll('#spoken-live p'))
                                     .some((p) => p.textContent.replace(/\s+/g, ' ').trim() === text),
@@ -134,6 +134,15 @@ module.exports = function register(test) {
     // The run's start was said before it.
     const said = await page.$$eval('#spoken-live p', (ps) => ps.map((p) => p.dataset.kind));
     check(said.includes('run') && said[said.length - 1] === 'stop', `said: ${said}`);
+    // Vorlesen says the situation now; the focus stays with the screen's text, where the
+    // program's keys work.
+    await page.getByRole('button', {name: 'Vorlesen', exact: true}).click();
+    await until(page, () => { const p = document.querySelector('#spoken-live p:last-child'); return p && p.dataset.kind === 'now'; },
+                null, 'Vorlesen says the situation');
+    const now = await page.$eval('#spoken-live p:last-child', (p) => p.textContent);
+    check(now.startsWith('Flucht aus dem Sonnensystem (2-dim)'), now);
+    check(await page.evaluate(() => document.getElementById('spoken').contains(document.activeElement)),
+          `the focus went to ${await page.evaluate(() => document.activeElement.outerHTML.slice(0, 80))}`);
     check(page.errors.length === 0, page.errors.join('; '));
     await page.context().close();
   });
