@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/force_law.h"
 #include "core/sim_state.h"
 #include "describe/announcements.h"
 #include "describe/orbit_elements.h"
@@ -121,7 +122,7 @@ void sweep() {
 void approach() {
   Description& d = description;
   double mx = 0, my = 0;
-  second_mass_position(mx, my);
+  if (!second_mass_position(mx, my)) return;
   const double dx = sim.X - mx, dy = sim.Y - my;
   const double now = std::sqrt(dx * dx + dy * dy + sim.Z * sim.Z);
   if (d.d_known == 2 && d.d < d.d_before && d.d <= now) {
@@ -142,9 +143,12 @@ void approach() {
 
 }  // namespace
 
-void second_mass_position(double& x, double& y) {
-  x = -sim.AJUP;
-  y = 0;
+bool second_mass_position(double& x, double& y) {
+  const std::optional<MassenOrt> ort = ZWEITE_MASSE(sim.T);
+  if (!ort) return false;
+  x = ort->x;
+  y = ort->y;
+  return true;
 }
 
 void describe_topic(Tx list_text, SecondMass mass) {

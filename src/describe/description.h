@@ -79,5 +79,5 @@ void describe_stop_message(std::string_view message);
 // Announces the situation now (F7).
 void describe_now();
 
-// Where the second mass stands now, in m.
-void second_mass_position(double& x, double& y);
+// Where the second mass of the loaded topic's law stands now, in m; false when it has none.
+bool second_mass_position(double& x, double& y);

@@ -10,6 +10,7 @@
 #include "present/display_state.h"
 #include "present/plotting.h"
 #include "present/readout.h"
+#include "present/scene.h"
 #include "shell/shell_state.h"
 #include "texts/language.h"
 #include "ui/run_control.h"
@@ -69,7 +70,9 @@ void run(StepFn step, bool two_dim) {
     // A step that could not be made (R = 0, body unmoved) has nothing new to draw; the next
     // test ends the run as a crash into the Sun.
     if (sim.R == 0.0) continue;
+    BEWEGTE_MASSE_WEG();
     LINIESAT(sim.X, sim.Y, sim.Z, display.FARBE1, display.ZEICHENART);
+    BEWEGTE_MASSE_HIN();
   }
   describe_run_stopped(why);
 }

@@ -44,6 +44,7 @@ enum class Tx : int {
   Topic14,
   Topic15,
   Topic16,
+  Topic17,
   TopicRule,
   TopicQuit,
   // Drawing kinds

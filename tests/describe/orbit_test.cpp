@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/auto_nystroem.h"
+#include "core/force_law.h"
 #include "core/nystroem.h"
 #include "core/nystroem_fest.h"
 #include "core/sim_state.h"
@@ -178,17 +179,29 @@ TEST(OrbitEvents, WeiterGoesOnWithThePathAndANewPathStartsAfresh) {
   EXPECT_EQ(description.steps, 0u);
 }
 
-// A flyby of the companion star: the closest approach said is the smallest distance of the
-// steps around it, and the position is the program's own (moving AJUP moves it).
+// Flybys of a second mass: the closest approach said is the smallest distance of the steps
+// around it, measured from where the program keeps the mass: the companion at (−AJUP, 0) for two
+// values of AJUP, and a Jupiter that moves on its circle.
 TEST(OrbitEvents, ClosestApproachToTheSecondMassIsTheSmallestDistanceStepped) {
-  for (const double ajup : {5.20276 * AE, 3 * AE}) {
+  struct Case {
+    const char* name;
+    Kraftgesetz law;
+    double ajup;
+    SecondMass mass;
+  };
+  const Case cases[] = {
+      {"companion at 5.2 AE", kraft::Doppelstern{}, 5.20276 * AE, SecondMass::Companion},
+      {"companion at 3 AE", kraft::Doppelstern{}, 3 * AE, SecondMass::Companion},
+      {"moving Jupiter", kraft::JupiterBewegt{2.5}, 5.20276 * AE, SecondMass::Jupiter},
+  };
+  for (const Case& c : cases) {
     description = Description{};
-    description.mass = SecondMass::Companion;
+    description.mass = c.mass;
     sim = SimState{};
-    sim.KRAFT = Kraftgesetz::Doppelstern;
-    sim.AJUP = ajup;
+    sim.KRAFT = c.law;
+    sim.AJUP = c.ajup;
     sim.X = 1 * AE;
-    sim.VY = 35.5e3;
+    sim.VY = 37e3;
     sim.V = sim.VY;
     sim.SCHRITTART = 3;
     sim.DT = 2 * TAGSEKUNDEN;
@@ -198,18 +211,19 @@ TEST(OrbitEvents, ClosestApproachToTheSecondMassIsTheSmallestDistanceStepped) {
     for (int i = 0; i < 3000 && sim.R > SONNENRADIUS && sim.R < 200 * AE; ++i) {
       NYSTROEM2DIMFEST(sim.DT);
       describe_step();
-      d.push_back(std::hypot(sim.X + ajup, sim.Y));
+      const MassenOrt m = *ZWEITE_MASSE(sim.T);
+      d.push_back(std::hypot(sim.X - m.x, sim.Y - m.y));
     }
     const auto closest = events_of(EventKind::Closest);
-    ASSERT_FALSE(closest.empty()) << ajup / AE;
+    ASSERT_FALSE(closest.empty()) << c.name;
     for (const OrbitEvent& e : closest) {
       ASSERT_GE(e.step, 2u);
       const std::size_t i = e.step - 1;  // d[i] is the distance after step i + 1
       ASSERT_LT(i + 1, d.size());
-      EXPECT_DOUBLE_EQ(e.d, d[i]);
-      EXPECT_LT(d[i], d[i - 1]);
-      EXPECT_LE(d[i], d[i + 1]);
-      EXPECT_EQ(e.mass, SecondMass::Companion);
+      EXPECT_DOUBLE_EQ(e.d, d[i]) << c.name;
+      EXPECT_LT(d[i], d[i - 1]) << c.name;
+      EXPECT_LE(d[i], d[i + 1]) << c.name;
+      EXPECT_EQ(e.mass, c.mass) << c.name;
     }
   }
 }

@@ -66,7 +66,7 @@ for (const [script, shot, noMouse] of SCREENS) {
 
 // Native shots of the mouse scenes: the start screen, then a click on the model menu's head,
 // then on the list's third entry.
-const MENU_HEAD = [30, 4], THIRD_ENTRY = [60, 46], LAST_ENTRY = [60, 226], END_CONFIRM = [60, 34];
+const MENU_HEAD = [30, 4], THIRD_ENTRY = [60, 46], LAST_ENTRY = lib.QUIT_ROW, END_CONFIRM = [60, 34];
 function mouseScene(name, clicks) {
   const file = path.join(lib.SCRIPTS, `.${name}.txt`);
   let text = PASS_TITLE + 'polls 2\n';
