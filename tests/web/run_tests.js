@@ -557,6 +557,8 @@ require('./page_tests.js').registerPage(test);
 require('./a11y_tests.js')(test);
 // The page in other languages: tests/web/lang_tests.js.
 require('./lang_tests.js')(test, {check, until, describe});
+// The description's hooks: tests/web/describe_tests.js.
+require('./describe_tests.js')(test, {check});
 // The single file, the app, tablets and gestures: tests/web/edition_tests.js.
 require('./edition_tests.js')(test, {check, until, describe});
 
