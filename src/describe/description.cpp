@@ -17,13 +17,17 @@ namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
 
-void add_event(const OrbitEvent& e) {
+void keep_event(const OrbitEvent& e) {
   Description& d = description;
   if (d.events.size() >= kMostEvents) {
-    d.events.erase(d.events.begin());
+    d.events.pop_front();
     ++d.dropped;
   }
   d.events.push_back(e);
+}
+
+void add_event(const OrbitEvent& e) {
+  keep_event(e);
   say_event(e);
 }
 
@@ -206,11 +210,7 @@ void describe_run_stopped(StopReason reason) {
   e.r = sim.R;
   e.v = sim.V;
   e.reason = reason;
-  if (d.events.size() >= kMostEvents) {
-    d.events.erase(d.events.begin());
-    ++d.dropped;
-  }
-  d.events.push_back(e);
+  keep_event(e);
   // A stop condition is said with its message, when the screen shows it.
   if (reason == StopReason::User || reason == StopReason::Limit) say_stop(reason, "");
 }

@@ -5,9 +5,9 @@
 // both in announcements.h.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "texts/text_id.h"
 
@@ -38,8 +38,10 @@ struct Description {
   Tx topic = Tx::Topic1;
   SecondMass mass = SecondMass::None;
 
-  // The events of the current path (Neustart and a topic load begin one; Weiter goes on).
-  std::vector<OrbitEvent> events;
+  // The events of the current path (Neustart and a topic load begin one; Weiter goes on). A
+  // long run at an unlimited pace passes the most there may be many times a second, and each
+  // event then drops the oldest: a queue, not a vector that moves them all.
+  std::deque<OrbitEvent> events;
   unsigned long long dropped = 0;
   unsigned long long path = 0;  // the shell's path count the events belong to
   unsigned long long steps = 0;

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 
 #include "core/sim_state.h"
 #include "harness/session_files.h"
+#include "harness/stdio_text.h"
 #include "shell/shell_state.h"
 
 namespace harness {
@@ -182,8 +182,8 @@ void TraceWriter::flush() {
 
 // Said once; the trace stops and the program runs on.
 void TraceWriter::fail(const char* what) {
-  std::cerr << "umlaufkurven: " << what << " trace '" << path_ << "': " << std::strerror(errno)
-            << "; no further trace rows\n";
+  write_parts(stderr, {"umlaufkurven: ", what, " trace '", path_, "': ", std::strerror(errno),
+                       "; no further trace rows\n"});
   if (file_) {
     std::fclose(file_);
     file_ = nullptr;

@@ -14,16 +14,14 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <functional>
-#include <iostream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "describe/description_json.h"
 #include "harness/host_keys.h"
+#include "harness/stdio_text.h"
 #include "machine/console.h"
 #include "machine/cp437.h"
 #include "machine/input.h"
@@ -273,13 +271,11 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
   // The same file as the window's F12, handed to the browser as a download. F11 is the page's
   // alone, so fullscreen needs nothing here.
   void screenshot_written(const std::string& name) override {
-    std::vector<std::uint8_t> bytes;
-    {
-      std::ifstream file(name, std::ios::binary);
-      bytes.assign(std::istreambuf_iterator<char>(file), {});
-    }
+    std::string bytes;
+    harness::read_whole_file(name, bytes);
     std::remove(name.c_str());
-    web_canvas_download(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
+    web_canvas_download(name.c_str(), reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                        static_cast<int>(bytes.size()));
   }
 
   std::uint32_t rgba_of_[16] = {};
