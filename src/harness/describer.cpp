@@ -44,10 +44,10 @@ bool Describer::poll(machine::PollKind kind, int wait_ms) {
   if (words.version != words_seen_) {
     words_seen_ = words.version;
     readout_seen_ = words.readout_version;
-    readout_noticed_ms_ = machine::poll_state.sampling.last_ms;
+    readout_noticed_ms_ = machine::clock_last_read_ms();
     inner_->words_changed();
   } else if (words.readout_version != readout_seen_) {
-    const unsigned long long now = machine::poll_state.sampling.last_ms;
+    const unsigned long long now = machine::clock_last_read_ms();
     if (now - readout_noticed_ms_ >= kReadoutNoticeMs) {
       readout_seen_ = words.readout_version;
       readout_noticed_ms_ = now;

@@ -14,6 +14,7 @@
 #include "describe/say.h"
 #include "describe/screen_words.h"
 #include "machine/host.h"
+#include "machine/poll.h"
 #include "texts/language.h"
 
 namespace {
@@ -52,10 +53,16 @@ class Announcements : public ::testing::Test {
     host->clock = &clock;
     machine::start(std::move(host), 0, false);
     choose_language("de");
+    advance(0);
   }
   void TearDown() override {
     machine::stop();
     choose_language("de");
+  }
+  // The stream goes by the clock as the machine's poll last read it, as in a run.
+  void advance(unsigned long long ms) {
+    clock += ms;
+    machine::input_poll(machine::PollKind::kKeyCheck);
   }
   std::vector<std::string> texts() const {
     std::vector<std::string> t;
@@ -69,7 +76,7 @@ class Announcements : public ::testing::Test {
 
 TEST_F(Announcements, DuringARunOthersWaitTwoSecondsButEventsAndF7DoNot) {
   describe_run_started(1, true);  // "Lauf beginnt ..." at 100000 ms
-  clock += 500;
+  advance(500);
   announce(Announce::kPrompt, "first");
   announce(Announce::kPrompt, "second");  // replaces the first, which never went out
   OrbitEvent e;
@@ -81,10 +88,10 @@ TEST_F(Announcements, DuringARunOthersWaitTwoSecondsButEventsAndF7DoNot) {
   ASSERT_EQ(heard.size(), 3u);
   EXPECT_EQ(heard[1].first, Announce::kEvent);
   EXPECT_EQ(heard[2].first, Announce::kNow);
-  clock += 1999;  // 2 s after F7 less a millisecond
+  advance(1999);  // 2 s after F7 less a millisecond
   announcements_poll();
   EXPECT_EQ(heard.size(), 3u);
-  clock += 1;
+  advance(1);
   announcements_poll();
   ASSERT_EQ(heard.size(), 4u);
   EXPECT_EQ(heard[3], std::make_pair(Announce::kPrompt, std::string("second")));
