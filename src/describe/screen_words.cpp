@@ -178,6 +178,11 @@ void words_readout(int i, const char* name, Tx bar, Tx line, std::string_view te
   ++words.readout_version;
 }
 
+bool words_readout_holds(int i, const char* name) {
+  return description.on && i >= 0 && i < kMostReadoutWords &&
+         words.readout[static_cast<std::size_t>(i)].name == name;
+}
+
 void words_readout_count(int n) {
   if (!description.on) return;
   n = std::clamp(n, 0, kMostReadoutWords);

@@ -95,6 +95,9 @@ void words_page_closed();
 // The readout panel was drawn afresh (its fields empty); field I is written with TEXT.
 void words_readout_cleared();
 void words_readout(int i, const char* name, Tx bar, Tx line, std::string_view text);
+// Whether readout word `i` is the field `name` (as words_readout last gave it): a field whose
+// text is as it was need not be compared again.
+bool words_readout_holds(int i, const char* name);
 void words_readout_count(int n);
 
 // A run starts or ends; the stop message is shown.
