@@ -1,11 +1,17 @@
-# Writes the page's own files (PAGE, comma-separated) into the edition's folder beside the
-# program, and the service worker with the list of them and a cache name made from their
-# contents: any change to them is a new cache.
+# Writes the page's own files (PAGE, comma-separated, from SOURCE; GENERATED, written by the
+# build) into the edition's folder beside the program, and the service worker with the list of
+# them and a cache name made from their contents: any change to them is a new cache.
 string(REPLACE "," ";" page "${PAGE}")
 foreach(f ${page})
   file(COPY_FILE ${SOURCE}/${f} ${OUT}/${f} ONLY_IF_DIFFERENT)
 endforeach()
-set(files ${page} umlaufkurven.js umlaufkurven.wasm umlaufkurven.data)
+set(generated)
+foreach(f ${GENERATED})
+  get_filename_component(name ${f} NAME)
+  file(COPY_FILE ${f} ${OUT}/${name} ONLY_IF_DIFFERENT)
+  list(APPEND generated ${name})
+endforeach()
+set(files ${page} ${generated} umlaufkurven.js umlaufkurven.wasm umlaufkurven.data)
 set(all "")
 set(UMLAUF_FILES "")
 foreach(f ${files})

@@ -11,6 +11,7 @@
 
 #include "harness/script.h"
 #include "run_program.h"
+#include "texts/language.h"
 
 namespace {
 
@@ -45,7 +46,11 @@ TEST(Lessons, EachShippedLessonReplaysToItsEndWithAndWithoutAMouse) {
       if (c.kind != harness::ScriptCommand::kPause) continue;
       ++pauses;
       EXPECT_FALSE(c.text.empty()) << lesson << " line " << c.line;
-      EXPECT_FALSE(c.text_en.empty()) << lesson << " line " << c.line << ": no English text";
+      for (const TextCatalogue* language : all_catalogues()) {
+        if (language == all_catalogues().front()) continue;
+        EXPECT_NE(&harness::pause_text(c, language->code), &c.text)
+            << lesson << " line " << c.line << ": no pause@" << language->code;
+      }
     }
     EXPECT_GE(pauses, 2) << lesson;
     for (const char* args : {"", "--no-mouse"}) {

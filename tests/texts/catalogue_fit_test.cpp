@@ -9,6 +9,7 @@
 
 #include "machine/cp437.h"
 #include "texts/language.h"
+#include "texts/page_text_id.h"
 
 namespace {
 
@@ -43,9 +44,20 @@ std::vector<std::pair<std::size_t, std::size_t>> inner_blank_runs(std::string_vi
 
 class EveryLanguage : public ::testing::TestWithParam<const TextCatalogue*> {};
 
+constexpr int kPlaced = static_cast<int>(kFirstProse);
+
+// A text left out of a catalogue would show as nothing at all.
+TEST_P(EveryLanguage, HasATextForEveryName) {
+  const TextCatalogue& c = *GetParam();
+  for (int id = 0; id < kTextCount; ++id)
+    EXPECT_FALSE(c.texts[id].empty())
+        << "src/texts/catalogue_" << c.code << ".cpp has no text for Tx number " << id
+        << " (German " << shown(german().texts[id]) << ")";
+}
+
 TEST_P(EveryLanguage, EachTextHasTheGermanLengthAndStartsInTheSameColumn) {
   const TextCatalogue& c = *GetParam();
-  for (int id = 0; id < kTextCount; ++id) {
+  for (int id = 0; id < kPlaced; ++id) {
     const std::string& de = german().texts[id];
     const std::string& text = c.texts[id];
     ASSERT_FALSE(de.empty()) << "German text " << id << " is missing";
@@ -58,7 +70,7 @@ TEST_P(EveryLanguage, EachTextHasTheGermanLengthAndStartsInTheSameColumn) {
 
 TEST_P(EveryLanguage, TheBlanksThatHoldFieldsAndColumnsStayBlank) {
   const TextCatalogue& c = *GetParam();
-  for (int id = 0; id < kTextCount; ++id) {
+  for (int id = 0; id < kPlaced; ++id) {
     const std::string& de = german().texts[id];
     const std::string& text = c.texts[id];
     for (const auto& [first, last] : inner_blank_runs(de))
@@ -101,6 +113,15 @@ TEST_P(EveryLanguage, TheKeyCapHasTheGermanSizeInPaletteDigits) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, EveryLanguage, ::testing::ValuesIn(all_catalogues()),
                          [](const auto& info) { return info.param->code; });
+
+// Every catalogue holds each of the page's texts once; the build refuses to write the page's
+// table otherwise, with the same lines.
+TEST(Catalogues, EveryLanguageHasEachPageTextOnce) {
+  EXPECT_EQ(page_text_problems(), "");
+  const auto page = all_page_texts();
+  ASSERT_EQ(page.size(), all_catalogues().size());
+  for (std::size_t i = 0; i < page.size(); ++i) EXPECT_EQ(page[i].code, all_catalogues()[i]->code);
+}
 
 TEST(Catalogues, GermanComesFirstAndEveryCodeIsTwoLettersOnce) {
   const auto& all = all_catalogues();

@@ -36,7 +36,7 @@ TEST_F(LanguageChoice, EnglishTextsPagesAndUnits) {
 
 TEST_F(LanguageChoice, AnUnknownCodeChangesNothing) {
   ASSERT_TRUE(choose_language("en"));
-  for (const char* code : {"fr", "", "EN", "en ", "d"}) {
+  for (const char* code : {"xx", "", "EN", "en ", "d"}) {
     EXPECT_FALSE(choose_language(code)) << code;
     EXPECT_EQ(language_code(), "en") << code;
   }
