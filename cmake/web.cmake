@@ -1,8 +1,8 @@
 # The browser edition (configured with emcmake): the program as umlaufkurven.js and .wasm, the
-# intro's pictures packed beside them, the page and its service worker, all in site/ of the
-# build folder and nothing else there. The font tables and
-# the pictures and the page's texts come from a native build folder, where the generators ran
-# (`make web` makes it).
+# intro's pictures packed beside them, the page, its app manifest and icons and its service
+# worker, all in site/ of the build folder and nothing else there; beside site/ the same
+# edition as the single file umlaufkurven.html. The font tables, the pictures and the page's
+# texts come from a native build folder, where the generators ran (`make web` makes it).
 set(UMLAUF_NATIVE_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH
     "Native build folder that holds the generated font tables and the intro's pictures")
 
@@ -84,17 +84,34 @@ function(umlauf_web_page)
   # build replaces what browsers keep.
   # The page's own files, one a line, as the browser loads them; the table of its texts is the
   # native build's, written from the catalogues.
-  set(page index.html page_texts.js page.js touch.js lesson_panel.js)
+  set(page index.html page_texts.js page.js touch.js keep_page.js lesson_panel.js manifest.webmanifest)
   set(page_sources ${page} sw.js.in make_page.cmake)
   list(TRANSFORM page_sources PREPEND ${web}/)
   string(REPLACE ";" "," page "${page}")
   set(page_text_table ${native_generated}/page_text_table.js)
+  # The app's icons, drawn by the native build's picture generator.
+  set(icons icon-192.png icon-512.png icon-maskable-512.png)
+  list(TRANSFORM icons PREPEND ${UMLAUF_NATIVE_BUILD}/)
+  string(REPLACE ";" "," icon_list "${icons}")
   add_custom_command(
-    OUTPUT ${out}/index.html ${out}/sw.js
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${web} -DOUT=${out} -DPAGE=${page}
-            -DGENERATED=${page_text_table} -P ${web}/make_page.cmake
-    DEPENDS umlaufkurven ${page_sources} ${page_text_table} ${out}/umlaufkurven.js
+    OUTPUT ${out}/index.html ${out}/sw.js ${PROJECT_BINARY_DIR}/site-files.txt
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${web} -DOUT=${out} -DPAGE=${page} -DICONS=${icon_list}
+            -DGENERATED=${page_text_table} -DVERSION=${PROJECT_VERSION} -P ${web}/make_page.cmake
+    DEPENDS umlaufkurven ${page_sources} ${icons} ${page_text_table} ${out}/umlaufkurven.js
     COMMENT "Writing the page and its service worker"
     VERBATIM)
-  add_custom_target(web_page ALL DEPENDS ${out}/index.html ${out}/sw.js)
+
+  # The same edition as one file beside site/, made from the site's own files (by node, which
+  # emscripten runs on anyway).
+  find_program(UMLAUF_NODE NAMES nodejs node REQUIRED)
+  set(single ${PROJECT_BINARY_DIR}/umlaufkurven.html)
+  add_custom_command(
+    OUTPUT ${single}
+    COMMAND ${UMLAUF_NODE} ${web}/make_single_file.js ${out}
+            ${PROJECT_BINARY_DIR}/site-files.txt ${web}/single_file.js ${single}
+    DEPENDS ${out}/index.html ${out}/sw.js ${PROJECT_BINARY_DIR}/site-files.txt
+            ${web}/make_single_file.js ${web}/single_file.js
+    COMMENT "Writing the single file umlaufkurven.html"
+    VERBATIM)
+  add_custom_target(web_page ALL DEPENDS ${out}/index.html ${out}/sw.js ${single})
 endfunction()

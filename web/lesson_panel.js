@@ -142,7 +142,7 @@
     if (s.runData) state.push(T.writingRunData);
     $('lesson-state').textContent = state.join(' \u00b7 ');
     $('lesson-state').hidden = !state.length;
-    document.title = T.windowTitle(s.pace, !!s.lesson, !!s.runData, s.pausing, s.pause);
+    document.title = s.title;
     $('lesson-pause').hidden = !s.pausing;
     $('lesson-pause-text').textContent = s.pause || T.pause;
     box.hidden = !state.length && !s.pausing && $('lesson-link-row').hidden;
@@ -164,7 +164,8 @@
     var q = new URLSearchParams();
     ['no-mouse', 'speed', 'lang'].forEach(function(k) { if (params.has(k)) q.set(k, params.get(k)); });
     var query = q.toString().replace(/=(&|$)/g, '$1');
-    var url = location.origin + location.pathname + (query ? '?' + query : '') + '#' + code;
+    // The page's own address (a file's has no origin), then the settings and the session.
+    var url = location.href.replace(/[?#].*$/, '') + (query ? '?' + query : '') + '#' + code;
     var field = $('lesson-link-text');
     field.value = url;
     $('lesson-link-row').hidden = false;

@@ -1,17 +1,30 @@
-# Writes the page's own files (PAGE, comma-separated, from SOURCE; GENERATED, written by the
-# build) into the edition's folder beside the program, and the service worker with the list of
-# them and a cache name made from their contents: any change to them is a new cache.
+# Writes the page's own files (PAGE, comma-separated) into the edition's folder beside the
+# program, the app's icons (ICONS, from the native build's picture generator) and the table of
+# the page's texts (GENERATED, from the native build), and the service worker with the list of
+# them all and a cache name made from their contents: any change to them is a new cache. The
+# page carries the program's VERSION.
 string(REPLACE "," ";" page "${PAGE}")
+string(REPLACE "," ";" icons "${ICONS}")
 foreach(f ${page})
-  file(COPY_FILE ${SOURCE}/${f} ${OUT}/${f} ONLY_IF_DIFFERENT)
+  if(f STREQUAL "index.html")
+    file(READ ${SOURCE}/${f} text)
+    string(REPLACE "@UMLAUF_VERSION@" "${VERSION}" text "${text}")
+    file(CONFIGURE OUTPUT ${OUT}/${f} CONTENT "${text}" @ONLY)
+  else()
+    file(COPY_FILE ${SOURCE}/${f} ${OUT}/${f} ONLY_IF_DIFFERENT)
+  endif()
 endforeach()
-set(generated)
+foreach(f ${icons})
+  get_filename_component(name ${f} NAME)
+  file(COPY_FILE ${f} ${OUT}/${name} ONLY_IF_DIFFERENT)
+  list(APPEND page ${name})
+endforeach()
 foreach(f ${GENERATED})
   get_filename_component(name ${f} NAME)
   file(COPY_FILE ${f} ${OUT}/${name} ONLY_IF_DIFFERENT)
-  list(APPEND generated ${name})
+  list(APPEND page ${name})
 endforeach()
-set(files ${page} ${generated} umlaufkurven.js umlaufkurven.wasm umlaufkurven.data)
+set(files ${page} umlaufkurven.js umlaufkurven.wasm umlaufkurven.data)
 set(all "")
 set(UMLAUF_FILES "")
 foreach(f ${files})
@@ -22,3 +35,7 @@ endforeach()
 string(SHA256 version "${all}")
 string(SUBSTRING ${version} 0 16 UMLAUF_CACHE_VERSION)
 configure_file(${SOURCE}/sw.js.in ${OUT}/sw.js @ONLY)
+# The list of the site's files, for the single file and the release (sw.js is the last).
+list(APPEND files sw.js)
+string(REPLACE ";" "\n" listing "${files}")
+file(CONFIGURE OUTPUT ${OUT}/../site-files.txt CONTENT "${listing}\n" @ONLY)

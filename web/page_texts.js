@@ -40,13 +40,7 @@ var PageTexts = (function() {
   var texts = Object.assign({}, t, {
     pace: function(pace) { return pace > 0 ? format(t.paceSteps, pace) : t.paceUnlimited; },
     ended: function(status) { return status === 0 ? t.ended : format(t.endedStatus, status); },
-    windowTitle: function(pace, recording, runData, pausing, pauseText) {
-      var title = 'Umlaufkurven - ' + texts.pace(pace) + ' (F5/F6)';
-      if (recording) title += t.windowRecording;
-      if (runData) title += t.windowRunData;
-      if (pausing) title += t.windowPause + (pauseText ? ': ' + pauseText : '') + t.windowGoOn;
-      return title;
-    },
+    edition: function(single, version) { return format(single ? t.editionSingle : t.editionWeb, version); },
     script: function(name, error) { return format(t.script, name, error); },
     help: format(t.help, languages.map(function(code) { return '<b>' + code.toUpperCase() + '</b>'; }).join(' ')),
   });

@@ -101,8 +101,10 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // Keys the page takes: the program's keys and F5, F6, F8, F9, F11, F12; browser shortcuts with
-    // Alt or Meta stay the browser's.
+    hostKeys: [],  // the function keys the host takes, as the program names them ("F5")
+
+    // Keys the page takes: the program's keys and the host's function keys; browser shortcuts
+    // with Alt or Meta and the other function keys stay the browser's.
     keyDown: function(e) {
       WebPage.startAudio();
       if (e.key === 'F11') {
@@ -112,7 +114,7 @@ mergeInto(LibraryManager.library, {
       }
       var ctrl = e.ctrlKey && !e.altKey;  // AltGr arrives as Control with Alt
       if (e.metaKey || (e.altKey && !e.ctrlKey)) return;
-      if (/^F[0-9]+$/.test(e.key) && ['F5', 'F6', 'F8', 'F9', 'F12'].indexOf(e.key) < 0) return;
+      if (/^F[0-9]+$/.test(e.key) && WebPage.hostKeys.indexOf(e.key) < 0) return;
       e.preventDefault();
       WebPage.push(1, ctrl ? 1 : 0, 0, e.key);
     },
@@ -161,7 +163,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_canvas_open__deps: ['$WebPage'],
-  web_canvas_open: function(waiting) {
+  web_canvas_open: function(waiting, hostKeys) {
     var canvas = Module['canvas'] || document.getElementById('screen');
     if (!canvas || !canvas.getContext) return 0;
     canvas.width = 640;
@@ -169,6 +171,7 @@ mergeInto(LibraryManager.library, {
     WebPage.canvas = canvas;
     WebPage.context = canvas.getContext('2d', {alpha: false});
     WebPage.waiting = waiting;
+    WebPage.hostKeys = UTF8ToString(hostKeys).split(' ');
     WebPage.resumed = performance.now();
     WebPage.listen(window, 'keydown', WebPage.keyDown);
     ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach(function(type) {

@@ -95,7 +95,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_session_status() {
     }
     return q + "\"";
   };
+  // The page's title is the window's.
   json = "{\"pace\": " + std::to_string(machine::pace()) +
+         ", \"title\": " + quoted(harness::window_title(machine::pace())) +
          ", \"pausing\": " + (s.pausing ? "true" : "false") +
          ", \"pause\": " + quoted(s.pause_text) + ", \"lesson\": " + quoted(s.lesson_file) +
          ", \"runData\": " + quoted(s.run_data_file) +

@@ -8,10 +8,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "harness/crc32.h"
 #include "harness/script.h"
+#include "machine/key_names.h"
 #include "texts/language.h"
 
 namespace harness {
@@ -44,8 +48,9 @@ constexpr std::array<std::string_view, 2> kNumberPrefixes = {"polls ", "speed "}
 // Lines written by a command name and the rest of the line as it stands.
 constexpr std::array<std::string_view, 6> kTextPrefixes = {"key ",   "type ",  "shot ",
                                                            "state ", "pause ", "# "};
-// Whole lines a recording writes often.
-constexpr std::array<std::string_view, 30> kExactLines = {
+// Whole lines a recording writes often: these, then `key NAME` for each named key in the
+// order of the key table (a line's token is its place in the list).
+constexpr std::array<std::string_view, 14> kOftenLines = {
     "# Recorded by umlaufkurven. Replay: umlaufkurven --script FILE",
     "# Recorded by umlaufkurven. Replay: umlaufkurven --script FILE --no-mouse",
     "quit",
@@ -60,26 +65,21 @@ constexpr std::array<std::string_view, 30> kExactLines = {
     "release left",
     "release right",
     "release middle",
-    "key Enter",
-    "key Esc",
-    "key Space",
-    "key Backspace",
-    "key Tab",
-    "key Ctrl+N",
-    "key Up",
-    "key Down",
-    "key Left",
-    "key Right",
-    "key Home",
-    "key End",
-    "key PgUp",
-    "key PgDn",
-    "key Ins",
-    "key Del",
 };
+constexpr std::size_t kExactCount = kOftenLines.size() + std::size(kNamedKeys);
+
+const std::vector<std::string>& exact_lines() {
+  static const std::vector<std::string> lines = [] {
+    std::vector<std::string> l(kOftenLines.begin(), kOftenLines.end());
+    for (const NamedKey& k : kNamedKeys) l.push_back("key " + std::string(k.name));
+    return l;
+  }();
+  return lines;
+}
+
 static_assert(kNumberBase + kNumberPrefixes.size() <= kTextBase);
 static_assert(kTextBase + kTextPrefixes.size() <= kExactBase);
-static_assert(kExactBase + kExactLines.size() <= kShortPollsBase);
+static_assert(kExactBase + kExactCount <= kShortPollsBase);
 
 void put_number(Bytes& out, std::uint64_t v) {
   while (v >= 0x80) {
@@ -153,8 +153,9 @@ bool mouse_line(std::string_view line, int& x, int& y) {
 }
 
 void put_line(Bytes& out, std::string_view line, Pointer& pointer) {
-  for (std::size_t i = 0; i < kExactLines.size(); ++i)
-    if (line == kExactLines[i]) {
+  const std::vector<std::string>& exact = exact_lines();
+  for (std::size_t i = 0; i < exact.size(); ++i)
+    if (line == exact[i]) {
       out.push_back(static_cast<char>(kExactBase + i));
       return;
     }
@@ -244,8 +245,8 @@ bool text_of(std::string_view tokens, std::size_t most, std::string& text) {
     if (op >= kShortPollsBase) {
       if (!add("polls ") || !add_number(op - kShortPollsBase)) return false;
     } else if (op >= kExactBase) {
-      if (static_cast<std::size_t>(op - kExactBase) >= kExactLines.size() ||
-          !add(kExactLines[op - kExactBase]))
+      if (static_cast<std::size_t>(op - kExactBase) >= kExactCount ||
+          !add(exact_lines()[op - kExactBase]))
         return false;
     } else if (op >= kTextBase) {
       if (static_cast<std::size_t>(op - kTextBase) >= kTextPrefixes.size() ||

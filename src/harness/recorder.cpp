@@ -17,16 +17,13 @@
 #include "harness/session_files.h"
 #include "machine/cp437.h"
 #include "machine/input.h"
+#include "machine/key_names.h"
 #include "machine/mouse_driver.h"
 #include "machine/pace.h"
 #include "texts/language.h"
 
 namespace harness {
 namespace {
-
-const char* const kKeyNames[] = {"Enter", "Esc",  "Space", "Backspace", "Tab",  "Ctrl+N",
-                                 "Up",    "Down", "Left",  "Right",     "Home", "End",
-                                 "PgUp",  "PgDn", "Ins",   "Del"};
 
 const char* button_name(std::uint16_t bit) {
   return bit == 1 ? "left" : bit == 2 ? "right" : "middle";
@@ -35,8 +32,8 @@ const char* button_name(std::uint16_t bit) {
 }  // namespace
 
 std::string script_key_name(const std::vector<std::uint8_t>& bytes) {
-  for (const char* name : kKeyNames)
-    if (script_key_bytes(name) == bytes) return name;
+  for (const NamedKey& k : kNamedKeys)
+    if (key_bytes(k) == bytes) return std::string(k.name);
   if (bytes.size() != 1) return "";
   const std::string name = cp437::to_utf8(std::string(1, static_cast<char>(bytes[0])));
   return script_key_bytes(name) == bytes ? name : "";

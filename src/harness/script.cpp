@@ -5,30 +5,13 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "machine/console.h"
 #include "machine/cp437.h"
+#include "machine/key_names.h"
 #include "texts/language.h"
 
 namespace harness {
 
 namespace {
-
-struct NamedKey {
-  const char* name;
-  std::vector<std::uint8_t> bytes;
-};
-
-const std::vector<NamedKey>& named_keys() {
-  static const std::vector<NamedKey> keys = {
-      {"Enter", {key::kEnter}},         {"Esc", {key::kEsc}},       {"Space", {key::kSpace}},
-      {"Backspace", {key::kBackspace}}, {"Tab", {key::kTab}},       {"Ctrl+N", {key::kCtrlN}},
-      {"Up", {0, scan::kUp}},           {"Down", {0, scan::kDown}}, {"Left", {0, scan::kLeft}},
-      {"Right", {0, scan::kRight}},     {"Home", {0, scan::kHome}}, {"End", {0, scan::kEnd}},
-      {"PgUp", {0, scan::kPgUp}},       {"PgDn", {0, scan::kPgDn}}, {"Ins", {0, scan::kIns}},
-      {"Del", {0, scan::kDel}},
-  };
-  return keys;
-}
 
 bool parse_long(const std::string& s, long& value) {
   if (s.empty()) return false;
@@ -82,8 +65,7 @@ std::string quoted_for_message(const std::string& s) {
 }
 
 std::vector<std::uint8_t> script_key_bytes(const std::string& name) {
-  for (const NamedKey& k : named_keys())
-    if (name == k.name) return k.bytes;
+  if (const NamedKey* k = named_key(name)) return key_bytes(*k);
   std::size_t i = 0;
   if (name.empty()) return {};
   const int b = cp437::from_unicode(cp437::decode_utf8(name, i));

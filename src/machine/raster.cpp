@@ -33,13 +33,30 @@ std::uint8_t* active() {
   return raster.pages[raster.active_page].data();
 }
 
-// Writes one pixel given in viewport coordinates, clipped to the viewport (when clipping is
-// on) and always to the screen.
+// Where drawing may write, in viewport coordinates: the screen always, the viewport when
+// clipping is on.
+struct Limits {
+  int lo_x, lo_y, hi_x, hi_y;
+  bool hold(int x, int y) const { return x >= lo_x && x <= hi_x && y >= lo_y && y <= hi_y; }
+};
+
+Limits limits() {
+  const Viewport& v = raster.view;
+  Limits l{-v.x1, -v.y1, kScreenWidth - 1 - v.x1, kScreenHeight - 1 - v.y1};
+  if (v.clip) {
+    l.lo_x = std::max(l.lo_x, 0);
+    l.lo_y = std::max(l.lo_y, 0);
+    l.hi_x = std::min(l.hi_x, v.x2 - v.x1);
+    l.hi_y = std::min(l.hi_y, v.y2 - v.y1);
+  }
+  return l;
+}
+
+// Writes one pixel given in viewport coordinates, within the limits.
 void plot(int x, int y, int color, int mode) {
   const Viewport& v = raster.view;
-  if (v.clip && (x < 0 || y < 0 || x > v.x2 - v.x1 || y > v.y2 - v.y1)) return;
+  if (!limits().hold(x, y)) return;
   const int sx = x + v.x1, sy = y + v.y1;
-  if (sx < 0 || sy < 0 || sx >= kScreenWidth || sy >= kScreenHeight) return;
   std::uint8_t& p = active()[sy * kScreenWidth + sx];
   p = static_cast<std::uint8_t>(mode == XOR_MODE ? (p ^ color) & 15 : color & 15);
   ++raster.generation;
@@ -71,14 +88,10 @@ void bitmap_text(int x, int y, std::string_view text, int color) {
   if (text.empty()) return;
   const Viewport& v = raster.view;
   const int size = raster.font_size;
-  // Limits in screen coordinates: the screen always, the viewport when clipping.
-  int lo_x = 0, lo_y = 0, hi_x = kScreenWidth - 1, hi_y = kScreenHeight - 1;
-  if (v.clip) {
-    lo_x = std::max(lo_x, v.x1);
-    lo_y = std::max(lo_y, v.y1);
-    hi_x = std::min(hi_x, v.x2);
-    hi_y = std::min(hi_y, v.y2);
-  }
+  // The limits in screen coordinates.
+  const Limits in_view = limits();
+  const int lo_x = in_view.lo_x + v.x1, lo_y = in_view.lo_y + v.y1;
+  const int hi_x = in_view.hi_x + v.x1, hi_y = in_view.hi_y + v.y1;
   const long long sx0 = static_cast<long long>(x) + v.x1, sy0 = static_cast<long long>(y) + v.y1;
   const long long sx1 = sx0 + static_cast<long long>(text.size()) * 8 * size - 1;
   const long long sy1 = sy0 + 8 * size - 1;
@@ -196,14 +209,7 @@ void LINE(int x1, int y1, int x2, int y2) {
   x2 = std::clamp(x2, -kCoordLimit, kCoordLimit);
   y2 = std::clamp(y2, -kCoordLimit, kCoordLimit);
   const Viewport& v = raster.view;
-  // Limits in viewport coordinates: the screen always, the viewport when clipping.
-  int lo_x = -v.x1, hi_x = kScreenWidth - 1 - v.x1, lo_y = -v.y1, hi_y = kScreenHeight - 1 - v.y1;
-  if (v.clip) {
-    lo_x = std::max(lo_x, 0);
-    lo_y = std::max(lo_y, 0);
-    hi_x = std::min(hi_x, v.x2 - v.x1);
-    hi_y = std::min(hi_y, v.y2 - v.y1);
-  }
+  const auto [lo_x, lo_y, hi_x, hi_y] = limits();
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
@@ -252,14 +258,7 @@ void RECTANGLE(int x1, int y1, int x2, int y2) {
 void BAR(int x1, int y1, int x2, int y2) {
   const int color = raster.fill_style == FILL_SOLID ? raster.fill_color : raster.bk_color;
   const Viewport& v = raster.view;
-  // Limits in viewport coordinates: the screen always, the viewport when clipping.
-  int lo_x = -v.x1, hi_x = kScreenWidth - 1 - v.x1, lo_y = -v.y1, hi_y = kScreenHeight - 1 - v.y1;
-  if (v.clip) {
-    lo_x = std::max(lo_x, 0);
-    lo_y = std::max(lo_y, 0);
-    hi_x = std::min(hi_x, v.x2 - v.x1);
-    hi_y = std::min(hi_y, v.y2 - v.y1);
-  }
+  const auto [lo_x, lo_y, hi_x, hi_y] = limits();
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   const int ax = std::max(x1, lo_x), bx = std::min(x2, hi_x);

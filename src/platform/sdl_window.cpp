@@ -17,9 +17,9 @@
 
 #include "harness/host_keys.h"
 #include "harness/session_status.h"
-#include "machine/console.h"
 #include "machine/cp437.h"
 #include "machine/input.h"
+#include "machine/key_names.h"
 #include "machine/mouse_driver.h"
 #include "machine/pace.h"
 #include "machine/raster.h"
@@ -312,25 +312,8 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
     if (k.sym >= SDLK_F1 && k.sym <= SDLK_F12 &&
         harness::handle_host_key("F" + std::to_string(k.sym - SDLK_F1 + 1), *this))
       return;
-    switch (k.sym) {
-      case SDLK_RETURN:
-      case SDLK_KP_ENTER:
-        input_push_key(key::kEnter);
-        return;
-      case SDLK_ESCAPE:
-        input_push_key(key::kEsc);
-        return;
-      case SDLK_BACKSPACE:
-        input_push_key(key::kBackspace);
-        return;
-      case SDLK_TAB:
-        input_push_key(key::kTab);
-        return;
-      default:
-        break;
-    }
-    if (const std::uint8_t scan = special_scan(k)) {
-      input_push_special(scan);
+    if (const NamedKey* named = named_window_key(k)) {
+      push_named_key(*named);
       return;
     }
     // Control with a letter gives its control code (Ctrl+N = 14); text input does not see it.
@@ -353,57 +336,16 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
     return std::max(1, std::min(asked, fits));
   }
 
-  static std::uint8_t special_scan(const SDL_Keysym& k) {
+  // The named key the window's key K gives, by the library's name of it or of its keypad key;
+  // with Num Lock on, the keypad's special keys are digits, which come as text.
+  static const NamedKey* named_window_key(const SDL_Keysym& k) {
+    const std::string_view name = SDL_GetKeyName(k.sym);
     const bool numlock = (k.mod & KMOD_NUM) != 0;
-    switch (k.sym) {
-      case SDLK_UP:
-        return scan::kUp;
-      case SDLK_DOWN:
-        return scan::kDown;
-      case SDLK_LEFT:
-        return scan::kLeft;
-      case SDLK_RIGHT:
-        return scan::kRight;
-      case SDLK_HOME:
-        return scan::kHome;
-      case SDLK_END:
-        return scan::kEnd;
-      case SDLK_PAGEUP:
-        return scan::kPgUp;
-      case SDLK_PAGEDOWN:
-        return scan::kPgDn;
-      case SDLK_INSERT:
-        return scan::kIns;
-      case SDLK_DELETE:
-        return scan::kDel;
-      default:
-        break;
+    for (const NamedKey& row : kNamedKeys) {
+      if (!row.window.empty() && row.window == name) return &row;
+      if (!row.keypad.empty() && row.keypad == name && !(numlock && row.special)) return &row;
     }
-    if (numlock) return 0;
-    switch (k.sym) {
-      case SDLK_KP_8:
-        return scan::kUp;
-      case SDLK_KP_2:
-        return scan::kDown;
-      case SDLK_KP_4:
-        return scan::kLeft;
-      case SDLK_KP_6:
-        return scan::kRight;
-      case SDLK_KP_7:
-        return scan::kHome;
-      case SDLK_KP_1:
-        return scan::kEnd;
-      case SDLK_KP_9:
-        return scan::kPgUp;
-      case SDLK_KP_3:
-        return scan::kPgDn;
-      case SDLK_KP_0:
-        return scan::kIns;
-      case SDLK_KP_PERIOD:
-        return scan::kDel;
-      default:
-        return 0;
-    }
+    return nullptr;
   }
 
   // The screen alone at the largest whole factor, or beside the pause's panel.

@@ -26,6 +26,7 @@
 #include "machine/console.h"
 #include "machine/cp437.h"
 #include "machine/input.h"
+#include "machine/key_names.h"
 #include "machine/mouse_driver.h"
 #include "machine/pace.h"
 #include "machine/palette.h"
@@ -33,7 +34,7 @@
 
 // The page side, web/web_canvas.js.
 extern "C" {
-int web_canvas_open(int* events_waiting);
+int web_canvas_open(int* events_waiting, const char* host_keys);
 int web_canvas_next_event(int* fields, char* key, int key_size);
 void web_canvas_draw(const std::uint32_t* rgba, int first_row, int rows);
 double web_canvas_now();
@@ -88,7 +89,10 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
   }
 
   bool open() {
-    if (!web_canvas_open(&events_waiting_)) return false;
+    // The page leaves the browser every function key the host does not take.
+    std::string host_keys;
+    for (const harness::HostKey& k : harness::host_keys()) host_keys += std::string(k.name) + " ";
+    if (!web_canvas_open(&events_waiting_, host_keys.c_str())) return false;
     last_yield_ms_ = now_ms();
     return true;
   }
@@ -221,29 +225,14 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
     }
   }
 
-  // `name` is the page's key name: a character, or a name such as "ArrowUp" or "Enter".
+  // `name` is the browser's key name: a character, or a name such as "ArrowUp" or "Enter".
   void key_down(std::string_view name, bool ctrl) {
     if (harness::handle_host_key(name, *this)) return;
-    struct Named {
-      std::string_view name;
-      std::uint8_t code;
-      bool special;
-    };
-    static constexpr Named kNamed[] = {
-        {"Enter", key::kEnter, false},         {"Escape", key::kEsc, false},
-        {"Backspace", key::kBackspace, false}, {"Tab", key::kTab, false},
-        {"ArrowUp", scan::kUp, true},          {"ArrowDown", scan::kDown, true},
-        {"ArrowLeft", scan::kLeft, true},      {"ArrowRight", scan::kRight, true},
-        {"Home", scan::kHome, true},           {"End", scan::kEnd, true},
-        {"PageUp", scan::kPgUp, true},         {"PageDown", scan::kPgDn, true},
-        {"Insert", scan::kIns, true},          {"Delete", scan::kDel, true},
-    };
-    for (const Named& n : kNamed) {
-      if (n.name != name) continue;
-      if (n.special)
-        input_push_special(n.code);
-      else
-        input_push_key(n.code);
+    // The page's own buttons name their keys as scripts do ("Esc", "Del").
+    const NamedKey* named = page_key(name);
+    if (!named) named = named_key(name);
+    if (named) {
+      push_named_key(*named);
       return;
     }
     // One character: its code page 437 code; with Control a letter gives its control code

@@ -8,11 +8,22 @@
 #include "machine/palette.h"
 #include "machine/raster.h"
 #include "ui/key_input.h"
+#include "ui/key_moves.h"
 #include "ui/menu_heads.h"
 #include "ui/mouse.h"
 #include "ui/selection_list.h"
 
 namespace {
+
+// The keys along the bar; without a mouse Space moves on too, End does nothing and Down chooses.
+constexpr KeyMove kPointerBarKeys[] = {
+    {scan::kLeft, Move::kPrevious}, {scan::kRight, Move::kNext}, {scan::kHome, Move::kFirst},
+    {scan::kPgUp, Move::kFirst},    {scan::kEnd, Move::kLast},   {scan::kPgDn, Move::kLast},
+};
+constexpr KeyMove kBarKeys[] = {
+    {scan::kRight, Move::kNext}, {key::kSpace, Move::kNext},  {scan::kLeft, Move::kPrevious},
+    {scan::kPgDn, Move::kLast},  {scan::kPgUp, Move::kFirst}, {scan::kHome, Move::kFirst},
+};
 
 int head_or_first(int ni) {
   return ni >= 1 && ni <= kKoepfe ? ni : 1;
@@ -72,24 +83,7 @@ int MKOPFLEISTE(int NI, TITEL VERFAHREN) {
     const int old = cur;
     if (KEYPRESSED()) {
       const std::uint8_t c = read_key_code();
-      switch (c) {
-        case scan::kLeft:
-          cur = old == 1 ? kKoepfe : old - 1;
-          break;
-        case scan::kRight:
-          cur = old == kKoepfe ? 1 : old + 1;
-          break;
-        case scan::kHome:
-        case scan::kPgUp:
-          cur = 1;
-          break;
-        case scan::kEnd:
-        case scan::kPgDn:
-          cur = kKoepfe;
-          break;
-        default:
-          break;
-      }
+      move_by_key(kPointerBarKeys, c, cur, kKoepfe);
       enter = c == key::kEnter;
       place_pointer_on_head(cur);
     } else {
@@ -118,28 +112,8 @@ std::uint8_t KOPFLEISTE(int NI, TITEL ARTEN) {
     write_label(ARTEN, old, false);
     write_label(ARTEN, cur, true);
     c = read_key_code();
-    switch (c) {
-      case scan::kRight:
-      case key::kSpace:
-        old = cur;
-        cur = cur == kKoepfe ? 1 : cur + 1;
-        break;
-      case scan::kLeft:
-        old = cur;
-        cur = cur == 1 ? kKoepfe : cur - 1;
-        break;
-      case scan::kPgDn:
-        old = cur;
-        cur = kKoepfe;
-        break;
-      case scan::kPgUp:
-      case scan::kHome:
-        old = cur;
-        cur = 1;
-        break;
-      default:
-        break;
-    }
+    const int was = cur;
+    if (move_by_key(kBarKeys, c, cur, kKoepfe)) old = was;
   } while (c != key::kEnter && c != scan::kDown);
   return static_cast<std::uint8_t>(cur);
 }

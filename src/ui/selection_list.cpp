@@ -10,6 +10,7 @@
 #include "machine/palette.h"
 #include "machine/raster.h"
 #include "ui/key_input.h"
+#include "ui/key_moves.h"
 #include "ui/menu_bar.h"
 #include "ui/menu_heads.h"
 #include "ui/mouse.h"
@@ -19,6 +20,17 @@
 namespace {
 
 constexpr int kMostEntries = 20;  // one hit row per entry plus the title row
+
+// The keys along a list: Up from the first entry leaves it. Without a mouse Space moves on too,
+// and End chooses like Enter.
+constexpr KeyMove kPointerListKeys[] = {
+    {scan::kUp, Move::kUp},      {scan::kDown, Move::kNext}, {scan::kHome, Move::kFirst},
+    {scan::kPgUp, Move::kFirst}, {scan::kEnd, Move::kLast},  {scan::kPgDn, Move::kLast},
+};
+constexpr KeyMove kListKeys[] = {
+    {scan::kDown, Move::kNext}, {key::kSpace, Move::kNext},  {scan::kUp, Move::kUp},
+    {scan::kPgDn, Move::kLast}, {scan::kPgUp, Move::kFirst},
+};
 
 // Corners of a list of n entries, w characters wide, with its top left corner at (xl, yt).
 struct ListBox {
@@ -100,28 +112,12 @@ int mouse_list(const ListBox& b, int NI, const ARTEINGABESTRING& entries) {
     c = -1;
     if (KEYPRESSED()) {
       c = read_key_code();
-      switch (c) {
-        case key::kEsc:
-          cur = 0;
-          break;
-        case scan::kUp:
-          cur = old - 1;
-          break;
-        case scan::kDown:
-          cur = old == b.N ? 1 : old + 1;
-          break;
-        case scan::kHome:
-        case scan::kPgUp:
-          cur = 1;
-          break;
-        case scan::kEnd:
-        case scan::kPgDn:
-          cur = b.N;
-          break;
-        default:
-          break;
+      if (c == key::kEsc) {
+        cur = 0;
+      } else {
+        move_by_key(kPointerListKeys, static_cast<std::uint8_t>(c), cur, b.N);
+        place_pointer_on_row(b, cur);
       }
-      if (c != key::kEsc) place_pointer_on_row(b, cur);
     } else {
       for (int j = 0; j <= b.N; ++j)
         if (MOUSEIN(rows[j])) cur = j;
@@ -149,27 +145,8 @@ std::uint8_t keyboard_list(const ListBox& b, int NI, const ARTEINGABESTRING& ent
     write_entry(b, entries, old, false);
     write_entry(b, entries, cur, true);
     c = read_key_code();
-    switch (c) {
-      case scan::kDown:
-      case key::kSpace:
-        old = cur;
-        cur = cur == b.N ? 1 : cur + 1;
-        break;
-      case scan::kUp:
-        old = cur;
-        cur = cur - 1;
-        break;
-      case scan::kPgDn:
-        old = cur;
-        cur = b.N;
-        break;
-      case scan::kPgUp:
-        old = cur;
-        cur = 1;
-        break;
-      default:
-        break;
-    }
+    const int was = cur;
+    if (move_by_key(kListKeys, c, cur, b.N)) old = was;
     // End chooses like Enter; Home is not used.
   } while (c != key::kEnter && c != key::kEsc && c != scan::kEnd && cur != 0);
   if (c == key::kEsc) cur = 0;

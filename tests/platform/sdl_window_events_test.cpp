@@ -1,5 +1,5 @@
-// The window's mouse buttons as the program reads them, from SDL events pushed into the
-// window's queue (on SDL's dummy video driver, so no display is needed).
+// The window's mouse buttons and named keys as the program reads them, from SDL events pushed
+// into the window's queue (on SDL's dummy video driver, so no display is needed).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "machine/input.h"
+#include "machine/key_names.h"
 #include "platform/sdl_window.h"
 
 namespace {
@@ -37,8 +38,41 @@ class SdlWindowEvents : public ::testing::Test {
     return input_read_buttons();
   }
 
+  // The bytes the program reads after the window's key NAME (SDL's name) went down.
+  std::vector<std::uint8_t> bytes_of_key(std::string_view name, Uint16 mod = KMOD_NONE) {
+    input = InputState{};
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDL_GetKeyFromName(std::string(name).c_str());
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    e.key.keysym.mod = mod;
+    EXPECT_NE(e.key.keysym.sym, SDLK_UNKNOWN) << "SDL knows no key " << name;
+    EXPECT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    window_->poll(machine::PollKind::kKeyCheck, 0);
+    return {input.keys.begin(), input.keys.end()};
+  }
+
   std::unique_ptr<machine::Backend> window_;
 };
+
+// Every named key the window gives reaches the program as the key table says, from its own
+// key and from the keypad's; with Num Lock on, the keypad's special keys are digits instead.
+TEST_F(SdlWindowEvents, EveryNamedKeyArrivesAsTheKeyTableSays) {
+  for (const NamedKey& k : kNamedKeys) {
+    if (!k.window.empty()) {
+      EXPECT_EQ(bytes_of_key(k.window), key_bytes(k)) << k.name;
+    }
+    if (k.keypad.empty()) continue;
+    EXPECT_EQ(bytes_of_key(k.keypad), key_bytes(k)) << k.name << " on the keypad";
+    const auto with_numlock = bytes_of_key(k.keypad, KMOD_NUM);
+    if (k.special)
+      EXPECT_TRUE(with_numlock.empty()) << k.name << " on the keypad with Num Lock";
+    else
+      EXPECT_EQ(with_numlock, key_bytes(k)) << k.name << " on the keypad with Num Lock";
+  }
+  EXPECT_TRUE(bytes_of_key("F1").empty()) << "a key the program has no name for";
+}
 
 TEST_F(SdlWindowEvents, ATapBetweenTwoPollsIsSeenOnceForEveryButton) {
   const struct {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "run_program.h"
 
@@ -92,16 +93,26 @@ const GoldenCase kCases[] = {
      pass_title() + kTopic2 + kEveryReadout + kRun + "polls 300\n"},
 };
 
+std::string golden_path(const GoldenCase& c) {
+  return std::string(UMLAUF_FIXTURES) + "/golden/" + c.name + ".png";
+}
+
+// The screen of case C as the program shows it now, written to NAME-actual.png in the test's
+// folder; empty when the program failed.
+std::vector<unsigned char> screen_now(const GoldenCase& c, std::string& actual) {
+  actual = temp_path(std::string(c.name) + "-actual.png");
+  const ProgramRun run = run_program(c.script + "shot " + actual + "\n", c.args);
+  EXPECT_EQ(run.status, 0) << run.stderr_text;
+  return read_shot(actual);
+}
+
 class Golden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(Golden, ScreenMatchesTheCheckedInPicture) {
   const GoldenCase& c = GetParam();
-  const std::string dir = std::string(UMLAUF_FIXTURES) + "/golden/";
-  const std::string golden = dir + c.name + ".png";
-  const std::string actual = temp_path(std::string(c.name) + "-actual.png");
-  const ProgramRun run = run_program(c.script + "shot " + actual + "\n", c.args);
-  ASSERT_EQ(run.status, 0) << run.stderr_text;
-  const auto now = read_shot(actual);
+  const std::string golden = golden_path(c);
+  std::string actual;
+  const auto now = screen_now(c, actual);
   ASSERT_EQ(now.size(), 640u * 480u);
   if (updating()) {
     std::filesystem::copy_file(actual, golden, std::filesystem::copy_options::overwrite_existing);
@@ -122,5 +133,24 @@ TEST_P(Golden, ScreenMatchesTheCheckedInPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Golden, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The tests may be started from any folder, the build folder too, where the intro's pictures
+// lie: what they compare with the goldens, and what an update takes over, is the same screen.
+TEST(GoldenUpdate, TakesTheSameScreensFromAFolderThatHoldsTheIntrosPictures) {
+  namespace fs = std::filesystem;
+  const fs::path pictures = temp_path("pictures");
+  fs::create_directories(pictures);
+  for (const char* name : {"galax2.pic", "sonne1.pic", "pk1.spr", "pk2.spr"})
+    fs::copy_file(fs::path(UMLAUF_PICTURES_DIR) / name, pictures / name);
+  const fs::path before = fs::current_path();
+  fs::current_path(pictures);
+  for (const GoldenCase& c : kCases) {
+    if (std::string(c.name).find("title_screen") == std::string::npos) continue;
+    std::string actual;
+    const auto now = screen_now(c, actual);
+    EXPECT_EQ(now, read_shot(golden_path(c))) << c.name << ": see " << actual;
+  }
+  fs::current_path(before);
+}
 
 }  // namespace

@@ -163,6 +163,8 @@ double lesson_quantity(const LessonReplay& replay, int index, const std::string&
     std::smatch topic;
     if (std::regex_match(name, topic, std::regex(R"(topic(\d+)\.(\w+))")))
       return plain_quantity(topic[2], readout_of_state(topic_preset(std::stoi(topic[1]))));
+    if (name.rfind("state.", 0) == 0 && m.state.count(name.substr(6)))
+      return m.state.at(name.substr(6));
     const bool running = m.shown >= 0;
     const auto shown_values = running ? readout_of_row(m.run[static_cast<std::size_t>(m.shown)])
                                       : readout_of_state(m.state);
@@ -177,6 +179,23 @@ double lesson_quantity(const LessonReplay& replay, int index, const std::string&
         best = which == "min" ? std::min(best, q) : std::max(best, q);
       }
       return best;
+    }
+    if (name == "steps" && running) return m.run[static_cast<std::size_t>(m.shown)].at("step");
+    if (name == "perihelia" && running) {  // passages of the nearest point so far
+      int count = 0;
+      for (int i = 1; i < m.shown; ++i) {
+        const auto r = [&](int k) { return m.run[static_cast<std::size_t>(k)].at("R_m"); };
+        count += r(i) < r(i - 1) && r(i) <= r(i + 1);
+      }
+      return count;
+    }
+    if (name == "a" && running) {  // the semi-major axis from the run's nearest and farthest
+      double lo = INFINITY, hi = 0;
+      for (int i = 0; i <= m.shown; ++i) {
+        lo = std::min(lo, m.run[static_cast<std::size_t>(i)].at("R_m"));
+        hi = std::max(hi, m.run[static_cast<std::size_t>(i)].at("R_m"));
+      }
+      return (lo + hi) / 2 / kAE;
     }
     if ((name == "r_is_min" || name == "r_is_max") && running) {
       const double r = m.run[static_cast<std::size_t>(m.shown)].at("R_m");
@@ -208,7 +227,13 @@ double lesson_quantity(const LessonReplay& replay, int index, const std::string&
       sign = -sign;
       word.erase(0, 1);
     }
-    sum += sign * term(word);
+    // A product of quantities and plain numbers: "t_a*t_a", "0.5*v".
+    double product = 1;
+    std::stringstream factors(word);
+    for (std::string f; std::getline(factors, f, '*');)
+      product *= std::isdigit(static_cast<unsigned char>(f[0])) ? std::strtod(f.c_str(), nullptr)
+                                                                : term(f);
+    sum += sign * product;
     sign = 1;
   }
   return sum;

@@ -27,11 +27,14 @@ LessonReplay replay_lesson(const std::string& name, const std::string& args = ""
 //   r (AE), r_mkm (million km), v (km/s), t_d (days), t_a (years), years and days (as the
 //   readout splits the time), ek, ep, eg (MJ/kg), c (AE km/s), dt_d (days per step);
 //   NAME.min / NAME.max over the run so far (r, v, eg, c); r_is_min, r_is_max (1 when the
-//   shown row is the nearest or farthest of the whole run); retro (1 when the body, seen from
-//   the geocentric topic's circling Earth, moves backwards), loops (retrograde spells begun
-//   after the run's start), loop_days (mean days between their starts); topicN.NAME (r, v, ek,
-//   ep, eg of topic N's preset, from a run of its own). Terms join with " + " and " - "; a
-//   leading "-" negates. Sets `error` for an unknown name.
+//   shown row is the nearest or farthest of the whole run); a (AE, half the sum of the run's
+//   nearest and farthest distance so far); steps (the shown row's step); perihelia (passages
+//   of a nearest point so far); state.NAME (a variable of the state report); retro (1 when the
+//   body, seen from the geocentric topic's circling Earth, moves backwards), loops (retrograde
+//   spells begun after the run's start), loop_days (mean days between their starts); topicN.NAME
+//   (r, v, ek, ep, eg of topic N's preset, from a run of its own). Terms join with " + " and " - ";
+//   a leading "-" negates; a term may be a product ("t_a*t_a", "0.5*v"). Sets `error` for an
+//   unknown name.
 double lesson_quantity(const LessonReplay& replay, int index, const std::string& expression,
                        std::string& error);
 

@@ -81,9 +81,11 @@ std::string program_command(const std::string& script, const std::string& extra_
                             const std::string& err_path) {
   const std::string script_path = temp_path("script.txt");
   std::ofstream(script_path) << script;
-  // `exec`: the shell becomes the program, so a kill reaches the program itself.
-  return std::string("exec '") + UMLAUF_BINARY + "' --headless --script '" + script_path + "' " +
-         extra_args + " 2>'" + err_path + "' >/dev/null";
+  // The program starts in the test's own folder, which holds no picture files, whatever folder
+  // the tests were started in (the build folder holds the intro's). `exec`: the shell becomes
+  // the program, so a kill reaches the program itself.
+  return "cd '" + test_folder() + "' && exec '" + UMLAUF_BINARY + "' --headless --script '" +
+         script_path + "' " + extra_args + " 2>'" + err_path + "' >/dev/null";
 }
 
 std::string read_text_file(const std::string& path) {

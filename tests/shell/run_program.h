@@ -12,7 +12,8 @@ struct ProgramRun {
   bool timed_out = false;  // run_program_within: killed at its time limit
 };
 
-// Writes `script` to a file in the test's temp folder and runs the program on it.
+// Writes `script` to a file in the test's temp folder and runs the program on it, in that
+// folder.
 ProgramRun run_program(const std::string& script, const std::string& extra_args = "");
 // The same, but the program is killed after `seconds` of real time (status -1, timed_out).
 ProgramRun run_program_within(int seconds, const std::string& script,
