@@ -57,13 +57,18 @@ inline constexpr std::string_view kPageTextIds[] = {
     "pause",
     "link",
     "licence",
-    // The window's title beside the pace while something is written or a pause holds.
-    "windowRecording",
-    "windowRunData",
-    "windowPause",
-    "windowGoOn",
     "script",  // {1}: the script's name, {2}: what went wrong
     "language",
+    // The keypad's arrows, by the keys they give.
+    "arrowNames.ArrowLeft",
+    "arrowNames.ArrowUp",
+    "arrowNames.ArrowDown",
+    "arrowNames.ArrowRight",
+    // Asked before the page is left while a recording or run data is being written.
+    "leave",
+    // Which edition this is; {1}: the version.
+    "editionSingle",
+    "editionWeb",
     // Shown instead of the program when the page is opened as a file (HTML).
     "served",
     // The ? panel (HTML); {1}: the language switch's buttons.

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "harness/script.h"
 #include "run_program.h"
-#include "texts/language.h"
 
 namespace {
 
@@ -41,16 +41,19 @@ TEST(Lessons, EachShippedLessonReplaysToItsEndWithAndWithoutAMouse) {
     std::vector<harness::ScriptCommand> commands;
     std::string error;
     ASSERT_TRUE(harness::parse_script(text, commands, error)) << lesson << ": " << error;
+    // Every pause in English; a lesson begun in another language has all its pauses in it
+    // (where it has none, the German text shows).
     int pauses = 0;
+    std::set<std::string> languages = {"en"};
+    for (const auto& c : commands)
+      for (const auto& [code, translated] : c.translations) languages.insert(code);
     for (const auto& c : commands) {
       if (c.kind != harness::ScriptCommand::kPause) continue;
       ++pauses;
       EXPECT_FALSE(c.text.empty()) << lesson << " line " << c.line;
-      for (const TextCatalogue* language : all_catalogues()) {
-        if (language == all_catalogues().front()) continue;
-        EXPECT_NE(&harness::pause_text(c, language->code), &c.text)
-            << lesson << " line " << c.line << ": no pause@" << language->code;
-      }
+      for (const std::string& code : languages)
+        EXPECT_NE(&harness::pause_text(c, code), &c.text)
+            << lesson << " line " << c.line << ": no pause@" << code;
     }
     EXPECT_GE(pauses, 2) << lesson;
     for (const char* args : {"", "--no-mouse"}) {

@@ -1,10 +1,11 @@
-// Every catalogue against the German one: each text as long as its German text and in the
-// same place, each page inside the German page's box, the key cap of the same size. A language
-// changes the words, never the layout; a new catalogue is held to the same rules.
+// Every catalogue against the German one: each text a layout places as long as its German text
+// and in the same place, each page inside the German page's box, the key cap of the same size,
+// every text there. A language changes the words, never the layout; a new catalogue is held to
+// the same rules. Which blanks of a placed text must stay blank is the layout tables' part
+// (tests/present/layout_fit_test.cpp); prose has no length.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "machine/cp437.h"
@@ -24,22 +25,6 @@ std::string shown(std::string_view text) {
 std::size_t leading_blanks(std::string_view s) {
   const std::size_t i = s.find_first_not_of(' ');
   return i == std::string_view::npos ? s.size() : i;
-}
-
-// Runs of three or more blanks between two words, as [first, last): the places of number
-// fields, values and aligned columns.
-std::vector<std::pair<std::size_t, std::size_t>> inner_blank_runs(std::string_view s) {
-  std::vector<std::pair<std::size_t, std::size_t>> runs;
-  std::size_t i = leading_blanks(s);
-  while (i < s.size()) {
-    const std::size_t start = s.find(' ', i);
-    if (start == std::string_view::npos) break;
-    const std::size_t end = s.find_first_not_of(' ', start);
-    if (end == std::string_view::npos) break;
-    if (end - start >= 3) runs.emplace_back(start, end);
-    i = end;
-  }
-  return runs;
 }
 
 class EveryLanguage : public ::testing::TestWithParam<const TextCatalogue*> {};
@@ -68,18 +53,6 @@ TEST_P(EveryLanguage, EachTextHasTheGermanLengthAndStartsInTheSameColumn) {
   }
 }
 
-TEST_P(EveryLanguage, TheBlanksThatHoldFieldsAndColumnsStayBlank) {
-  const TextCatalogue& c = *GetParam();
-  for (int id = 0; id < kPlaced; ++id) {
-    const std::string& de = german().texts[id];
-    const std::string& text = c.texts[id];
-    for (const auto& [first, last] : inner_blank_runs(de))
-      for (std::size_t k = first; k < last && k < text.size(); ++k)
-        EXPECT_EQ(text[k], ' ') << "text " << id << " " << shown(text) << " writes column " << k
-                                << ", blank in " << shown(de);
-  }
-}
-
 TEST_P(EveryLanguage, EachPageKeepsTheGermanBoxAndLineCount) {
   const TextCatalogue& c = *GetParam();
   for (int page = 0; page < kPageCount; ++page) {
@@ -92,7 +65,8 @@ TEST_P(EveryLanguage, EachPageKeepsTheGermanBoxAndLineCount) {
     ASSERT_LE(widest, static_cast<std::size_t>(de.width)) << "German page " << page;
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
       const std::string& line = p.lines[i];
-      EXPECT_LE(line.size(), widest) << "page " << page << " line " << i << " " << shown(line);
+      EXPECT_LE(line.size(), static_cast<std::size_t>(p.width))
+          << "page " << page << " line " << i << " " << shown(line);
       EXPECT_EQ(line.rfind(' ', 0), 0u) << "page " << page << " line " << i << " " << shown(line);
     }
   }
