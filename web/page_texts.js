@@ -46,7 +46,7 @@ var PageTexts = (function() {
   });
 
   document.documentElement.lang = lang;
-  return {lang: lang, languages: languages, texts: texts, format: format,
+  return {lang: lang, languages: languages, texts: texts, choose: choose, format: format,
           name: function(code) { return TABLE[code].languageName; }};
 })();
 var PAGE_TEXTS = PageTexts.texts;
