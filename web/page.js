@@ -13,8 +13,9 @@ var UmlaufPage = (function() {
   var paceLabel = document.getElementById('pace');
   var field = null;  // the number field taking keys: its box in screen pixels
 
-  // The key strip, one line a button: its name (shown as PAGE_TEXTS.buttons says) and the key
-  // it gives (named as scripts name it, or a host key), or what it does.
+  // The key strip, one line a button: its name (shown as PAGE_TEXTS.buttons says, with the tip
+  // PAGE_TEXTS.tips gives), the key it gives (named as scripts name it, or a host key) or what it
+  // does, and for a switch the field of the session's status that says whether it is on.
   var STRIP = [
     ['Esc', 'Esc'],
     ['Enter', 'Enter'],
@@ -22,6 +23,7 @@ var UmlaufPage = (function() {
     ['Tempo +', 'F6'],
     ['Vollbild', 'F11'],
     ['Bild', 'F12'],
+    ['Ton', 'F4', 'tone'],
   ];
   // The keypad, row by row; OK takes two places.
   var KEYPAD = [
@@ -30,8 +32,10 @@ var UmlaufPage = (function() {
     [['1', '1'], ['2', '2'], ['3', '3'], ['+', '+'], ['-', '-']],
     [['0', '0'], ['.', '.'], ['E', 'E'], ['OK', 'Enter', 2]],
   ];
-  // Without a mouse the pointer's keys: the arrows, in the order of the keypad's row.
-  var ARROWS = [['←', 'ArrowLeft'], ['↑', 'ArrowUp'], ['↓', 'ArrowDown'], ['→', 'ArrowRight']];
+  // Without a mouse the pointer's keys: the arrows, each with the key it gives and the name of
+  // its spoken name in PAGE_TEXTS.arrowNames.
+  var ARROWS = [['←', 'Left', 'ArrowLeft'], ['↑', 'Up', 'ArrowUp'], ['↓', 'Down', 'ArrowDown'],
+                ['→', 'Right', 'ArrowRight']];
   // A strip cell: as wide as its widest label needs (within MIN_W..MAX_W); at the side CELL_H
   // high, or down to MIN_H where that keeps the strip in fewer columns, and MIN_H below.
   var MIN_W = 60, MAX_W = 96, CELL_H = 48, MIN_H = 44, GAP = 6, PAD = 6;
@@ -65,12 +69,28 @@ var UmlaufPage = (function() {
     return b;
   }
 
-  STRIP.forEach(function(k) { button(k[0], k[1], strip, paceLabel); });
+  var switches = [];  // [button, status field]
+  STRIP.forEach(function(k) {
+    var b = button(k[0], k[1], strip, paceLabel);
+    if (T.tips && T.tips[k[0]]) b.title = T.tips[k[0]];
+    if (k[2]) {
+      b.setAttribute('aria-pressed', 'false');
+      switches.push([b, k[2]]);
+    }
+  });
+  // The switches show what the session's status says; the program tells the page when it
+  // changes (with the pace).
+  function showSwitches() {
+    var m = window.Module;
+    if (!m || typeof m._umlauf_session_status !== 'function' || !m.UTF8ToString) return;
+    var s = JSON.parse(m.UTF8ToString(m._umlauf_session_status()));
+    switches.forEach(function(w) { w[0].setAttribute('aria-pressed', s[w[1]] ? 'true' : 'false'); });
+  }
   if (new URLSearchParams(location.search).has('no-mouse')) {
     ARROWS.forEach(function(k) {
       var b = button(k[0], k[1], strip, paceLabel);
       b.classList.add('arrow');
-      b.setAttribute('aria-label', T.arrowNames[k[1]]);
+      b.setAttribute('aria-label', T.arrowNames[k[2]]);
     });
   }
   var sharpButton = button(T.sharp, function() { setSharp(!sharp); }, strip);
@@ -237,7 +257,10 @@ var UmlaufPage = (function() {
 
   // What the program tells the page (web_canvas.js).
   var hooks = {
-    pace: function(pace) { paceLabel.textContent = T.pace(pace); },
+    pace: function(pace) {
+      paceLabel.textContent = T.pace(pace);
+      setTimeout(showSwitches, 0);
+    },
     numberField: function(on, x1, y1, x2, y2) {
       field = on ? {x1: x1, y1: y1, x2: x2, y2: y2} : null;
       placeKeypad();

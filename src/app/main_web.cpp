@@ -17,6 +17,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "describe/description_json.h"
 #include "harness/host_stack.h"
 #include "harness/link_codec.h"
 #include "harness/options.h"
@@ -62,6 +63,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_state() {
   return json.c_str();
 }
 
+// The description at this moment, as the harness's `describe` writes it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_describe() {
+  static std::string json;
+  json = description_json();
+  return json.c_str();
+}
+
 // The visible page, 640x480 palette numbers, as the harness's `shot` writes it.
 extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* umlauf_visible_page() {
   return raster.pages[raster.visual_page].data();
@@ -81,8 +89,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_pending_keys() {
 }
 
 // What the page shows beside the screen, as JSON: the pace, a lesson's pause and its text, the
-// lesson recording (F8) and run data (F9) being written, and the last file either closed
-// (the page downloads it).
+// lesson recording (F8) and run data (F9) being written, the last file either closed (the page
+// downloads it), and whether the orbit's tone (F4) is on.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_session_status() {
   static std::string json;
   const harness::SessionStatus& s = harness::session_status;
@@ -102,7 +110,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_session_status() {
          ", \"pause\": " + quoted(s.pause_text) + ", \"lesson\": " + quoted(s.lesson_file) +
          ", \"runData\": " + quoted(s.run_data_file) +
          ", \"finished\": " + std::to_string(s.finished) +
-         ", \"finishedFile\": " + quoted(s.finished_file) + "}";
+         ", \"finishedFile\": " + quoted(s.finished_file) +
+         ", \"tone\": " + (s.tone ? "true" : "false") + "}";
   return json.c_str();
 }
 

@@ -24,6 +24,9 @@ inline constexpr std::string_view kPageTextIds[] = {
     "buttons.Bahndaten",
     "buttons.Link",
     "buttons.Weiter",
+    "buttons.Ton",
+    // The strip's buttons' tips, by the same names.
+    "tips.Ton",
     "stripLabel",
     "keypadLabel",
     "paceSteps",  // {1}: steps per second
