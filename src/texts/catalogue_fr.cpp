@@ -48,6 +48,7 @@ constexpr TextRow kTexts[] = {
     {Tx::Topic14, " Orbites de Hohmann  (énergie)       "_cpv},
     {Tx::Topic15, " Ceinture d'astéroïdes               "_cpv},
     {Tx::Topic16, " Comète et gravité de Jupiter (2-dim)"_cpv},
+    {Tx::Topic17, " Swing-by, Jupiter mobile     (2-dim)"_cpv},
     {Tx::TopicRule, " ----------------------------------- "_cpv},
     {Tx::TopicQuit, " Quitter le programme                "_cpv},
     {Tx::KindTitle, " Tracé      "_cpv},
@@ -602,6 +603,25 @@ constexpr std::string_view kPageInformation[] = {
     " "_cpv,
 };
 
+constexpr std::string_view kPageSwingByBewegt[] = {
+    " Swing-by, Jupiter mobile     (2-dim)"_cpv,
+    " Comme dans le thème  Swing-by autour de Jupiter, un engin spatial part"_cpv,
+    " de l'orbite terrestre. Mais ici Jupiter parcourt son orbite circulaire"_cpv,
+    " autour du Soleil (5,2 UA, une révolution en 11,9 ans d'après la troisième"_cpv,
+    " loi de Kepler). Au départ, il est placé de façon à rencontrer l'engin là"_cpv,
+    " où celui-ci croise son orbite, 2,3 ans plus tard ; le point montre où il"_cpv,
+    " se trouve à chaque instant."_cpv,
+    " L'engin passe juste derrière Jupiter et se trouve entraîné par lui."_cpv,
+    " L'affichage de l'énergie (par rapport au Soleil) monte pendant le survol"_cpv,
+    " et reste ensuite plus élevé : la nouvelle orbite va beaucoup plus loin."_cpv,
+    " "_cpv,
+    " Quand Jupiter reste immobile (thème  Swing-by autour de Jupiter),"_cpv,
+    " l'énergie est la même après le survol qu'avant : l'engin ne peut gagner"_cpv,
+    " de l'énergie que parce que la planète se déplace."_cpv,
+    " "_cpv,
+    " "_cpv,
+};
+
 // The pages with their widths.
 constexpr PageRow kPages[] = {
     {Page::Allgemein, 78, kPageAllgemein},
@@ -620,6 +640,7 @@ constexpr PageRow kPages[] = {
     {Page::Hohmann, 77, kPageHohmann},
     {Page::Planetoiden, 75, kPagePlanetoiden},
     {Page::KometJupiter, 75, kPageKometJupiter},
+    {Page::SwingByBewegt, 78, kPageSwingByBewegt},
     {Page::Rechentechnik, 75, kPageRechentechnik},
     {Page::Information, 70, kPageInformation},
 };
