@@ -41,11 +41,11 @@ TEST_F(LangOption, ChoosesTheCatalogue) {
 TEST_F(LangOption, UnknownOrMissingLanguageIsOneLineAndStatusTwo) {
   const struct {
     std::vector<std::string> args;
-    const char* message;
+    std::string message;
   } kCases[] = {
-      {{"--lang", "xx"}, "umlaufkurven: unknown language for --lang: 'xx' (de|en|fr)\n"},
-      {{"--lang", "FR"}, "umlaufkurven: unknown language for --lang: 'FR' (de|en|fr)\n"},
-      {{"--lang", ""}, "umlaufkurven: unknown language for --lang: '' (de|en|fr)\n"},
+      {{"--lang", "zz"}, "umlaufkurven: unknown language for --lang: 'zz' (" + language_codes() + ")\n"},
+      {{"--lang", "FR"}, "umlaufkurven: unknown language for --lang: 'FR' (" + language_codes() + ")\n"},
+      {{"--lang", ""}, "umlaufkurven: unknown language for --lang: '' (" + language_codes() + ")\n"},
       {{"--lang"}, "umlaufkurven: --lang needs a value\n"},
   };
   for (const auto& c : kCases) {

@@ -40,7 +40,9 @@ TEST_F(LanguageChoice, AnUnknownCodeChangesNothing) {
     EXPECT_FALSE(choose_language(code)) << code;
     EXPECT_EQ(language_code(), "en") << code;
   }
-  EXPECT_EQ(language_codes(), "de|en|fr");
+  std::string codes;
+  for (const TextCatalogue* c : all_catalogues()) codes += (codes.empty() ? "" : "|") + c->code;
+  EXPECT_EQ(language_codes(), codes);
 }
 
 TEST_F(LanguageChoice, FrenchTextsPagesAndUnits) {
