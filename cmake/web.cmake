@@ -84,7 +84,7 @@ function(umlauf_web_page)
   # build replaces what browsers keep.
   # The page's own files, one a line, as the browser loads them; the table of its texts is the
   # native build's, written from the catalogues.
-  set(page index.html page_texts.js page.js touch.js keep_page.js lesson_panel.js manifest.webmanifest)
+  set(page index.html page_texts.js page.js touch.js screen_text.js keep_page.js lesson_panel.js manifest.webmanifest)
   set(page_sources ${page} sw.js.in make_page.cmake)
   list(TRANSFORM page_sources PREPEND ${web}/)
   string(REPLACE ";" "," page "${page}")

@@ -713,10 +713,12 @@ constexpr PageTextRow kPageTexts[] = {
     {"buttons.Link", "Link"},
     {"buttons.Weiter", "Weiter"},
     {"buttons.Ton", "Ton"},
+    {"buttons.Vorlesen", "Vorlesen"},
     // The strip's buttons' tips, by the same names.
     {"tips.Ton",
      "Die Bahn hören: ein Ton, der mit der Geschwindigkeit steigt, und ein Klick im Perihel und "
      "Aphel (F4)"},
+    {"tips.Vorlesen", "Die Lage jetzt ansagen: Thema, Zeit, r, v und die Bahnelemente (F7)"},
     {"stripLabel", "Tasten"},
     {"keypadLabel", "Zahlentasten"},
     {"paceSteps", "Tempo {1} Schritte/s"},
@@ -748,6 +750,14 @@ constexpr PageTextRow kPageTexts[] = {
     {"link", "Link"},
     {"licence", "Umlaufkurven © 2026 The Umlaufkurven authors · MIT-Lizenz"},
     {"script", "Skript {1}: {2}"},
+    // The screen as text for screen readers (screen_text.js).
+    {"screenName", "Bildschirm von Umlaufkurven"},
+    {"spokenLabel", "Bildschirm als Text"},
+    {"menuBar", "Menüleiste"},
+    {"choice", "Auswahl"},
+    {"dialog", "Eingabe"},
+    {"helpPage", "Hilfeseite"},
+    {"readout", "Anzeige"},
     {"language", "Sprache"},
     {"arrowNames.ArrowLeft", "Pfeil links"},
     {"arrowNames.ArrowUp", "Pfeil hoch"},

@@ -709,10 +709,12 @@ constexpr PageTextRow kPageTexts[] = {
     {"buttons.Link", "Link"},
     {"buttons.Weiter", "Go on"},
     {"buttons.Ton", "Sound"},
+    {"buttons.Vorlesen", "Read aloud"},
     // The strip's buttons' tips, by the same names.
     {"tips.Ton",
      "Hear the orbit: a tone that rises with the speed, and a click at perihelion and aphelion "
      "(F4)"},
+    {"tips.Vorlesen", "Say the situation now: topic, time, r, v and the orbital elements (F7)"},
     {"stripLabel", "Keys"},
     {"keypadLabel", "Number keys"},
     {"paceSteps", "Pace {1} steps/s"},
@@ -744,6 +746,14 @@ constexpr PageTextRow kPageTexts[] = {
     {"link", "Link"},
     {"licence", "Umlaufkurven © 2026 The Umlaufkurven authors · MIT licence"},
     {"script", "Script {1}: {2}"},
+    // The screen as text for screen readers (screen_text.js).
+    {"screenName", "Umlaufkurven screen"},
+    {"spokenLabel", "Screen as text"},
+    {"menuBar", "Menu bar"},
+    {"choice", "Choice"},
+    {"dialog", "Input"},
+    {"helpPage", "Help page"},
+    {"readout", "Readout"},
     {"language", "Language"},
     {"arrowNames.ArrowLeft", "Arrow left"},
     {"arrowNames.ArrowUp", "Arrow up"},

@@ -683,10 +683,12 @@ constexpr PageTextRow kPageTexts[] = {
     {"buttons.Link", "Lien"},
     {"buttons.Weiter", "Continuer"},
     {"buttons.Ton", "Son"},
+    {"buttons.Vorlesen", "Lire"},
     // The strip's buttons' tips, by the same names.
     {"tips.Ton",
      "Écouter l'orbite : un son qui monte avec la vitesse, et un clic au périhélie et à l'aphélie "
      "(F4)"},
+    {"tips.Vorlesen", "Annoncer la situation : thème, temps, r, v et éléments de l'orbite (F7)"},
     {"stripLabel", "Touches"},
     {"keypadLabel", "Pavé numérique"},
     {"paceSteps", "Cadence {1} pas/s"},
@@ -719,6 +721,14 @@ constexpr PageTextRow kPageTexts[] = {
     {"link", "Lien"},
     {"licence", "Umlaufkurven © 2026 The Umlaufkurven authors · licence MIT"},
     {"script", "Script {1} : {2}"},
+    // The screen as text for screen readers (screen_text.js).
+    {"screenName", "Écran d'Umlaufkurven"},
+    {"spokenLabel", "Écran en texte"},
+    {"menuBar", "Barre de menus"},
+    {"choice", "Choix"},
+    {"dialog", "Saisie"},
+    {"helpPage", "Page d'aide"},
+    {"readout", "Valeurs affichées"},
     {"language", "Langue"},
     {"arrowNames.ArrowLeft", "Flèche gauche"},
     {"arrowNames.ArrowUp", "Flèche haut"},

@@ -25,8 +25,10 @@ inline constexpr std::string_view kPageTextIds[] = {
     "buttons.Link",
     "buttons.Weiter",
     "buttons.Ton",
+    "buttons.Vorlesen",
     // The strip's buttons' tips, by the same names.
     "tips.Ton",
+    "tips.Vorlesen",
     "stripLabel",
     "keypadLabel",
     "paceSteps",  // {1}: steps per second
@@ -62,6 +64,14 @@ inline constexpr std::string_view kPageTextIds[] = {
     "licence",
     "script",  // {1}: the script's name, {2}: what went wrong
     "language",
+    // The screen as text for screen readers (screen_text.js).
+    "screenName",
+    "spokenLabel",
+    "menuBar",
+    "choice",
+    "dialog",
+    "helpPage",
+    "readout",
     // The keypad's arrows, by the keys they give.
     "arrowNames.ArrowLeft",
     "arrowNames.ArrowUp",
