@@ -148,7 +148,7 @@ module.exports = function register(test) {
     await page.context().close();
   });
 
-  test('Ton: during a run the tone\'s pitch follows the speed, and Ton again silences it', async (env) => {
+  test('Ton: during a run the tone\'s pitch follows the speed, it clicks at the far end, and Ton again silences it', async (env) => {
     const page = await lib.openPage(env, 'script=tone_run.txt&no-mouse&speed=60');
     const ton = page.getByRole('button', {name: 'Ton', exact: true});
     check(await ton.getAttribute('aria-pressed') === 'false', 'the tone is on at the start');
@@ -169,6 +169,11 @@ module.exports = function register(test) {
     const last = samples[samples.length - 1].tone;
     check(last.frequency !== null && Math.abs(last.frequency - last.hz) / last.hz < 0.05,
           `the oscillator sounds ${last.frequency} Hz for ${last.hz} Hz`);
+    // A click at the far end (the orbit takes some 5 s at this pace), where the speed is least.
+    const firstClick = samples.findIndex((s) => s.tone.clicks > 0);
+    const slowest = speeds.indexOf(Math.min(...speeds));
+    check(firstClick > 0 && Math.abs(firstClick - slowest) <= 1,
+          `the first click by sample ${firstClick}, the slowest sample ${slowest}: ${speeds}`);
     await ton.click();
     await page.waitForFunction(() => Module.umlaufTone().hz === 0, null, {timeout: 5000});
     check(await ton.getAttribute('aria-pressed') === 'false', 'Ton is still shown pressed');
