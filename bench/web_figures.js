@@ -114,10 +114,15 @@ async function pageUnlimited(env, topic) {
     if (!/unbegrenzt/.test(pace)) throw new Error(`the page shows "${pace}" after F6`);
     // The orbit's tone on (F4), as a listener has it; the description and the recorder are
     // always on.
-    await page.keyboard.press('F4');
-    await page.waitForTimeout(500);
-    const tone = await page.evaluate(() => Module.umlaufTone());
-    if (!(tone.hz > 0)) throw new Error(`the tone does not sound after F4: ${JSON.stringify(tone)}`);
+    // UMLAUF_TONE=0 leaves it off (for a build that has none).
+    if (process.env.UMLAUF_TONE !== '0') {
+      await page.keyboard.press('F4');
+      await page.waitForTimeout(500);
+      const tone = await page.evaluate(() => Module.umlaufTone());
+      if (!(tone.hz > 0)) throw new Error(`the tone does not sound after F4: ${JSON.stringify(tone)}`);
+    } else {
+      await page.waitForTimeout(500);
+    }
     const rate = await pageStepsPerSecond(page);
     const stretch = await page.evaluate(() => Module.umlaufFigures.longestStretchMs);
     await page.context().close();

@@ -1,11 +1,9 @@
-// The throttle of the announcement stream, on the host's clock as the poll last read it: a
-// run's events come with its steps, and asking the host's clock for each cost more than them.
+// The throttle of the announcement stream, on the host's clock.
 #include "describe/announcements.h"
 
 #include "describe/description.h"
 #include "describe/json_text.h"
 #include "machine/cp437.h"
-#include "machine/poll.h"
 
 AnnouncementStream announcements;
 
@@ -14,7 +12,7 @@ namespace {
 void send(machine::Announce kind, const std::string& utf8) {
   AnnouncementStream& a = announcements;
   a.sent_any = true;
-  a.last_ms = machine::clock_last_read_ms();
+  a.last_ms = machine::now_ms();
   ++a.sent;
   if (machine::Backend* host = machine::backend()) host->announce(kind, utf8);
 }
@@ -25,8 +23,7 @@ bool always_now(machine::Announce kind) {
 
 bool too_soon() {
   const AnnouncementStream& a = announcements;
-  return description.running && a.sent_any &&
-         machine::clock_last_read_ms() - a.last_ms < kAnnouncementGapMs;
+  return description.running && a.sent_any && machine::now_ms() - a.last_ms < kAnnouncementGapMs;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "describe/announcements.h"
 #include "describe/screen_words.h"
 #include "harness/stdio_text.h"
-#include "machine/poll.h"
 
 namespace harness {
 
@@ -36,18 +35,15 @@ void Describer::fail(const char* what) {
   file_ = nullptr;
 }
 
-// The readout's words change with every step of a run. Their notice waits on the clock the
-// machine last read (about once a millisecond while a run polls), not on the host's clock
-// asked at every step.
 bool Describer::poll(machine::PollKind kind, int wait_ms) {
   announcements_poll();
   if (words.version != words_seen_) {
     words_seen_ = words.version;
     readout_seen_ = words.readout_version;
-    readout_noticed_ms_ = machine::clock_last_read_ms();
+    readout_noticed_ms_ = inner_->now_ms();
     inner_->words_changed();
   } else if (words.readout_version != readout_seen_) {
-    const unsigned long long now = machine::clock_last_read_ms();
+    const unsigned long long now = inner_->now_ms();
     if (now - readout_noticed_ms_ >= kReadoutNoticeMs) {
       readout_seen_ = words.readout_version;
       readout_noticed_ms_ = now;

@@ -29,10 +29,4 @@ bool input_poll(PollKind kind);
 // Presents the screen now if a frame is due (or at once when `force`).
 void present_if_due(bool force);
 
-// The host's clock as the poll last read it: about once a millisecond while a run polls, at
-// every poll that may wait. For whatever would otherwise ask the host at every step.
-inline unsigned long long clock_last_read_ms() {
-  return poll_state.sampling.last_ms;
-}
-
 }  // namespace machine

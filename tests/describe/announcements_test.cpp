@@ -14,7 +14,6 @@
 #include "describe/say.h"
 #include "describe/screen_words.h"
 #include "machine/host.h"
-#include "machine/poll.h"
 #include "texts/language.h"
 
 namespace {
@@ -53,16 +52,10 @@ class Announcements : public ::testing::Test {
     host->clock = &clock;
     machine::start(std::move(host), 0, false);
     choose_language("de");
-    advance(0);
   }
   void TearDown() override {
     machine::stop();
     choose_language("de");
-  }
-  // The stream goes by the clock as the machine's poll last read it, as in a run.
-  void advance(unsigned long long ms) {
-    clock += ms;
-    machine::input_poll(machine::PollKind::kKeyCheck);
   }
   std::vector<std::string> texts() const {
     std::vector<std::string> t;
@@ -76,7 +69,7 @@ class Announcements : public ::testing::Test {
 
 TEST_F(Announcements, DuringARunOthersWaitTwoSecondsButEventsAndF7DoNot) {
   describe_run_started(1, true);  // "Lauf beginnt ..." at 100000 ms
-  advance(500);
+  clock += 500;
   announce(Announce::kPrompt, "first");
   announce(Announce::kPrompt, "second");  // replaces the first, which never went out
   OrbitEvent e;
@@ -88,10 +81,10 @@ TEST_F(Announcements, DuringARunOthersWaitTwoSecondsButEventsAndF7DoNot) {
   ASSERT_EQ(heard.size(), 3u);
   EXPECT_EQ(heard[1].first, Announce::kEvent);
   EXPECT_EQ(heard[2].first, Announce::kNow);
-  advance(1999);  // 2 s after F7 less a millisecond
+  clock += 1999;  // 2 s after F7 less a millisecond
   announcements_poll();
   EXPECT_EQ(heard.size(), 3u);
-  advance(1);
+  clock += 1;
   announcements_poll();
   ASSERT_EQ(heard.size(), 4u);
   EXPECT_EQ(heard[3], std::make_pair(Announce::kPrompt, std::string("second")));
@@ -132,6 +125,14 @@ TEST_F(Announcements, TextsComeFromTheChosenCatalogueWithItsDecimalSign) {
         "Kepler orbit (Kepler III). t = 0.00 years, r = 1.00 AU, v = 34.0 km/s. Ellipse with a "
         "= 1.43 AU, e = 0.303, period 1.72 years, perihelion 1.00 AU, aphelion 1.87 AU",
         "Crash into the Sun"}},
+      {"fr",
+       {"Le calcul commence à t = 0,00 ans",
+        "Périhélie à t = 1,72 ans : r = 1,00 UA, v = 34,0 km/s",
+        "Révolution 2 achevée à t = 3,44 ans, durée 1,72 ans",
+        "Distance minimale à l'étoile compagne à t = 0,50 ans : 0,123 UA",
+        "Ellipse de Kepler (Kepler III). t = 0,00 ans, r = 1,00 UA, v = 34,0 km/s. Ellipse de a = "
+        "1,43 UA, e = 0,303, période 1,72 ans, périhélie 1,00 UA, aphélie 1,87 UA",
+        "Chute dans le Soleil"}},
   };
   for (const Case& c : cases) {
     heard.clear();
