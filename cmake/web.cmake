@@ -47,7 +47,8 @@ function(umlauf_web_page)
   endforeach()
   # The ready lessons, for ?lesson=NAME and the page's list.
   file(GLOB lessons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lessons/*.txt)
-  list(APPEND preload "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/lessons@/lessons")
+  list(APPEND preload "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/lessons@/lessons"
+       "SHELL:--exclude-file *worksheets*")
   list(APPEND picture_paths ${lessons})
   # The page's sleeps and yields are the points where the program's stack is set aside. Only
   # functions that can reach one need the extra code; the standard library, the C library, the
@@ -92,4 +93,22 @@ function(umlauf_web_page)
     COMMENT "Writing the page and its service worker"
     VERBATIM)
   add_custom_target(web_page ALL DEPENDS ${out}/index.html ${out}/sw.js)
+  # The worksheets' print views, one page per lesson and language as the native build made
+  # them; the page fetches one when asked, so they are not in the service worker's list.
+  file(GLOB sheets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lessons/worksheets/*.sheet)
+  set(sheet_pages)
+  foreach(sheet ${sheets})
+    get_filename_component(name ${sheet} NAME_WE)
+    file(STRINGS ${sheet} langs REGEX "^title(@[a-z][a-z])? ")
+    list(TRANSFORM langs REPLACE "^title@([a-z][a-z]) .*" "\\1")
+    list(TRANSFORM langs REPLACE "^title .*" "de")
+    foreach(lang ${langs})
+      set(page ${UMLAUF_NATIVE_BUILD}/worksheets/${name}.${lang}.html)
+      add_custom_command(OUTPUT ${out}/worksheets/${name}.${lang}.html
+        COMMAND ${CMAKE_COMMAND} -E copy ${page} ${out}/worksheets/${name}.${lang}.html
+        DEPENDS ${page} VERBATIM)
+      list(APPEND sheet_pages ${out}/worksheets/${name}.${lang}.html)
+    endforeach()
+  endforeach()
+  add_custom_target(web_worksheets ALL DEPENDS ${sheet_pages})
 endfunction()

@@ -1,6 +1,7 @@
 // The lesson tools in the key strip: the recording of a lesson (Aufnahme, F8) and run data
 // (Bahndaten, F9) as downloads, the link to the session so far (Link), the ready lessons
-// (Lektionen) and the end of a lesson's pause (Weiter). Beside them, where the screen leaves
+// (Lektionen), the chosen lesson's worksheet to print (Arbeitsblatt) and the end of a lesson's
+// pause (Weiter). Beside them, where the screen leaves
 // room, a box shows what is being written, a pause's text and the link's field. The program
 // reports its state through Module._umlauf_session_status(); the page looks a few times a
 // second.
@@ -32,6 +33,10 @@
   list.innerHTML = '<option value=""></option>';
   list.options[0].textContent = T.lessons;
   $('strip').insertBefore(list, $('pace'));
+  var sheet = UmlaufPage.addStripButton('Arbeitsblatt', openWorksheet);
+  sheet.id = 'lesson-worksheet';
+  sheet.title = T.worksheetTitle;
+  sheet.disabled = !params.get('lesson');
   var go = UmlaufPage.addStripButton('Weiter', function() {
     var m = program();
     if (m) m._umlauf_continue();
@@ -173,6 +178,36 @@
     field.focus();
     field.select();
     if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(url).catch(function() {});
+  }
+
+  // The chosen lesson's worksheet in a window of its own: A4 pages with the lesson's picture,
+  // the teacher's answers last, and a button that prints them. Each sheet is one page of its
+  // own (worksheets/NAME.LANG.html, German where the page's language has none), fetched only
+  // when asked for; an edition in one file hands them in as UMLAUF_WORKSHEETS
+  // ('NAME.LANG' -> the page) instead.
+  function openWorksheet() {
+    var name = params.get('lesson');
+    if (!name) return;
+    var view = window.open('', '_blank');
+    if (!view) return;
+    var langs = [PageTexts.lang, 'en', 'de'];
+    function write(html) {
+      view.document.open();
+      view.document.write(html);
+      view.document.close();
+    }
+    (function next() {
+      var lang = langs.shift();
+      if (!lang) {
+        write('<p>' + T.noWorksheet + '</p>');
+        return;
+      }
+      var inline = window.UMLAUF_WORKSHEETS && window.UMLAUF_WORKSHEETS[name + '.' + lang];
+      if (inline) return write(inline);
+      fetch('worksheets/' + encodeURIComponent(name) + '.' + lang + '.html')
+          .then(function(r) { return r.ok ? r.text() : Promise.reject(); })
+          .then(write, next);
+    })();
   }
 
   list.addEventListener('change', function() {

@@ -11,7 +11,8 @@ var PageTexts = (function() {
       // The strip's and keypad's buttons by the names page.js knows them by (German), as shown.
       buttons: {'Esc': 'Esc', 'Enter': 'Enter', 'Tempo -': 'Tempo -', 'Tempo +': 'Tempo +',
                 'Vollbild': 'Vollbild', 'Bild': 'Bild', 'Entf': 'Entf', 'OK': 'OK',
-                'Aufnahme': 'Aufnahme', 'Bahndaten': 'Bahndaten', 'Link': 'Link', 'Weiter': 'Weiter'},
+                'Aufnahme': 'Aufnahme', 'Bahndaten': 'Bahndaten', 'Link': 'Link', 'Weiter': 'Weiter',
+                'Arbeitsblatt': 'Arbeitsblatt'},
       stripLabel: 'Tasten',
       keypadLabel: 'Zahlentasten',
       pace: function(pace) { return 'Tempo ' + (pace > 0 ? pace + ' Schritte/s' : 'unbegrenzt'); },
@@ -29,6 +30,8 @@ var PageTexts = (function() {
       runDataTitle: 'Bahndaten schreiben (F9)',
       linkTitle: 'Link zu dieser Sitzung',
       continueTitle: 'Weiter nach der Pause (Leertaste)',
+      worksheetTitle: 'Das Arbeitsblatt der gewählten Lektion zum Ausdrucken, mit den Lösungen',
+      noWorksheet: 'Zu dieser Lektion gibt es kein Arbeitsblatt.',
       lessons: 'Lektionen',
       // The ready lessons in the list, by their file names in lessons/.
       lessonTitles: {
@@ -36,6 +39,8 @@ var PageTexts = (function() {
         'kepler3': 'Kepler III: Umlaufzeiten', 'flucht': 'Flucht aus dem Sonnensystem',
         'raketenschub': 'Raketenschub auf eine neue Bahn', 'doppelstern': 'Doppelstern',
         'periheldrehung': 'Periheldrehung', 'komet-jupiter': 'Komet nahe Jupiter',
+        'erhaltung': 'Erhaltungssätze', 'geozentrisch': 'Geozentrische Schleifen',
+        'sonnenschuss': 'Schuß an die Sonne', 'hohmann': 'Hohmann-Bahn',
       },
       recording: 'Aufnahme läuft',
       writingRunData: 'Bahndaten werden geschrieben',
@@ -75,13 +80,15 @@ var PageTexts = (function() {
           '<h3>Lektionen</h3><p><b>Aufnahme</b> (F8) nimmt die Sitzung als Lektion auf und lädt sie beim ' +
           'Beenden herunter, <b>Bahndaten</b> (F9) ebenso die Bahndaten als CSV-Datei. <b>Link</b> gibt ' +
           'eine Adresse, die diese Sitzung wiederherstellt. <b>Lektionen</b> startet eine fertige ' +
-          'Lektion; in ihren Pausen geht es mit <b>Weiter</b> (oder Leertaste) weiter.</p>',
+          'Lektion; in ihren Pausen geht es mit <b>Weiter</b> (oder Leertaste) weiter. ' +
+          '<b>Arbeitsblatt</b> öffnet ihr Arbeitsblatt zum Ausdrucken, die Lösungen auf der letzten Seite.</p>',
     },
     en: {
       title: 'Umlaufkurven',
       buttons: {'Esc': 'Esc', 'Enter': 'Enter', 'Tempo -': 'Pace -', 'Tempo +': 'Pace +',
                 'Vollbild': 'Fullscreen', 'Bild': 'Picture', 'Entf': 'Del', 'OK': 'OK',
-                'Aufnahme': 'Record', 'Bahndaten': 'Run data', 'Link': 'Link', 'Weiter': 'Go on'},
+                'Aufnahme': 'Record', 'Bahndaten': 'Run data', 'Link': 'Link', 'Weiter': 'Go on',
+                'Arbeitsblatt': 'Worksheet'},
       stripLabel: 'Keys',
       keypadLabel: 'Number keys',
       pace: function(pace) { return 'Pace ' + (pace > 0 ? pace + ' steps/s' : 'unlimited'); },
@@ -96,12 +103,16 @@ var PageTexts = (function() {
       runDataTitle: 'Write run data (F9)',
       linkTitle: 'Link to this session',
       continueTitle: 'Go on after the pause (Space)',
+      worksheetTitle: 'The chosen lesson\'s worksheet to print, with the answers',
+      noWorksheet: 'This lesson has no worksheet.',
       lessons: 'Lessons',
       lessonTitles: {
         'kepler1': 'Kepler I: elliptical orbits', 'kepler2': 'Kepler II: equal areas',
         'kepler3': 'Kepler III: orbital periods', 'flucht': 'Leaving the solar system',
         'raketenschub': 'A rocket impulse onto a new orbit', 'doppelstern': 'Double star',
         'periheldrehung': 'Perihelion precession', 'komet-jupiter': 'A comet near Jupiter',
+        'erhaltung': 'Conservation laws', 'geozentrisch': 'Geocentric loops',
+        'sonnenschuss': 'A shot at the Sun', 'hohmann': 'A Hohmann transfer',
       },
       recording: 'Recording',
       writingRunData: 'Writing run data',
@@ -140,7 +151,8 @@ var PageTexts = (function() {
           '<h3>Lessons</h3><p><b>Record</b> (F8) records the session as a lesson and downloads it when ' +
           'it stops, <b>Run data</b> (F9) likewise the run data as a CSV file. <b>Link</b> gives an ' +
           'address that brings this session back. <b>Lessons</b> starts a ready lesson; in its pauses ' +
-          '<b>Go on</b> (or Space) goes on.</p>',
+          '<b>Go on</b> (or Space) goes on. <b>Worksheet</b> opens its worksheet to print, the answers ' +
+          'on the last page.</p>',
     },
   };
   var STORE = 'umlaufkurven-lang';

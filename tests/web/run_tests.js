@@ -555,6 +555,7 @@ require('./page_tests.js').register(test);
 require('./page_tests.js').registerPage(test);
 // The page in other languages: tests/web/lang_tests.js.
 require('./lang_tests.js')(test, {check, until, describe});
+require('./worksheet_tests.js')(test, {check});
 
 // Last: it stops the server.
 test('offline: after one visit the page starts without the network', async (env) => {

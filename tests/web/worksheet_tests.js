@@ -1,0 +1,48 @@
+// The worksheets on the page: `Arbeitsblatt` (English `Worksheet`) beside the lesson list opens
+// the chosen lesson's sheet as a print view of A4 pages in the page's language, with the
+// lesson's picture and the teacher's answers on a page of their own; it is fetched only then,
+// and without a chosen lesson the control does nothing. Registered by run_tests.js.
+'use strict';
+const lib = require('./lib.js');
+
+module.exports = function register(test, {check}) {
+  for (const [lang, name, words] of [['de', 'Arbeitsblatt', ['Lösungen für die Lehrkraft', 'Hohmann-Bahn']],
+                                     ['en', 'Worksheet', ['Answers for the teacher', 'The Hohmann transfer']]]) {
+    test(`worksheet (${lang}): "${name}" opens the chosen lesson's sheet to print, with its picture`, async (env) => {
+      const fetched = [];
+      const context = await env.browser.newContext({viewport: {width: 1400, height: 1000}});
+      context.on('request', (r) => { if (/worksheets\//.test(r.url())) fetched.push(r.url()); });
+      // Without a lesson the control cannot be used, and nothing was fetched for it.
+      const plain = await lib.openPage(env, `lang=${lang}`, context);
+      const control = plain.getByRole('button', {name, exact: true});
+      check(await control.isVisible(), `no "${name}" control`);
+      check(await control.isDisabled(), `"${name}" works without a chosen lesson`);
+      await plain.close();
+      check(fetched.length === 0, `a worksheet loads with the page: ${fetched}`);
+
+      const page = await lib.openPage(env, `lang=${lang}&lesson=hohmann`, context);
+      const [view] = await Promise.all([context.waitForEvent('page'), page.getByRole('button', {name, exact: true}).click()]);
+      await view.waitForFunction(() => document.querySelector('section.answers') !== null, null, {timeout: 10000});
+      check(fetched.length === 1 && fetched[0].endsWith(`worksheets/hohmann.${lang}.html`), `fetched ${fetched}`);
+      const text = await view.textContent('body');
+      for (const w of words) check(text.includes(w), `the sheet lacks "${w}"`);
+      check(await view.evaluate(() => document.documentElement.lang) === lang, 'the sheet is in another language');
+      // The picture is the lesson's screen, whole: 640 x 480 pixels, loaded.
+      const img = await view.evaluate(() => {
+        const i = document.querySelector('figure img');
+        return i && {w: i.naturalWidth, h: i.naturalHeight, done: i.complete};
+      });
+      check(img && img.done && img.w === 640 && img.h === 480, `the picture: ${JSON.stringify(img)}`);
+      // Printed: A4 pages, the answers starting a page of their own, no print button on paper.
+      await view.emulateMedia({media: 'print'});
+      check(!(await view.isVisible('button.print')), 'the print button prints');
+      const pdf = await view.pdf({preferCSSPageSize: true});
+      const pages = (pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) || []).length;
+      check(pages >= 2 && pages <= 3, `${pages} pages`);
+      const box = pdf.toString('latin1').match(/\/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)/);
+      check(box && Math.abs(box[1] - 595.92) < 2 && Math.abs(box[2] - 842.88) < 2, `page size ${box && box.slice(1)}`);
+      check(page.errors.length === 0, page.errors.join('; '));
+      await context.close();
+    });
+  }
+};
