@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench fuzz deps configure build clean format install package web serve web-deps
+.PHONY: run test bench fuzz deps configure build clean format install package web serve web-deps dist
 
 # The program finds the pictures of its intro in the folder it starts in.
 run: build
@@ -66,6 +66,22 @@ serve: web
 	@if command -v python3 >/dev/null 2>&1; then \
 	  python3 -m http.server $(PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site; \
 	else node tests/web/server.js $(WEB_BUILD)/site $(PORT); fi
+
+# The release files in dist/out/: the Debian package, the served edition as a zip (its files in
+# the folder umlaufkurven-web/), the single file, and SHA256SUMS of the three.
+DIST ?= dist/out
+UMLAUF_VERSION := $(shell sed -n '/^project.umlaufkurven/s/.*VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+dist: package web
+	rm -rf $(DIST) $(WEB_BUILD)/umlaufkurven-web
+	mkdir -p $(DIST)
+	cp $(BUILD)/umlaufkurven_$(UMLAUF_VERSION)_*.deb $(DIST)/
+	cp -r $(WEB_BUILD)/site $(WEB_BUILD)/umlaufkurven-web
+	cd $(WEB_BUILD) && cmake -E tar cf $(abspath $(DIST))/umlaufkurven-web-$(UMLAUF_VERSION).zip --format=zip \
+	  --mtime=2000-01-01 umlaufkurven-web
+	rm -rf $(WEB_BUILD)/umlaufkurven-web
+	cp $(WEB_BUILD)/umlaufkurven.html $(DIST)/
+	cd $(DIST) && sha256sum umlaufkurven_$(UMLAUF_VERSION)_*.deb umlaufkurven-web-$(UMLAUF_VERSION).zip umlaufkurven.html > SHA256SUMS
+	@echo "Release files in $(DIST)/:" && ls $(DIST)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,6 +1,7 @@
 # The browser edition (configured with emcmake): the program as umlaufkurven.js and .wasm, the
-# intro's pictures packed beside them, the page and its service worker, all in site/ of the
-# build folder and nothing else there. The font tables and
+# intro's pictures packed beside them, the page, its app manifest and icons and its service
+# worker, all in site/ of the build folder and nothing else there; beside site/ the same
+# edition as the single file umlaufkurven.html. The font tables and
 # the pictures come from a native build folder, where the generators ran (`make web` makes it).
 set(UMLAUF_NATIVE_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH
     "Native build folder that holds the generated font tables and the intro's pictures")
@@ -82,33 +83,54 @@ function(umlauf_web_page)
   # The page, and a service worker whose cache is named after the build's files, so a new
   # build replaces what browsers keep.
   # The page's own files, one a line, as the browser loads them.
-  set(page index.html page_texts.js page.js touch.js lesson_panel.js)
+  set(page index.html page_texts.js page.js touch.js keep_page.js lesson_panel.js manifest.webmanifest)
   set(page_sources ${page} sw.js.in make_page.cmake)
   list(TRANSFORM page_sources PREPEND ${web}/)
   string(REPLACE ";" "," page "${page}")
-  add_custom_command(
-    OUTPUT ${out}/index.html ${out}/sw.js
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${web} -DOUT=${out} -DPAGE=${page} -P ${web}/make_page.cmake
-    DEPENDS umlaufkurven ${page_sources} ${out}/umlaufkurven.js
-    COMMENT "Writing the page and its service worker"
-    VERBATIM)
-  add_custom_target(web_page ALL DEPENDS ${out}/index.html ${out}/sw.js)
-  # The worksheets' print views, one page per lesson and language as the native build made
-  # them; the page fetches one when asked, so they are not in the service worker's list.
+  # The worksheets' print views and pictures as the native build made them, for the page's
+  # Arbeitsblatt: fetched only when asked for, they are in the site's list of files (so the
+  # single file carries them) but not in the service worker's.
   file(GLOB sheets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lessons/worksheets/*.sheet)
-  set(sheet_pages)
+  set(sheet_files)
   foreach(sheet ${sheets})
     get_filename_component(name ${sheet} NAME_WE)
     file(STRINGS ${sheet} langs REGEX "^title(@[a-z][a-z])? ")
     list(TRANSFORM langs REPLACE "^title@([a-z][a-z]) .*" "\\1")
     list(TRANSFORM langs REPLACE "^title .*" "de")
-    foreach(lang ${langs})
-      set(page ${UMLAUF_NATIVE_BUILD}/worksheets/${name}.${lang}.html)
-      add_custom_command(OUTPUT ${out}/worksheets/${name}.${lang}.html
-        COMMAND ${CMAKE_COMMAND} -E copy ${page} ${out}/worksheets/${name}.${lang}.html
-        DEPENDS ${page} VERBATIM)
-      list(APPEND sheet_pages ${out}/worksheets/${name}.${lang}.html)
+    list(TRANSFORM langs REPLACE "(.+)" "${name}.\\1.html")
+    foreach(f ${name}.png ${langs})
+      add_custom_command(OUTPUT ${out}/worksheets/${f}
+        COMMAND ${CMAKE_COMMAND} -E copy ${UMLAUF_NATIVE_BUILD}/worksheets/${f} ${out}/worksheets/${f}
+        DEPENDS ${UMLAUF_NATIVE_BUILD}/worksheets/${f} VERBATIM)
+      list(APPEND sheet_files worksheets/${f})
     endforeach()
   endforeach()
-  add_custom_target(web_worksheets ALL DEPENDS ${sheet_pages})
+  set(sheet_outputs ${sheet_files})
+  list(TRANSFORM sheet_outputs PREPEND ${out}/)
+  string(REPLACE ";" "," sheet_list "${sheet_files}")
+  # The app's icons, drawn by the native build's picture generator.
+  set(icons icon-192.png icon-512.png icon-maskable-512.png)
+  list(TRANSFORM icons PREPEND ${UMLAUF_NATIVE_BUILD}/)
+  string(REPLACE ";" "," icon_list "${icons}")
+  add_custom_command(
+    OUTPUT ${out}/index.html ${out}/sw.js ${PROJECT_BINARY_DIR}/site-files.txt
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${web} -DOUT=${out} -DPAGE=${page} -DICONS=${icon_list}
+            -DVERSION=${PROJECT_VERSION} -DON_DEMAND=${sheet_list} -P ${web}/make_page.cmake
+    DEPENDS umlaufkurven ${page_sources} ${icons} ${out}/umlaufkurven.js ${sheet_outputs}
+    COMMENT "Writing the page and its service worker"
+    VERBATIM)
+
+  # The same edition as one file beside site/, made from the site's own files (by node, which
+  # emscripten runs on anyway).
+  find_program(UMLAUF_NODE NAMES nodejs node REQUIRED)
+  set(single ${PROJECT_BINARY_DIR}/umlaufkurven.html)
+  add_custom_command(
+    OUTPUT ${single}
+    COMMAND ${UMLAUF_NODE} ${web}/make_single_file.js ${out}
+            ${PROJECT_BINARY_DIR}/site-files.txt ${web}/single_file.js ${single}
+    DEPENDS ${out}/index.html ${out}/sw.js ${PROJECT_BINARY_DIR}/site-files.txt
+            ${web}/make_single_file.js ${web}/single_file.js
+    COMMENT "Writing the single file umlaufkurven.html"
+    VERBATIM)
+  add_custom_target(web_page ALL DEPENDS ${out}/index.html ${out}/sw.js ${single})
 endfunction()

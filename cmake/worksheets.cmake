@@ -1,6 +1,6 @@
 # The lessons' worksheets, each from its one source in lessons/worksheets/: a picture of the
 # lesson's screen at the sheet's pause (the program run headless), an HTML page per language
-# with the picture in it (the browser edition's print view), and from it an A4 PDF with Debian's weasyprint, where
+# beside the picture (the browser edition's print view), and from it an A4 PDF with Debian's weasyprint, where
 # the build finds it (tools/install-deps.sh installs it). All in worksheets/ of the build.
 find_package(Python3 COMPONENTS Interpreter)
 find_program(UMLAUF_WEASYPRINT weasyprint)
@@ -40,13 +40,13 @@ foreach(sheet ${sheets})
   foreach(lang ${langs})
     set(page ${dir}/${name}.${lang}.html)
     add_custom_command(OUTPUT ${page}
-      COMMAND Python3::Interpreter ${tool} html ${sheet} ${lang} ${css} ${dir}/${name}.png ${page}
-      DEPENDS ${sheet} ${css} ${tool} ${dir}/${name}.png VERBATIM)
+      COMMAND Python3::Interpreter ${tool} html ${sheet} ${lang} ${css} ${page}
+      DEPENDS ${sheet} ${css} ${tool} VERBATIM)
     list(APPEND outputs ${page})
     if(UMLAUF_WEASYPRINT)
       add_custom_command(OUTPUT ${dir}/${name}.${lang}.pdf
         COMMAND ${UMLAUF_WEASYPRINT} --quiet ${page} ${dir}/${name}.${lang}.pdf
-        DEPENDS ${page}
+        DEPENDS ${page} ${dir}/${name}.png
         COMMENT "The worksheet ${name}.${lang}.pdf" VERBATIM)
       list(APPEND pdfs ${dir}/${name}.${lang}.pdf)
     endif()

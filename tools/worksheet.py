@@ -3,10 +3,10 @@
 
   worksheet.py script SOURCE LESSON SHOT OUT   the lesson up to the sheet's picture pause, then
                                                a `shot` of the screen to SHOT: a script to OUT
-  worksheet.py html SOURCE LANG CSS PNG OUT    the sheet in LANG (de, en, fr) as one HTML page:
+  worksheet.py html SOURCE LANG CSS OUT        the sheet in LANG (de, en, fr) as one HTML page:
                                                the pupil's pages, then the teacher's answers on
-                                               a sheet of their own, with the picture PNG in it
-                                               (one file, for the PDF and the page's print view)
+                                               a sheet of their own; the picture is NAME.png
+                                               beside OUT (one for every language)
 
 A source is UTF-8 text, one entry a line; `#` lines are comments. `title`, `intro`, `task`
 and `answer` take the German text, `title@en` etc. the English and French ones; `room N`
@@ -15,7 +15,6 @@ screen the sheet shows. In tasks and answers a number the program shows is writt
 {NUMBER|QUANTITY@PAUSE}: the sheet prints NUMBER, and the tests check it against the
 program at that pause of the lesson. A number of a formula, not the program's, is {=2}.
 """
-import base64
 import html
 import os
 import re
@@ -107,21 +106,19 @@ def write_script(source, lesson, shot, out):
         f.write("\n".join(lines) + "\n")
 
 
-def write_html(source, lang, css_path, png, out):
+def write_html(source, lang, css_path, out):
     sheet = read_sheet(source)
     w = WORDS[lang]
     name = sheet["name"]
     title = shown(in_lang(sheet["title"], lang))
     with open(css_path, encoding="utf-8") as f:
         css = f.read()
-    with open(png, "rb") as f:
-        picture = "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
     head = (f'<header><span>{w["sheet"]} · Umlaufkurven · {w["lesson"]} <b>{name}</b></span>'
             f'<span class="who">{w["name"]}: <i></i> {w["date"]}: <i class="short"></i></span></header>')
     pupil = [f'<section class="pupil">{head}<h1>{title}</h1>',
              f'<p class="intro">{shown(in_lang(sheet["intro"], lang))} '
              f'{html.escape(w["start"].format(lesson=name))}</p>',
-             f'<figure><img src="{picture}" alt="">'
+             f'<figure><img src="{name}.png" alt="">'
              f'<figcaption>{html.escape(w["picture"].format(n=sheet["picture"]))} {name}</figcaption>'
              '</figure><ol class="tasks">']
     answers = [f'<section class="answers"><header><span>{w["answers"]} · {w["lesson"]} '
@@ -144,7 +141,7 @@ def write_html(source, lang, css_path, png, out):
 def main(argv):
     if len(argv) == 6 and argv[1] == "script":
         write_script(*argv[2:])
-    elif len(argv) == 7 and argv[1] == "html" and argv[3] in LANGS:
+    elif len(argv) == 6 and argv[1] == "html" and argv[3] in LANGS:
         write_html(*argv[2:])
     else:
         sys.exit(__doc__)

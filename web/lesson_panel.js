@@ -169,7 +169,8 @@
     var q = new URLSearchParams();
     ['no-mouse', 'speed', 'lang'].forEach(function(k) { if (params.has(k)) q.set(k, params.get(k)); });
     var query = q.toString().replace(/=(&|$)/g, '$1');
-    var url = location.origin + location.pathname + (query ? '?' + query : '') + '#' + code;
+    // The page's own address (a file's has no origin), then the settings and the session.
+    var url = location.href.replace(/[?#].*$/, '') + (query ? '?' + query : '') + '#' + code;
     var field = $('lesson-link-text');
     field.value = url;
     $('lesson-link-row').hidden = false;
@@ -181,32 +182,38 @@
   }
 
   // The chosen lesson's worksheet in a window of its own: A4 pages with the lesson's picture,
-  // the teacher's answers last, and a button that prints them. Each sheet is one page of its
-  // own (worksheets/NAME.LANG.html, German where the page's language has none), fetched only
-  // when asked for; an edition in one file hands them in as UMLAUF_WORKSHEETS
-  // ('NAME.LANG' -> the page) instead.
+  // the teacher's answers last, and a button that prints them. Each sheet is a page of its own
+  // with its picture beside it (worksheets/NAME.LANG.html and NAME.png; German where the page's
+  // language has none), fetched only when asked for; the picture goes into the page as data,
+  // so the window needs nothing from the site (nor does the single file, whose fetch has them).
   function openWorksheet() {
     var name = params.get('lesson');
     if (!name) return;
     var view = window.open('', '_blank');
     if (!view) return;
-    var langs = [PageTexts.lang, 'en', 'de'];
+    var base = 'worksheets/' + encodeURIComponent(name);
+    function get(url, as) {
+      return fetch(url).then(function(r) { return r.ok ? r[as]() : Promise.reject(new Error(url)); });
+    }
+    var picture = get(base + '.png', 'blob').then(function(blob) {
+      return new Promise(function(done) {
+        var reader = new FileReader();
+        reader.onload = function() { done(reader.result); };
+        reader.readAsDataURL(blob);
+      });
+    });
     function write(html) {
       view.document.open();
       view.document.write(html);
       view.document.close();
     }
+    var langs = [PageTexts.lang, 'en', 'de'];
     (function next() {
       var lang = langs.shift();
-      if (!lang) {
-        write('<p>' + T.noWorksheet + '</p>');
-        return;
-      }
-      var inline = window.UMLAUF_WORKSHEETS && window.UMLAUF_WORKSHEETS[name + '.' + lang];
-      if (inline) return write(inline);
-      fetch('worksheets/' + encodeURIComponent(name) + '.' + lang + '.html')
-          .then(function(r) { return r.ok ? r.text() : Promise.reject(); })
-          .then(write, next);
+      if (!lang) return write('<p>' + T.noWorksheet + '</p>');
+      Promise.all([get(base + '.' + lang + '.html', 'text'), picture]).then(function(got) {
+        write(got[0].split('src="' + name + '.png"').join('src="' + got[1] + '"'));
+      }, next);
     })();
   }
 

@@ -13,8 +13,9 @@ var UmlaufPage = (function() {
   var paceLabel = document.getElementById('pace');
   var field = null;  // the number field taking keys: its box in screen pixels
 
-  // The key strip, one line a button: its name (shown as PAGE_TEXTS.buttons says) and the key
-  // it gives (named as scripts name it, or a host key), or what it does.
+  // The key strip, one line a button: its name (shown as PAGE_TEXTS.buttons says, with the tip
+  // PAGE_TEXTS.tips gives), the key it gives (named as scripts name it, or a host key) or what it
+  // does, and for a switch the field of the session's status that says whether it is on.
   var STRIP = [
     ['Esc', 'Esc'],
     ['Enter', 'Enter'],
@@ -22,6 +23,7 @@ var UmlaufPage = (function() {
     ['Tempo +', 'F6'],
     ['Vollbild', 'F11'],
     ['Bild', 'F12'],
+    ['Ton', 'F4', 'tone'],
   ];
   // The keypad, row by row; OK takes two places.
   var KEYPAD = [
@@ -30,7 +32,11 @@ var UmlaufPage = (function() {
     [['1', '1'], ['2', '2'], ['3', '3'], ['+', '+'], ['-', '-']],
     [['0', '0'], ['.', '.'], ['E', 'E'], ['OK', 'Enter', 2]],
   ];
-  var CELL_W = 84, CELL_H = 48, GAP = 6, PAD = 6;
+  // Without a mouse the pointer's keys: the arrows, in the order of the keypad's row.
+  var ARROWS = [['←', 'ArrowLeft'], ['↑', 'ArrowUp'], ['↓', 'ArrowDown'], ['→', 'ArrowRight']];
+  // A strip cell: as wide as its widest label needs (within MIN_W..MAX_W); at the side CELL_H
+  // high, or down to MIN_H where that keeps the strip in fewer columns, and MIN_H below.
+  var MIN_W = 60, MAX_W = 96, CELL_H = 48, MIN_H = 44, GAP = 6, PAD = 6;
 
   function feed(what) {
     if (typeof what === 'function') what();
@@ -61,7 +67,30 @@ var UmlaufPage = (function() {
     return b;
   }
 
-  STRIP.forEach(function(k) { button(k[0], k[1], strip, paceLabel); });
+  var switches = [];  // [button, status field]
+  STRIP.forEach(function(k) {
+    var b = button(k[0], k[1], strip, paceLabel);
+    if (T.tips && T.tips[k[0]]) b.title = T.tips[k[0]];
+    if (k[2]) {
+      b.setAttribute('aria-pressed', 'false');
+      switches.push([b, k[2]]);
+    }
+  });
+  // The switches show what the session's status says; the program tells the page when it
+  // changes (with the pace).
+  function showSwitches() {
+    var m = window.Module;
+    if (!m || typeof m._umlauf_session_status !== 'function' || !m.UTF8ToString) return;
+    var s = JSON.parse(m.UTF8ToString(m._umlauf_session_status()));
+    switches.forEach(function(w) { w[0].setAttribute('aria-pressed', s[w[1]] ? 'true' : 'false'); });
+  }
+  if (new URLSearchParams(location.search).has('no-mouse')) {
+    ARROWS.forEach(function(k) {
+      var b = button(k[0], k[1], strip, paceLabel);
+      b.classList.add('arrow');
+      b.setAttribute('aria-label', T.arrowNames[k[1]]);
+    });
+  }
   var sharpButton = button(T.sharp, function() { setSharp(!sharp); }, strip);
   sharpButton.title = T.sharpTitle;
   var helpButton = button(T.helpButton, function() { showHelp(help.hidden); }, strip);
@@ -83,6 +112,12 @@ var UmlaufPage = (function() {
   strip.setAttribute('aria-label', T.stripLabel);
   keypad.setAttribute('aria-label', T.keypadLabel);
   help.querySelector('.text').innerHTML = T.help;
+  // Which edition this is (the served site or the single file) and the program's version.
+  var edition = document.createElement('p');
+  edition.id = 'edition';
+  edition.textContent = T.edition(document.documentElement.getAttribute('data-edition') === 'single',
+                                  document.documentElement.getAttribute('data-version'));
+  help.appendChild(edition);
   button(T.close, function() { showHelp(false); }, help, help.firstChild);
   document.title = T.title;
 
@@ -109,21 +144,52 @@ var UmlaufPage = (function() {
     helpButton.setAttribute('aria-expanded', on ? 'true' : 'false');
   }
 
-  // Strip at the side or below, whichever leaves the larger screen (the side on a tie); the
-  // screen at the largest fractional factor of that room, or with Scharf the largest whole
-  // factor of device pixels (fractional when not even one fits). Either way a screen pixel is
-  // a block of one colour.
+  // The width a strip cell needs for the widest label (the lessons' list shows its first entry).
+  var measure = document.createElement('canvas').getContext('2d');
+  function cellWidth() {
+    var widest = 0;
+    Array.prototype.forEach.call(strip.children, function(c) {
+      if (c === paceLabel) return;
+      var style = getComputedStyle(c);
+      measure.font = style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily;
+      var select = c.tagName === 'SELECT';
+      var text = select ? (c.options[0] ? c.options[0].textContent : '') : c.textContent;
+      widest = Math.max(widest, measure.measureText(text).width + (select ? 30 : 14));
+    });
+    return Math.min(MAX_W, Math.max(MIN_W, Math.ceil(widest)));
+  }
+
+  // The strip at the side, in as few columns as its cells fit (one or two on a tablet), or
+  // below, whichever leaves the larger screen (the side on a tie); the screen at the largest
+  // fractional factor of that room, or with Scharf the largest whole factor of device pixels
+  // (fractional when not even one fits). Either way a screen pixel is a block of one colour.
+  function arrangement(W, H) {
+    var n = strip.children.length, cw = cellWidth(), best = null;
+    function consider(side, cols, rows, ch) {
+      var room = side ? {w: W - (cols * (cw + GAP) - GAP + 2 * PAD), h: H}
+                      : {w: W, h: H - (rows * (ch + GAP) - GAP + 2 * PAD)};
+      var scale = Math.min(room.w / 640, room.h / 480);
+      if (!best || scale > best.scale + 1e-9)
+        best = {side: side, cols: cols, rows: rows, cw: cw, ch: ch, room: room, scale: scale};
+    }
+    for (var cols = 1; cols <= n; ++cols) {
+      var rows = Math.ceil(n / cols);
+      var ch = Math.min(CELL_H, Math.floor((H - 2 * PAD + GAP) / rows) - GAP);
+      if (ch >= MIN_H || cols === n) {
+        consider(true, cols, rows, Math.max(ch, MIN_H));
+        break;
+      }
+    }
+    var across = Math.max(1, Math.floor((W - 2 * PAD + GAP) / (cw + GAP)));
+    consider(false, Math.min(across, n), Math.ceil(n / across), MIN_H);
+    return best;
+  }
+
   function layout() {
     var W = document.documentElement.clientWidth, H = document.documentElement.clientHeight;
     var ratio = window.devicePixelRatio || 1;
-    var n = strip.children.length;
-    var rows = Math.max(1, Math.floor((H - PAD) / (CELL_H + GAP)));
-    var sideW = Math.ceil(n / rows) * (CELL_W + GAP) + PAD;
-    var cols = Math.max(1, Math.floor((W - PAD) / (CELL_W + GAP)));
-    var belowH = Math.ceil(n / cols) * (CELL_H + GAP) + PAD;
-    var side = Math.min((W - sideW) / 640, H / 480) >= Math.min(W / 640, (H - belowH) / 480);
-    var room = side ? {w: W - sideW, h: H} : {w: W, h: H - belowH};
-    var scale = Math.max(0.05, Math.min(room.w / 640, room.h / 480));
+    var a = arrangement(W, H), side = a.side, room = a.room;
+    var scale = Math.max(0.05, a.scale);
     var k = Math.floor(scale * ratio + 1e-9);
     // Whole device pixels for the width; the height follows at 4:3.
     var w = sharp && k >= 1 ? 640 * k / ratio : Math.floor(640 * scale * ratio) / ratio;
@@ -134,8 +200,10 @@ var UmlaufPage = (function() {
     // Below the screen, the room between it and the strip is the keypad's.
     screen.style.top = side ? Math.round((room.h - h) / 2 * ratio) / ratio + 'px' : '0px';
     document.body.classList.toggle('side', side);
-    strip.style.gridTemplateColumns = side ? '' : 'repeat(' + Math.min(cols, n) + ', ' + CELL_W + 'px)';
-    strip.style.gridTemplateRows = side ? 'repeat(' + Math.min(rows, n) + ', ' + CELL_H + 'px)' : '';
+    strip.style.gridAutoColumns = a.cw + 'px';
+    strip.style.gridAutoRows = a.ch + 'px';
+    strip.style.gridTemplateColumns = side ? '' : 'repeat(' + a.cols + ', ' + a.cw + 'px)';
+    strip.style.gridTemplateRows = side ? 'repeat(' + a.rows + ', ' + a.ch + 'px)' : '';
     placeKeypad();
   }
 
@@ -187,7 +255,10 @@ var UmlaufPage = (function() {
 
   // What the program tells the page (web_canvas.js).
   var hooks = {
-    pace: function(pace) { paceLabel.textContent = T.pace(pace); },
+    pace: function(pace) {
+      paceLabel.textContent = T.pace(pace);
+      setTimeout(showSwitches, 0);
+    },
     numberField: function(on, x1, y1, x2, y2) {
       field = on ? {x1: x1, y1: y1, x2: x2, y2: y2} : null;
       placeKeypad();

@@ -12,7 +12,9 @@ var PageTexts = (function() {
       buttons: {'Esc': 'Esc', 'Enter': 'Enter', 'Tempo -': 'Tempo -', 'Tempo +': 'Tempo +',
                 'Vollbild': 'Vollbild', 'Bild': 'Bild', 'Entf': 'Entf', 'OK': 'OK',
                 'Aufnahme': 'Aufnahme', 'Bahndaten': 'Bahndaten', 'Link': 'Link', 'Weiter': 'Weiter',
-                'Arbeitsblatt': 'Arbeitsblatt'},
+                'Ton': 'Ton', 'Arbeitsblatt': 'Arbeitsblatt'},
+      // The strip's buttons' tips, by the same names.
+      tips: {'Ton': 'Die Bahn hören: ein Ton, der mit der Geschwindigkeit steigt, und ein Klick im Perihel und Aphel (F4)'},
       stripLabel: 'Tasten',
       keypadLabel: 'Zahlentasten',
       pace: function(pace) { return 'Tempo ' + (pace > 0 ? pace + ' Schritte/s' : 'unbegrenzt'); },
@@ -49,6 +51,12 @@ var PageTexts = (function() {
       licence: 'Umlaufkurven \u00a9 2026 The Umlaufkurven authors \u00b7 MIT-Lizenz',
       script: function(name, error) { return 'Skript ' + name + ': ' + error; },
       language: 'Sprache',
+      arrowNames: {ArrowLeft: 'Pfeil links', ArrowUp: 'Pfeil hoch', ArrowDown: 'Pfeil runter',
+                   ArrowRight: 'Pfeil rechts'},
+      leave: 'Aufnahme oder Bahndaten laufen noch. Seite wirklich verlassen?',
+      edition: function(single, version) {
+        return (single ? 'Einzeldatei umlaufkurven.html' : 'Web-Ausgabe') + ', Version ' + version;
+      },
       // Shown instead of the program when the page is opened as a file.
       served: '<h1>Umlaufkurven muss von einem Webserver kommen</h1>' +
           '<p>Diese Seite wurde als Datei geöffnet. Aus einer Datei lädt der Browser das Programm nicht.</p>' +
@@ -88,7 +96,8 @@ var PageTexts = (function() {
       buttons: {'Esc': 'Esc', 'Enter': 'Enter', 'Tempo -': 'Pace -', 'Tempo +': 'Pace +',
                 'Vollbild': 'Fullscreen', 'Bild': 'Picture', 'Entf': 'Del', 'OK': 'OK',
                 'Aufnahme': 'Record', 'Bahndaten': 'Run data', 'Link': 'Link', 'Weiter': 'Go on',
-                'Arbeitsblatt': 'Worksheet'},
+                'Ton': 'Sound', 'Arbeitsblatt': 'Worksheet'},
+      tips: {'Ton': 'Hear the orbit: a tone that rises with the speed, and a click at perihelion and aphelion (F4)'},
       stripLabel: 'Keys',
       keypadLabel: 'Number keys',
       pace: function(pace) { return 'Pace ' + (pace > 0 ? pace + ' steps/s' : 'unlimited'); },
@@ -121,6 +130,12 @@ var PageTexts = (function() {
       licence: 'Umlaufkurven \u00a9 2026 The Umlaufkurven authors \u00b7 MIT licence',
       script: function(name, error) { return 'Script ' + name + ': ' + error; },
       language: 'Language',
+      arrowNames: {ArrowLeft: 'Arrow left', ArrowUp: 'Arrow up', ArrowDown: 'Arrow down',
+                   ArrowRight: 'Arrow right'},
+      leave: 'A recording or run data is still being written. Leave the page?',
+      edition: function(single, version) {
+        return (single ? 'Single file umlaufkurven.html' : 'Web edition') + ', version ' + version;
+      },
       served: '<h1>Umlaufkurven must come from a web server</h1>' +
           '<p>This page was opened as a file. From a file the browser does not load the program.</p>' +
           '<p>In the project\'s folder:</p><pre>make serve</pre>' +

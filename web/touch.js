@@ -36,28 +36,37 @@
     drawLens();
   }
 
-  // The lens: ZOOM times the page's scale, above the finger, or beside it near the top.
+  // The lens: ZOOM times the page's scale, above the finger where there is room, else beside
+  // the fingertip on the side away from the hand (a finger on the right half of the page is
+  // taken as a right hand's, which covers the room to its right) and never lower than the
+  // fingertip, which the hand lies below. Near the page's top it is as high as the room above
+  // the fingertip allows.
   function drawLens() {
     if (!touch || !touch.aiming) return;
     var r = screen.getBoundingClientRect();
     var W = document.documentElement.clientWidth, H = document.documentElement.clientHeight;
     var lw = Math.round(Math.min(260, W * 0.6, H * 0.8)), lh = Math.round(lw * 3 / 4);
+    var finger = 44, beside = 24, border = 4;
+    var x = touch.cx - lw / 2, y = touch.cy - finger - lh;
+    if (y < 0) {
+      x = touch.cx >= W / 2 ? touch.cx - beside - lw : touch.cx + beside;
+      if (x < 0 || x + lw > W) x = touch.cx >= W / 2 ? touch.cx + beside : touch.cx - beside - lw;
+      lh = Math.min(lh, Math.floor(touch.cy) - border);
+      y = touch.cy - lh - border;
+    }
+    if (lh < 12) {
+      lens.hidden = true;
+      return;
+    }
     var ratio = window.devicePixelRatio || 1;
-    if (lens.width !== Math.round(lw * ratio)) {
+    if (lens.width !== Math.round(lw * ratio) || lens.height !== Math.round(lh * ratio)) {
       lens.width = Math.round(lw * ratio);
       lens.height = Math.round(lh * ratio);
       lens.style.width = lw + 'px';
       lens.style.height = lh + 'px';
     }
-    var finger = 44;
-    var x = touch.cx - lw / 2, y = touch.cy - finger - lh;
-    if (y < 0) {
-      // No room above: beside the finger, on the side with more room.
-      x = touch.cx > W / 2 ? touch.cx - finger - lw : touch.cx + finger;
-      y = touch.cy - lh / 2;
-    }
     lens.style.left = Math.max(0, Math.min(W - lw, x)) + 'px';
-    lens.style.top = Math.max(0, Math.min(H - lh, y)) + 'px';
+    lens.style.top = Math.max(0, y) + 'px';
     lens.hidden = false;
     // Screen pixels in view: the lens shows each at ZOOM times its size on the page.
     var perPixel = ZOOM * r.width / 640;

@@ -18,6 +18,9 @@ mergeInto(LibraryManager.library, {
     audio: null,
     oscillator: null,
     gain: null,
+    tone: null,        // the orbit's tone: {oscillator, gain}, made when it first sounds
+    toneHz: 0,         // its pitch as the program last gave it, 0 when silent
+    toneClicks: 0,     // clicks at turning points so far
     figures: {firstFrameMs: 0, frames: 0, longestStretchMs: 0, yields: 0, timers: 0},
 
     // Screen pixel under a page position, held to the screen.
@@ -63,7 +66,8 @@ mergeInto(LibraryManager.library, {
           .catch(function() {});
     },
 
-    // A key as the keyboard gives it, by its page name ("Enter", "F5", "7"); F11 is the page's.
+    // A key by the browser's name or, from the page's buttons, as scripts name it ("Enter",
+    // "Del", "F5", "7"); F11 is the page's.
     key: function(name, ctrl) {
       WebPage.startAudio();
       if (name === 'F11') WebPage.fullscreen();
@@ -179,6 +183,12 @@ mergeInto(LibraryManager.library, {
     });
     WebPage.listen(canvas, 'contextmenu', function(e) { e.preventDefault(); });
     Module['umlaufFigures'] = WebPage.figures;
+    // The orbit's tone as the page plays it: the pitch the program gave last (0 silent), the
+    // oscillator's frequency now (null before the page may sound), and the clicks so far.
+    Module['umlaufTone'] = function() {
+      return {hz: WebPage.toneHz, clicks: WebPage.toneClicks,
+              frequency: WebPage.tone ? WebPage.tone.oscillator.frequency.value : null};
+    };
     // The page's buttons and touch feed the program here: keys by name, and taps at screen
     // pixels (beside the screen too), which the program takes as a click, Esc or nothing.
     Module['umlaufInput'] = {
@@ -272,6 +282,41 @@ mergeInto(LibraryManager.library, {
     var now = WebPage.audio.currentTime;
     if (hz > 0) WebPage.oscillator.frequency.setValueAtTime(hz, now);
     WebPage.gain.gain.setValueAtTime(hz > 0 ? 0.08 : 0, now);
+  },
+
+  // The orbit's tone: a soft sine that glides to each new pitch and fades in and out, and a
+  // short decaying click at each turning point of the orbit.
+  web_canvas_orbit_tone__deps: ['$WebPage'],
+  web_canvas_orbit_tone: function(hz, clicks) {
+    var sounding = WebPage.toneHz > 0;
+    WebPage.toneHz = hz;
+    WebPage.toneClicks += clicks;
+    var audio = WebPage.audio;
+    if (!audio) return;
+    var now = audio.currentTime;
+    if (!WebPage.tone) {
+      var gain = audio.createGain();
+      gain.gain.value = 0;
+      gain.connect(audio.destination);
+      var oscillator = audio.createOscillator();
+      oscillator.type = 'sine';
+      oscillator.connect(gain);
+      oscillator.start();
+      WebPage.tone = {oscillator: oscillator, gain: gain};
+    }
+    var f = WebPage.tone.oscillator.frequency;
+    if (hz > 0 && sounding) f.setTargetAtTime(hz, now, 0.01);
+    else if (hz > 0) f.setValueAtTime(hz, now);
+    WebPage.tone.gain.gain.setTargetAtTime(hz > 0 ? 0.05 : 0, now, 0.008);
+    if (!clicks) return;
+    var click = audio.createOscillator(), level = audio.createGain();
+    click.frequency.value = 2400;
+    level.gain.setValueAtTime(0.12, now);
+    level.gain.exponentialRampToValueAtTime(0.001, now + 0.012);
+    click.connect(level);
+    level.connect(audio.destination);
+    click.start(now);
+    click.stop(now + 0.015);
   },
 
   web_canvas_pace__deps: ['$WebPage'],

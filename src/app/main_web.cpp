@@ -80,8 +80,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_pending_keys() {
 }
 
 // What the page shows beside the screen, as JSON: the pace, a lesson's pause and its text, the
-// lesson recording (F8) and run data (F9) being written, and the last file either closed
-// (the page downloads it).
+// lesson recording (F8) and run data (F9) being written, the last file either closed (the page
+// downloads it), and whether the orbit's tone (F4) is on.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_session_status() {
   static std::string json;
   const harness::SessionStatus& s = harness::session_status;
@@ -101,7 +101,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_session_status() {
          ", \"pause\": " + quoted(s.pause_text) + ", \"lesson\": " + quoted(s.lesson_file) +
          ", \"runData\": " + quoted(s.run_data_file) +
          ", \"finished\": " + std::to_string(s.finished) +
-         ", \"finishedFile\": " + quoted(s.finished_file) + "}";
+         ", \"finishedFile\": " + quoted(s.finished_file) +
+         ", \"tone\": " + (s.tone ? "true" : "false") + "}";
   return json.c_str();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "harness/orbit_tone.h"
 #include "harness/screenshot.h"
 #include "harness/session_files.h"
 #include "machine/pace.h"
@@ -15,6 +16,10 @@ namespace {
 // top gives unlimited again, and unlimited stays as it is.
 constexpr int kSlowedFromUnlimited = 800;
 constexpr int kFastestLimited = 51200;
+
+void tone(HostKeyTarget&) {
+  toggle_orbit_tone();
+}
 
 void slower(HostKeyTarget&) {
   machine::set_pace(slower_pace(machine::pace()));
@@ -49,7 +54,7 @@ void screenshot(HostKeyTarget& target) {
 }
 
 constexpr HostKey kHostKeys[] = {
-    {"F5", slower},   {"F6", faster},      {"F8", lesson_recording},
+    {"F4", tone},     {"F5", slower},      {"F6", faster},      {"F8", lesson_recording},
     {"F9", run_data}, {"F11", fullscreen}, {"F12", screenshot},
 };
 

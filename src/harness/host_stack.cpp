@@ -1,6 +1,7 @@
 // The host the machine gets: the backend inside the harness layers the options name.
 #include "harness/host_stack.h"
 
+#include "harness/orbit_tone.h"
 #include "harness/recorder.h"
 #include "harness/script_runner.h"
 #include "harness/trace_writer.h"
@@ -24,7 +25,9 @@ std::unique_ptr<machine::Backend> host_stack(std::unique_ptr<machine::Backend> b
   // F9's run data follows every run from the start, writing only while it is on.
   auto run_data = std::make_unique<TraceWriter>(std::move(host), "");
   run_data->serve_session();
-  return run_data;
+  // Only somebody at the host hears the orbit's tone.
+  if (end_when_done) return run_data;
+  return std::make_unique<OrbitToneLayer>(std::move(run_data));
 }
 
 }  // namespace harness

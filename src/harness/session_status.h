@@ -15,6 +15,7 @@ struct SessionStatus {
   std::string finished_file;        // the file F8 or F9 closed last (the page downloads it)
   unsigned long long finished = 0;  // files closed so far
   bool racing = false;  // the script replays as fast as possible, then the pace in force holds
+  bool tone = false;    // the orbit's tone (F4) sounds during runs
 };
 extern SessionStatus session_status;
 

@@ -38,6 +38,10 @@ class Backend {
   // A number field starts (true) or stops taking keys; (x1, y1)-(x2, y2) is its box in screen
   // pixels. A page without a keyboard shows its keypad clear of the box.
   virtual void number_field(bool /*taking_keys*/, int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
+  // The orbit's tone (F4, during runs): a soft tone at `hz` (0 = silent), and a short click at a
+  // turning point of the orbit. A host without sound ignores both.
+  virtual void orbit_tone(double /*hz*/) {}
+  virtual void orbit_click() {}
 };
 
 // Puts `host` behind the machine: the pace of run steps and animation frames (0 = unlimited)

@@ -1,6 +1,7 @@
 // The window backend: an integer-scaled, resizable SDL2 window showing the visible page with
-// the pointer, the keyboard in the two-call form, the mouse, a square-wave speaker and the
-// platform's own keys (F5/F6 pace, F8/F9 lesson and run data, F11 fullscreen, F12 screenshot).
+// the pointer, the keyboard in the two-call form, the mouse, the speaker and the orbit's tone
+// (sdl_window_audio) and the platform's own keys (F4 the orbit's tone, F5/F6 pace, F8/F9 lesson
+// and run data, F11 fullscreen, F12 screenshot).
 #include "platform/sdl_window.h"
 
 #include <SDL.h>
@@ -8,7 +9,6 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -23,14 +23,13 @@
 #include "machine/mouse_driver.h"
 #include "machine/pace.h"
 #include "machine/raster.h"
+#include "platform/sdl_window_audio.h"
 #include "platform/sdl_window_frame.h"
 #include "platform/sdl_window_panel.h"
 #include "texts/language.h"
 
 namespace platform {
 namespace {
-
-std::atomic<int> g_tone_hz{0};
 
 // SDL turns SIGINT and SIGTERM into a quit event the next time it looks for events. The
 // window asks SDL only when the X connection has news, so a signal is noted here as well and
@@ -50,20 +49,9 @@ void watch_signals() {
   g_sdl_sigterm = std::signal(SIGTERM, note_signal);
 }
 
+// SDL's audio thread asks for the next samples.
 void audio_callback(void* userdata, Uint8* stream, int len) {
-  auto* phase = static_cast<double*>(userdata);
-  auto* out = reinterpret_cast<Sint16*>(stream);
-  const int samples = len / 2;
-  const int hz = g_tone_hz.load();
-  for (int i = 0; i < samples; ++i) {
-    if (hz <= 0) {
-      out[i] = 0;
-      continue;
-    }
-    *phase += static_cast<double>(hz) / 44100.0;
-    if (*phase >= 1.0) *phase -= 1.0;
-    out[i] = *phase < 0.5 ? 3000 : -3000;
-  }
+  static_cast<WindowAudio*>(userdata)->fill(reinterpret_cast<Sint16*>(stream), len / 2);
 }
 
 class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
@@ -111,11 +99,11 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   }
 
   void close() {
-    if (audio_) SDL_CloseAudioDevice(audio_);
+    if (audio_device_) SDL_CloseAudioDevice(audio_device_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    audio_ = 0;
+    audio_device_ = 0;
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
@@ -192,15 +180,20 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
   }
 
-  // The speaker is opened at its first tone: most sessions never sound it.
+  // The audio device is opened at the first tone: most sessions never sound one.
   void sound(int hz) override {
-    if (!audio_tried_) {
-      audio_tried_ = true;
-      open_audio();
-    }
-    g_tone_hz.store(hz);
+    open_audio();
+    audio_.set_speaker(hz);
   }
-  void nosound() override { g_tone_hz.store(0); }
+  void nosound() override { audio_.set_speaker(0); }
+  void orbit_tone(double hz) override {
+    if (hz > 0.0) open_audio();
+    audio_.set_tone(hz);
+  }
+  void orbit_click() override {
+    open_audio();
+    audio_.click();
+  }
 
   void warp_pointer(int x, int y) override {
     int wx = 0, wy = 0;
@@ -249,16 +242,18 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   }
 
   void open_audio() {
+    if (audio_tried_) return;
+    audio_tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no audio device: a silent program
     SDL_AudioSpec want{}, have{};
-    want.freq = 44100;
+    want.freq = kAudioRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 512;
     want.callback = audio_callback;
-    want.userdata = &phase_;
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (audio_) SDL_PauseAudioDevice(audio_, 0);
+    want.userdata = &audio_;
+    audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audio_device_) SDL_PauseAudioDevice(audio_device_, 0);
   }
 
   void handle(const SDL_Event& e) {
@@ -386,8 +381,9 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   int placed_w_ = 0, placed_h_ = 0;   // the window's size in pixels the screen is placed in
   bool redraw_ = true;                // the window must be drawn again (exposed, resized)
   WindowFrame frame_view_;
-  SDL_AudioDeviceID audio_ = 0;
-  double phase_ = 0.0;
+  static constexpr int kAudioRate = 44100;
+  SDL_AudioDeviceID audio_device_ = 0;
+  WindowAudio audio_{kAudioRate};  // what sounds; read by SDL's audio thread
   bool fullscreen_ = false;
   bool audio_tried_ = false;
   std::uint16_t buttons_ = 0;

@@ -1,12 +1,12 @@
 // The browser backend: the visible page with the pointer on the page's canvas, the keyboard and
-// the pointer (mouse, pen or touch) from the page's events, a square-wave speaker through
-// WebAudio and the page's own keys (F5/F6 pace, F8/F9 lesson and run data, F12 screenshot; F11 is
-// the page's alone), and touch taps that mean a click or Esc by where the pointer may go. The
-// program's loops block, so the polls and delays hand the browser its turn (ASYNCIFY): a delay
-// sleeps, a busy program yields about once a frame, and an idle poll sleeps until input
-// arrives, for a short while as long as the screen still changes, without a timer once the
-// program waits and nothing changes. The canvas is drawn just before the browser gets its
-// turn, the only moment the browser can show it, and only the rows that changed.
+// the pointer (mouse, pen or touch) from the page's events, a square-wave speaker and the orbit's
+// tone through WebAudio and the page's own keys (F4 the orbit's tone, F5/F6 pace, F8/F9 lesson
+// and run data, F12 screenshot; F11 is the page's alone), and touch taps that mean a click or Esc
+// by where the pointer may go. The program's loops block, so the polls and delays hand the browser
+// its turn (ASYNCIFY): a delay sleeps, a busy program yields about once a frame, and an idle poll
+// sleeps until input arrives, for a short while as long as the screen still changes, without a
+// timer once the program waits and nothing changes. The canvas is drawn just before the browser
+// gets its turn, the only moment the browser can show it, and only the rows that changed.
 #include "platform/web_canvas.h"
 
 #include <algorithm>
@@ -44,6 +44,7 @@ void web_canvas_sound(int hz);
 void web_canvas_pace(int polls_per_second);
 void web_canvas_download(const char* name, const std::uint8_t* data, int size);
 void web_canvas_number_field(int taking_keys, int x1, int y1, int x2, int y2);
+void web_canvas_orbit_tone(double hz, int clicks);
 }
 
 namespace platform {
@@ -138,6 +139,11 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
 
   void pace_changed(int polls_per_second) override { web_canvas_pace(polls_per_second); }
 
+  // The orbit's tone changes with every step of a run: what it should be is kept here and
+  // handed to the page when the browser gets its turn, at most once a frame.
+  void orbit_tone(double hz) override { tone_hz_ = hz; }
+  void orbit_click() override { ++tone_clicks_; }
+
   // The page shows its keypad while a field takes keys.
   void number_field(bool taking_keys, int x1, int y1, int x2, int y2) override {
     web_canvas_number_field(taking_keys ? 1 : 0, x1, y1, x2, y2);
@@ -160,8 +166,14 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
     if (events_waiting_) take_events();
   }
 
-  // Draws the rows of the visible page (with the pointer) that differ from the canvas.
+  // Draws the rows of the visible page (with the pointer) that differ from the canvas, and
+  // gives the page the orbit's tone when it changed.
   void draw_frame() {
+    if (tone_hz_ != told_tone_hz_ || tone_clicks_) {
+      told_tone_hz_ = tone_hz_;
+      web_canvas_orbit_tone(tone_hz_, tone_clicks_);
+      tone_clicks_ = 0;
+    }
     const std::vector<std::uint8_t>& page = raster.pages[raster.visual_page];
     const PointerOverlay pointer = pointer_overlay();
     if (raster.generation == drawn_generation_ && same_pointer(pointer, drawn_pointer_) &&
@@ -273,6 +285,9 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
   bool busy_ = false;       // input, drawing, a sleep or a yield since the last idle poll
   unsigned long long last_now_ms_ = 0;  // the clock as last read
   unsigned long long last_yield_ms_ = 0;
+  double tone_hz_ = 0.0;       // the orbit's tone now, 0 when silent
+  double told_tone_hz_ = 0.0;  // as the page was last told
+  int tone_clicks_ = 0;        // clicks the page has not been told of
 };
 
 }  // namespace

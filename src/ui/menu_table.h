@@ -3,6 +3,7 @@
 // remember these numbers, and code finds a row by its text, never by its number.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "texts/language.h"
@@ -18,11 +19,13 @@ struct MenuRow {
   void (*action)() = nullptr;
 };
 
-// The list's texts: the title line, then each row's text in the chosen language.
+// The list's texts: the title line, then each row's text in the chosen language (as many as
+// the texts hold; a list shows 20 at most).
 ARTEINGABESTRING list_texts(const std::string& TITLE, const auto& rows) {
   ARTEINGABESTRING l;
   l[0] = TITLE;
-  for (int k = 1; k <= row_count(rows); ++k) l[k] = tx(std::data(rows)[k - 1].text);
+  const int n = std::min(row_count(rows), static_cast<int>(l.size()) - 1);
+  for (int k = 1; k <= n; ++k) l[k] = tx(std::data(rows)[k - 1].text);
   return l;
 }
 

@@ -44,7 +44,7 @@ TEST(HostKeys, F5AndF6ChangeThePaceAndOtherKeysAreTheProgramsOwn) {
   EXPECT_TRUE(harness::handle_host_key("F6", t));
   EXPECT_TRUE(harness::handle_host_key("F6", t));
   EXPECT_EQ(machine::pace(), 200);
-  for (const char* name : {"F1", "F4", "F10", "Enter", "a", "f5", ""})
+  for (const char* name : {"F1", "F3", "F10", "Enter", "a", "f5", ""})
     EXPECT_FALSE(harness::handle_host_key(name, t)) << name;
   EXPECT_TRUE(harness::handle_host_key("F11", t));
   EXPECT_EQ(t.fullscreens, 1);

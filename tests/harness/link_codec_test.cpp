@@ -183,6 +183,22 @@ TEST(LinkCodec, FiveMinuteRecordedLessonsFitTwoThousandCharacters) {
   }
 }
 
+// A link an earlier build made of every named key and the other lines that have tokens of
+// their own: it opens to the same script, and the same script still makes it, so links that
+// are out there keep working when the key table or the token lists change.
+TEST(LinkCodec, ALinkOfAnEarlierBuildStillOpens) {
+  const std::string script =
+      "key Enter\nkey Esc\nkey Space\nkey Backspace\nkey Tab\nkey Ctrl+N\nkey Up\nkey Down\n"
+      "key Left\nkey Right\nkey Home\nkey End\nkey PgUp\nkey PgDn\nkey Ins\nkey Del\n"
+      "click\nclick left\nclick right\nclick middle\npress left\npress right\npress middle\n"
+      "release left\nrelease right\nrelease middle\nquit\npause\npolls 5\nmouse 300 200\n";
+  const std::string link = "UmlkAawCIRcTJNKeAiYsx71FlF7zEq_EBByb0dabHuFlE_MmuEpBaUAAAABt1z_W";
+  const harness::LinkDecodeResult r = decode_session_link(link);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.script, script);
+  EXPECT_EQ(encode_session_link(script), link);
+}
+
 void expect_refused(const std::string& fragment, const std::string& message,
                     const std::string& what) {
   const harness::LinkDecodeResult r = decode_session_link(fragment);

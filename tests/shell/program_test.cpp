@@ -7,6 +7,7 @@
 
 #include "models/topic_table.h"
 #include "run_program.h"
+#include "shell/simulation_menu.h"
 
 namespace {
 
@@ -90,10 +91,13 @@ TEST(Program, SimulationMenuPreselectsTheNextSensibleItem) {
       "polls 5\nkey Esc\nstate " + s2 + "\n" + kRunPreselected + "polls 5\nkey Esc\nstate " + s3 +
       "\n" + "key Enter\nkey Down\nkey Down\nkey Enter\nstate " + s4 + "\n");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
-  EXPECT_EQ(read_state(s1)["SIMULATIONSART"], 2);  // after loading: " Weiter   CLS   "
-  EXPECT_EQ(read_state(s2)["SIMULATIONSART"], 3);  // after a run on a cleared screen: " Weiter "
-  EXPECT_EQ(read_state(s3)["SIMULATIONSART"], 2);  // after " Weiter         "
-  EXPECT_EQ(read_state(s4)["SIMULATIONSART"], 4);  // a separator does nothing but stays preselected
+  // After loading: go on on a cleared screen; after that: go on; after going on: go on on a
+  // cleared screen again. Two rows down from there, the separator does nothing but stays.
+  EXPECT_EQ(read_state(s1)["SIMULATIONSART"], simulation_row(Tx::SimContinueCls));
+  EXPECT_EQ(read_state(s2)["SIMULATIONSART"], simulation_row(Tx::SimContinue));
+  EXPECT_EQ(read_state(s3)["SIMULATIONSART"], simulation_row(Tx::SimContinueCls));
+  EXPECT_EQ(read_state(s4)["SIMULATIONSART"], simulation_row(Tx::SimRule));
+  EXPECT_EQ(simulation_row(Tx::SimRule), simulation_row(Tx::SimContinueCls) + 2);
 }
 
 TEST(Program, EscInTheEndQuestionKeepsTheProgramRunning) {

@@ -399,6 +399,7 @@ function registerPage(test) {
     const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
     const context = await touchContext(env, DEVICES[1]);
     const page = await lib.openPage(env, '', context);
+    const url = page.url();
     // The language switch and a lesson chosen from the list load a new page, which would end
     // this one's run; the language and lesson tests try them.
     await page.evaluate(() => {
@@ -435,6 +436,7 @@ function registerPage(test) {
       await page.waitForTimeout(Math.floor(random() * 120));
     }
     console.log(`#   ${actions} touch actions; program ends seen: ${JSON.stringify(statuses)}`);
+    check(page.url() === url, `the page went to ${page.url()}`);
     check(page.errors.length === 0, page.errors.join('; '));
     check(statuses.every((s) => s === 0), `the program failed: status ${statuses}`);
     await context.close();

@@ -553,8 +553,13 @@ test('link: a damaged or foreign fragment gives one line on the page and a norma
 
 require('./page_tests.js').register(test);
 require('./page_tests.js').registerPage(test);
+// What the page gives those who do not watch the screen: tests/web/a11y_tests.js.
+require('./a11y_tests.js')(test);
 // The page in other languages: tests/web/lang_tests.js.
 require('./lang_tests.js')(test, {check, until, describe});
+// The single file, the app, tablets and gestures: tests/web/edition_tests.js.
+require('./edition_tests.js')(test, {check, until, describe});
+// The worksheets' print view: tests/web/worksheet_tests.js.
 require('./worksheet_tests.js')(test, {check});
 
 // Last: it stops the server.

@@ -23,7 +23,8 @@ module.exports = function register(test, {check}) {
       const page = await lib.openPage(env, `lang=${lang}&lesson=hohmann`, context);
       const [view] = await Promise.all([context.waitForEvent('page'), page.getByRole('button', {name, exact: true}).click()]);
       await view.waitForFunction(() => document.querySelector('section.answers') !== null, null, {timeout: 10000});
-      check(fetched.length === 1 && fetched[0].endsWith(`worksheets/hohmann.${lang}.html`), `fetched ${fetched}`);
+      check(fetched.length === 2 && fetched.some((u) => u.endsWith(`worksheets/hohmann.${lang}.html`)) &&
+            fetched.some((u) => u.endsWith('worksheets/hohmann.png')), `fetched ${fetched}`);
       const text = await view.textContent('body');
       for (const w of words) check(text.includes(w), `the sheet lacks "${w}"`);
       check(await view.evaluate(() => document.documentElement.lang) === lang, 'the sheet is in another language');

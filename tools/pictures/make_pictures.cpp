@@ -5,6 +5,8 @@
 //   pk1.spr     frames 0..29 of the turning Earth (621 x 186 pixels)
 //   pk2.spr     frames 30..47 (621 x 125 pixels), loaded 186 pixels below the first half
 //   umlaufkurven.png  the program's icon: the first Earth frame, 64 x 64 RGBA, clear around it
+//   icon-192.png, icon-512.png  the same, larger, for the browser edition's app
+//   icon-maskable-512.png  the same on black, for launchers that cut icons to their own shape
 // The files are image buffers as the program's raster keeps them: width - 1 and height - 1 as
 // 16-bit little-endian words, then the rows, two pixels per byte with the left one in the high
 // nibble. A ".pic" is a row of blocks, each the 16-bit screen row, the 16-bit size and one image.
@@ -281,31 +283,38 @@ void png_chunk(std::vector<std::uint8_t>& out, const char* type,
                    crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
 }
 
-// The icon: a globe frame on a 64 x 64 RGBA image; what is not Earth is transparent.
-std::vector<std::uint8_t> icon_png() {
+// An icon: the first globe frame, each of its pixels a square of `scale` pixels, `offset` from the
+// image's corner on a `size` x `size` RGBA image. What is not Earth is transparent, or with
+// `background` the black of space (an icon a launcher may cut to any shape: the globe stays
+// inside the middle circle of four fifths of the image).
+std::vector<std::uint8_t> icon_png(int size, int scale, int offset, bool background) {
   Picture p(64, 64);
   globe(p, 0, 0, 15);
   std::vector<std::uint8_t> raw;
-  for (int y = 0; y < 64; ++y) {
+  raw.reserve(static_cast<std::size_t>(size) * (size * 4 + 1));
+  for (int y = 0; y < size; ++y) {
     raw.push_back(0);  // no filter
-    for (int x = 0; x < 64; ++x) {
-      const double dx = (x - 31) / 29.6, dy = (y - 31) / 29.6;
-      const std::uint32_t rgb = kVgaRgb[p.at(x, y) & 15];
+    for (int x = 0; x < size; ++x) {
+      const int sx = x - offset < 0 ? -1 : (x - offset) / scale;
+      const int sy = y - offset < 0 ? -1 : (y - offset) / scale;
+      const double dx = (sx - 31) / 29.6, dy = (sy - 31) / 29.6;
+      const bool earth = sx >= 0 && sy >= 0 && sx < 64 && sy < 64 && dx * dx + dy * dy <= 1;
+      const std::uint32_t rgb = earth ? kVgaRgb[p.at(sx, sy) & 15] : kVgaRgb[kBlack];
       raw.push_back(static_cast<std::uint8_t>(rgb >> 16));
       raw.push_back(static_cast<std::uint8_t>(rgb >> 8));
       raw.push_back(static_cast<std::uint8_t>(rgb));
-      raw.push_back(dx * dx + dy * dy <= 1 ? 255 : 0);
+      raw.push_back(earth || background ? 255 : 0);
     }
   }
-  uLongf size = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<std::uint8_t> packed(size);
-  if (compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK)
+  uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<std::uint8_t> packed(packed_size);
+  if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK)
     return {};
-  packed.resize(size);
+  packed.resize(packed_size);
   std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<std::uint8_t> header;
-  put_u32(header, 64);
-  put_u32(header, 64);
+  put_u32(header, static_cast<std::uint32_t>(size));
+  put_u32(header, static_cast<std::uint32_t>(size));
   header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
   png_chunk(out, "IHDR", header);
   png_chunk(out, "IDAT", packed);
@@ -326,7 +335,11 @@ int main(int argc, char** argv) {
                {"sonne1.pic", pic_file(sun())},
                {"pk1.spr", image_of(sheet, 0, 185)},
                {"pk2.spr", image_of(sheet, 186, 310)},
-               {"umlaufkurven.png", icon_png()}};
+               {"umlaufkurven.png", icon_png(64, 1, 0, false)},
+               // The browser edition's app icons.
+               {"icon-192.png", icon_png(192, 3, 0, false)},
+               {"icon-512.png", icon_png(512, 8, 0, false)},
+               {"icon-maskable-512.png", icon_png(512, 5, 96, true)}};
   for (const auto& f : files) {
     if (f.bytes.empty() || !write_file(dir + f.name, f.bytes)) {
       std::fprintf(stderr, "make_pictures: cannot write %s%s\n", dir.c_str(), f.name);

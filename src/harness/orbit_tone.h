@@ -1,0 +1,44 @@
+// The orbit heard: while a run goes, a soft tone whose pitch follows the body's speed, so that
+// the fast passage near the Sun sounds high and the slow far end low. F4 switches it (off at
+// the start); the program's own warning tones go before it.
+#pragma once
+
+#include <memory>
+
+#include "harness/host_layer.h"
+#include "machine/host.h"
+
+namespace harness {
+
+// The tone's pitch for a speed: 220 Hz at 10 km/s and an octave per doubling of the speed
+// (proportional to it), held between 110 Hz (5 km/s and slower) and 1760 Hz (80 km/s and
+// faster). A speed that is no number gives the lowest pitch.
+double orbit_tone_hz(double speed_m_s);
+
+// F4: the tone on or off (session_status.tone), shown with the session's status.
+void toggle_orbit_tone();
+
+// The layer that plays the tone: at each poll of a run (a paced poll after steps were made),
+// and at the wait for the pace's next slot, it hands the backend the pitch of the body's speed, and
+// silence as soon as the program polls outside a run, the tone is switched off or the speaker
+// sounds. Only stacked where somebody listens: never headless.
+class OrbitToneLayer final : public HostLayer {
+ public:
+  explicit OrbitToneLayer(std::unique_ptr<machine::Backend> inner);
+
+  bool poll(machine::PollKind kind, int wait_ms) override;
+  void sleep_ms(int ms) override;
+  void sound(int hz) override;
+  void nosound() override;
+
+ private:
+  void follow_run();
+  void play(double hz);
+
+  unsigned long long steps_seen_ = 0;  // the shell's step counter at the last poll
+  bool in_run_ = false;                // steps were made since the program last polled idle
+  bool speaker_ = false;               // the program's own speaker sounds
+  double playing_hz_ = 0.0;            // what the backend was last told
+};
+
+}  // namespace harness
