@@ -5,27 +5,36 @@
 // scripts and styles go inline, its icons become data addresses, and every other file of the
 // site travels inside the page as base64 of its gzip, which LOADER (placed after the
 // program's script) unpacks. Only the installed app's files stay out: the service worker, the
-// manifest and the icons it alone names. A file of the site that ends in none of these ways,
-// or a page reference to a file the site lacks, stops the build.
+// manifest and the icons it alone names. A file in the site's folder that the list lacks, or
+// a page reference to a file the site lacks, stops the build.
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 
 const [site, listing, loader, out] = process.argv.slice(2);
+function fail(message) {
+  console.error(`make_single_file: ${message}`);
+  process.exit(1);
+}
 if (!out) {
   console.error('usage: node make_single_file.js SITE LISTING LOADER OUT');
   process.exit(2);
 }
 const files = fs.readFileSync(listing, 'utf8').split('\n').filter(Boolean);
+// The list is the site: a file in the folder that the list lacks would be missing from the
+// single file and from what the service worker keeps.
+(function walk(dir) {
+  for (const entry of fs.readdirSync(path.join(site, dir), {withFileTypes: true})) {
+    const name = path.posix.join(dir, entry.name);
+    if (entry.isDirectory()) walk(name);
+    else if (!files.includes(name)) fail(`${name} is in the site's folder but not in its list ${listing}`);
+  }
+})('');
 const read = (name) => fs.readFileSync(path.join(site, name));
 const known = new Set(files);
 const carried = new Set(['index.html']);
 const appOnly = new Set(['sw.js']);
-function fail(message) {
-  console.error(`make_single_file: ${message}`);
-  process.exit(1);
-}
 function siteFile(name) {
   if (!known.has(name)) fail(`the page names ${name}, which the site does not have`);
   return name;

@@ -32,8 +32,10 @@ var UmlaufPage = (function() {
     [['1', '1'], ['2', '2'], ['3', '3'], ['+', '+'], ['-', '-']],
     [['0', '0'], ['.', '.'], ['E', 'E'], ['OK', 'Enter', 2]],
   ];
-  // Without a mouse the pointer's keys: the arrows, in the order of the keypad's row.
-  var ARROWS = [['←', 'ArrowLeft'], ['↑', 'ArrowUp'], ['↓', 'ArrowDown'], ['→', 'ArrowRight']];
+  // Without a mouse the pointer's keys: the arrows, each with the key it gives and the name of
+  // its spoken name in PAGE_TEXTS.arrowNames.
+  var ARROWS = [['←', 'Left', 'ArrowLeft'], ['↑', 'Up', 'ArrowUp'], ['↓', 'Down', 'ArrowDown'],
+                ['→', 'Right', 'ArrowRight']];
   // A strip cell: as wide as its widest label needs (within MIN_W..MAX_W); at the side CELL_H
   // high, or down to MIN_H where that keeps the strip in fewer columns, and MIN_H below.
   var MIN_W = 60, MAX_W = 96, CELL_H = 48, MIN_H = 44, GAP = 6, PAD = 6;
@@ -88,7 +90,7 @@ var UmlaufPage = (function() {
     ARROWS.forEach(function(k) {
       var b = button(k[0], k[1], strip, paceLabel);
       b.classList.add('arrow');
-      b.setAttribute('aria-label', T.arrowNames[k[1]]);
+      b.setAttribute('aria-label', T.arrowNames[k[2]]);
     });
   }
   var sharpButton = button(T.sharp, function() { setSharp(!sharp); }, strip);

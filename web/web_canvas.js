@@ -329,6 +329,19 @@ mergeInto(LibraryManager.library, {
     WebPage.hook('numberField')(!!takingKeys, x1, y1, x2, y2);
   },
 
+  // The description: each announcement with its kind, and the screen's words when they changed
+  // (a JSON string, which the page parses only if it listens).
+  web_canvas_announce__deps: ['$WebPage'],
+  web_canvas_announce: function(kind, text) {
+    var kinds = ['entry', 'prompt', 'run', 'event', 'stop', 'now'];
+    WebPage.hook('announce')(UTF8ToString(text), kinds[kind] || 'entry');
+  },
+
+  web_canvas_words__deps: ['$WebPage'],
+  web_canvas_words: function(json) {
+    WebPage.hook('words')(UTF8ToString(json));
+  },
+
   web_canvas_download: function(name, data, size) {
     var blob = new Blob([HEAPU8.slice(data, data + size)], {type: 'image/png'});
     var a = document.createElement('a');

@@ -17,6 +17,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "describe/description_json.h"
 #include "harness/host_stack.h"
 #include "harness/link_codec.h"
 #include "harness/options.h"
@@ -58,6 +59,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_state() {
   StateWriter w;
   harness::dump_program_state(w);
   json = w.json();
+  return json.c_str();
+}
+
+// The description at this moment, as the harness's `describe` writes it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* umlauf_describe() {
+  static std::string json;
+  json = description_json();
   return json.c_str();
 }
 

@@ -5,6 +5,7 @@
 #include "core/nystroem_step.h"
 
 #include <cmath>
+#include <variant>
 
 #include "core/force_law.h"
 #include "core/sim_state.h"
@@ -42,7 +43,10 @@ namespace {
   return t;
 }
 
-[[gnu::always_inline]] inline NystroemTrial trial_plane(double h) {
+// The stages are evaluated at the times they stand for (T, T + h/2, T + h), which matters to a
+// law whose second mass moves.
+template <typename Law>
+[[gnu::always_inline]] inline NystroemTrial trial_plane(const Law& law, double h) {
   const double h2 = h / 2;
   const double q = h2 * h2;
   const double c = (h * h) / 6;
@@ -51,10 +55,11 @@ namespace {
   // The 2D law also writes EPOT; the stage points' values must not stand for the body's.
   const double epot = sim.EPOT;
 
-  KRAFTGESETZ2DIM(sim.X, sim.Y);
+  KRAFTGESETZ2DIM(law, sim.X, sim.Y, sim.T);
   const double a1x = sim.AX, a1y = sim.AY;
 
-  KRAFTGESETZ2DIM((sim.VX * h2 + sim.X) + q1 * a1x, (sim.VY * h2 + sim.Y) + q1 * a1y);
+  KRAFTGESETZ2DIM(law, (sim.VX * h2 + sim.X) + q1 * a1x, (sim.VY * h2 + sim.Y) + q1 * a1y,
+                  sim.T + h2);
   const double a2x = sim.AX, a2y = sim.AY;
 
   NystroemTrial t;
@@ -64,7 +69,7 @@ namespace {
   const double mx = 4 * a2x + a1x;
   const double my = 4 * a2y + a1y;
 
-  KRAFTGESETZ2DIM((sim.VX * h + sim.X) + q2 * a2x, (sim.VY * h + sim.Y) + q2 * a2y);
+  KRAFTGESETZ2DIM(law, (sim.VX * h + sim.X) + q2 * a2x, (sim.VY * h + sim.Y) + q2 * a2y, sim.T + h);
   t.MX = ((mx + sim.AX) * h) / 6;
   t.MY = ((my + sim.AY) * h) / 6;
   sim.EPOT = epot;
@@ -108,7 +113,8 @@ namespace {
   return true;
 }
 
-[[gnu::always_inline]] inline bool apply_plane(const NystroemTrial& t) {
+template <typename Law>
+[[gnu::always_inline]] inline bool apply_plane(const Law& law, const NystroemTrial& t) {
   const double h = t.h;
   const double x = (sim.VX * h + sim.X) + t.PX;
   const double y = (sim.VY * h + sim.Y) + t.PY;
@@ -118,9 +124,9 @@ namespace {
   const double v = std::sqrt(w);
   const double ekin = w / 2;
   const double epot_before = sim.EPOT;
-  KRAFTGESETZ2DIM(x, y);  // R and the topic's EPOT at the new position
-  const double eges = ekin + sim.EPOT;
   const double time = sim.T + h;
+  KRAFTGESETZ2DIM(law, x, y, time);  // R and the topic's EPOT at the new position
+  const double eges = ekin + sim.EPOT;
   // The accelerations count too: exactly on Jupiter EPOT (the Sun's term) stays finite, the pull
   // does not.
   if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(vx) && std::isfinite(vy) &&
@@ -147,7 +153,7 @@ NystroemTrial nystroem_trial(double h) {
 }
 
 NystroemTrial nystroem_trial_2dim(double h) {
-  return trial_plane(h);
+  return std::visit([h](const auto& law) { return trial_plane(law, h); }, sim.KRAFT);
 }
 
 double speed_squared() {
@@ -173,7 +179,7 @@ bool nystroem_apply(const NystroemTrial& t) {
 }
 
 bool nystroem_apply_2dim(const NystroemTrial& t) {
-  return apply_plane(t);
+  return std::visit([&t](const auto& law) { return apply_plane(law, t); }, sim.KRAFT);
 }
 
 bool nystroem_step(double h) {
@@ -181,5 +187,6 @@ bool nystroem_step(double h) {
 }
 
 bool nystroem_step_2dim(double h) {
-  return apply_plane(trial_plane(h));
+  return std::visit([h](const auto& law) { return apply_plane(law, trial_plane(law, h)); },
+                    sim.KRAFT);
 }

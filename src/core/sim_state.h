@@ -2,6 +2,8 @@
 // settings and the last plotted point.
 #pragma once
 
+#include "core/force_law_kinds.h"
+
 // Physical constants. SI inside the simulation; display units only where named.
 inline constexpr double AE = 149597870000.0;         // m, astronomical unit
 inline constexpr double GAMMA = 1.32712752e20;       // m³/s², G·M of the Sun
@@ -13,14 +15,6 @@ inline constexpr int STUNDENSEKUNDEN = 3600;         // s per hour
 inline constexpr double MEGA = 1000000.0;            // J/kg per MJ/kg
 inline constexpr double PIHALBE = 1.570796327;       // rad, π/2 as the catalogue uses it
 inline constexpr int ANZAHL_DER_OBJEKTE = 18;        // bodies in the orbit catalogue
-
-// The force law of a 2D run; a topic brings its own when it is loaded.
-enum class Kraftgesetz {
-  Sonne,           // the Sun alone
-  Doppelstern,     // the Sun and a companion of half its mass at (−AJUP, 0)
-  Jupiter,         // the Sun and Jupiter at (−AJUP, 0)
-  Relativistisch,  // the Sun with the relativistic 1/r³ term
-};
 
 // A step that would leave a non-finite number in the body state (a stage point exactly on the
 // Sun or on the second mass, or an overflow from absurd start data or time steps) is not made:
@@ -50,11 +44,11 @@ struct SimState {
 
   // Run settings.
   int NR = 1;                               // the loaded topic, counting from 1
-  Kraftgesetz KRAFT = Kraftgesetz::Sonne;   // the 2D force law of the loaded topic
+  Kraftgesetz KRAFT = kraft::Sonne{};       // the 2D force law of the loaded topic
   int SCHRITTART = 1;                       // step kind: 1 accurate, 2 adaptive, 3 fixed
   double GENAUIGKEIT = 0.001;               // bound on the error measure of step kind 1
   double GRENZRADIUS = 8227882850000000.0;  // m, outer limit of a run (55000 AE)
-  double AJUP = 5.20276 * AE;               // m, the second mass sits at (−AJUP, 0)
+  double AJUP = 5.20276 * AE;               // m, the second mass's distance from the Sun
   double OMEGA = 0.0;  // rad/s, angular velocity of the Earth in the geocentric topic
 
   // Last plotted point, in display units.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "describe/screen_words.h"
 #include "graphics/number_text.h"
 #include "graphics/screen_images.h"
 #include "machine/console.h"
@@ -109,12 +110,14 @@ void RECHTECK(int X1, int Y1, int X2, int Y2, int FARBE) {
 
 // Writes in whatever colour is current: callers colour a single text with SETCOLOR.
 void TEXTAUSGABE(int XPOS, int YPOS, std::string_view X) {
+  if (words.window_open) words_window_text(XPOS, YPOS, X);
   BLOCK(XPOS, YPOS, std::min(XPOS + 8 * length(X), kScreenRight),
         std::min(YPOS + 10, kScreenBottom), 0);
   OUTTEXTXY(XPOS, YPOS + 2, X);
 }
 
 void TEXTINVERSE(int XPOS, int YPOS, std::string_view X) {
+  if (words.window_open) words_window_text(XPOS, YPOS, X);
   FARBBLOCK(XPOS, YPOS, std::min(XPOS + 8 * length(X), kScreenRight),
             std::min(YPOS + 10, kScreenBottom), screen.AKCOLOR);
   SETCOLOR(screen.BKCOLOR);
@@ -193,8 +196,10 @@ void FENSTER(int XU, int YU, int XO, int YO, int EIN) {
     SETCOLOR(YELLOW);
     RECTANGLE(0, 0, XO - XU, YO - YU);
     SETCOLOR(screen.AKCOLOR);
+    words_window_opened();
     return;
   }
+  words_window_closed();
   FENSTER0();
   if (!screen.FENSTERP_.empty() && !area.empty()) {
     PUTIMAGE(area.x1, area.y1, screen.FENSTERP_.data(), COPY_MODE);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "describe/description.h"
 #include "harness/orbit_tone.h"
 #include "harness/screenshot.h"
 #include "harness/session_files.h"
@@ -39,6 +40,11 @@ void run_data(HostKeyTarget&) {
   toggle_run_data();
 }
 
+// The situation now in words: topic, time, distance, speed and the orbit's elements.
+void situation_now(HostKeyTarget&) {
+  describe_now();
+}
+
 void fullscreen(HostKeyTarget& target) {
   target.toggle_fullscreen();
 }
@@ -54,8 +60,9 @@ void screenshot(HostKeyTarget& target) {
 }
 
 constexpr HostKey kHostKeys[] = {
-    {"F4", tone},     {"F5", slower},      {"F6", faster},      {"F8", lesson_recording},
-    {"F9", run_data}, {"F11", fullscreen}, {"F12", screenshot},
+    {"F4", tone},          {"F5", slower},           {"F6", faster},
+    {"F7", situation_now}, {"F8", lesson_recording}, {"F9", run_data},
+    {"F11", fullscreen},   {"F12", screenshot},
 };
 
 }  // namespace

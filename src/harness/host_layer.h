@@ -24,6 +24,10 @@ class HostLayer : public machine::Backend {
   void number_field(bool taking_keys, int x1, int y1, int x2, int y2) override {
     inner_->number_field(taking_keys, x1, y1, x2, y2);
   }
+  void announce(machine::Announce kind, const std::string& utf8_text) override {
+    inner_->announce(kind, utf8_text);
+  }
+  void words_changed() override { inner_->words_changed(); }
   void orbit_tone(double hz) override { inner_->orbit_tone(hz); }
   void orbit_click() override { inner_->orbit_click(); }
 

@@ -1,6 +1,7 @@
 // The host the machine gets: the backend inside the harness layers the options name.
 #include "harness/host_stack.h"
 
+#include "harness/describer.h"
 #include "harness/orbit_tone.h"
 #include "harness/recorder.h"
 #include "harness/script_runner.h"
@@ -25,9 +26,11 @@ std::unique_ptr<machine::Backend> host_stack(std::unique_ptr<machine::Backend> b
   // F9's run data follows every run from the start, writing only while it is on.
   auto run_data = std::make_unique<TraceWriter>(std::move(host), "");
   run_data->serve_session();
-  // Only somebody at the host hears the orbit's tone.
-  if (end_when_done) return run_data;
-  return std::make_unique<OrbitToneLayer>(std::move(run_data));
+  // Only somebody at the host hears the orbit's tone. The description goes outermost, so that
+  // every announcement passes the transcript on its way to the host.
+  std::unique_ptr<machine::Backend> heard = std::move(run_data);
+  if (!end_when_done) heard = std::make_unique<OrbitToneLayer>(std::move(heard));
+  return std::make_unique<Describer>(std::move(heard), options.describe_path);
 }
 
 }  // namespace harness

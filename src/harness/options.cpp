@@ -33,6 +33,8 @@ const char* kUsageRest =
     "  --trace FILE       write every step of every run to FILE as CSV\n"
     "  --record FILE      write what the user does as a script to FILE; --script FILE\n"
     "                     replays it (with the same --no-mouse setting)\n"
+    "  --describe FILE    write every announcement to FILE, one line each: the run's\n"
+    "                     time in years, a tab, the text\n"
     "  --no-mouse         run as if no mouse were installed\n"
     "  --scale N          window pixels per screen pixel (1..8, default 2)\n"
     "  --speed N          most run steps and animation frames per second, 0 = unlimited,\n"
@@ -44,7 +46,8 @@ const char* kUsageRest =
     "  --version          show the version and exit\n"
     "\n"
     "Keys of the program: cursor keys, Enter, Esc, Space, Home, End, PgUp, PgDn, Del,\n"
-    "Backspace and the mouse. In the window: F5 halves and F6 doubles the pace, F8\n"
+    "Backspace and the mouse. In the window: F7 says the situation now (topic, time,\n"
+    "distance, speed, the orbit), F5 halves and F6 doubles the pace, F8\n"
     "starts and stops recording a lesson (umlaufkurven-lektion-YYYYMMDD-HHMMSS.txt),\n"
     "F9 starts and stops run data (umlaufkurven-bahndaten-YYYYMMDD-HHMMSS.csv), F11\n"
     "toggles fullscreen, F12 writes a screenshot umlaufkurven-YYYYMMDD-HHMMSS.png; all\n"
@@ -147,10 +150,14 @@ int parse_arguments(int argc, char** argv, Options& o, std::span<const std::stri
         std::cerr << "umlaufkurven: no lesson '" << v << "' in lessons/ (see --help)\n";
         return 2;
       }
-    } else if (a == "--trace" || a == "--record") {
+    } else if (a == "--trace" || a == "--record" || a == "--describe") {
       const char* v = value(a.c_str());
       if (!v) return 2;
-      (a == "--trace" ? o.trace_path : o.record_path) = v;
+      if (!*v && a == "--describe") {
+        std::cerr << "umlaufkurven: --describe needs a file name\n";
+        return 2;
+      }
+      (a == "--trace" ? o.trace_path : a == "--record" ? o.record_path : o.describe_path) = v;
     } else if (a == "--scale") {
       const char* v = value("--scale");
       if (!v) return 2;

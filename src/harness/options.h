@@ -13,12 +13,13 @@ namespace harness {
 struct Options {
   std::string backend;  // --backend NAME (--headless: "headless"); empty: the edition's window
   bool no_mouse = false;
-  std::string script_path;   // empty: no script
-  std::string trace_path;    // empty: no trace of the runs
-  std::string record_path;   // empty: the user's input is not recorded
-  int scale = 2;             // window pixels per screen pixel
-  int speed = 100;           // most paced polls per second; 0 = unlimited
-  bool speed_given = false;  // --speed holds its pace through topic loads
+  std::string script_path;    // empty: no script
+  std::string trace_path;     // empty: no trace of the runs
+  std::string record_path;    // empty: the user's input is not recorded
+  std::string describe_path;  // empty: no transcript of the announcements
+  int scale = 2;              // window pixels per screen pixel
+  int speed = 100;            // most paced polls per second; 0 = unlimited
+  bool speed_given = false;   // --speed holds its pace through topic loads
 };
 
 // Parses the command line. Returns -1 when the program should run, otherwise the exit status to

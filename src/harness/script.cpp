@@ -150,9 +150,11 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
         return fail("polls needs a count of 0 or more");
       c.kind = ScriptCommand::kPolls;
       commands.push_back(c);
-    } else if (word == "shot" || word == "state") {
+    } else if (word == "shot" || word == "state" || word == "describe") {
       if (rest.empty()) return fail(word + " needs a file name");
-      c.kind = word == "shot" ? ScriptCommand::kShot : ScriptCommand::kState;
+      c.kind = word == "shot"    ? ScriptCommand::kShot
+               : word == "state" ? ScriptCommand::kState
+                                 : ScriptCommand::kDescribe;
       c.file = rest;
       commands.push_back(c);
     } else if (word == "pause") {

@@ -22,7 +22,8 @@ struct ScriptCommand {
     kQuit,
     kType,
     kPause,
-    kSpeed
+    kSpeed,
+    kDescribe
   };
   Kind kind = kKey;
   int line = 0;  // line number in the file, for messages
@@ -32,7 +33,7 @@ struct ScriptCommand {
   int x = 0, y = 0;          // kMouse
   std::uint16_t button = 1;  // kClick, kPress, kRelease
   long count = 0;            // kPolls; kSpeed: the pace
-  std::string file;          // kShot, kState
+  std::string file;          // kShot, kState, kDescribe
   std::string text;          // kPause: what the pause shows (UTF-8), German
   std::string text_en;       // kPause: the same in English (a `pause@en` line), may be empty
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "describe/description_json.h"
 #include "harness/screenshot.h"
 #include "harness/session_status.h"
 #include "harness/state_dump.h"
@@ -35,6 +36,14 @@ void run_state(const ScriptCommand& c) {
   dump_program_state(w);
   std::ofstream out(c.file);
   out << w.json();
+  if (!out)
+    std::cerr << "script line " << c.line << ": cannot write " << quoted_for_message(c.file)
+              << "\n";
+}
+
+void run_describe(const ScriptCommand& c) {
+  std::ofstream out(c.file);
+  out << description_json();
   if (!out)
     std::cerr << "script line " << c.line << ": cannot write " << quoted_for_message(c.file)
               << "\n";
@@ -203,6 +212,10 @@ void ScriptRunner::advance(machine::PollKind kind) {
         continue;
       case ScriptCommand::kState:
         run_state(c);
+        finish_command();
+        continue;
+      case ScriptCommand::kDescribe:
+        run_describe(c);
         finish_command();
         continue;
       case ScriptCommand::kSpeed:

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "describe/screen_words.h"
 #include "graphics/picture_files.h"
 #include "graphics/screen.h"
 #include "help/frame_sheet.h"
@@ -57,6 +58,7 @@ void INITSPRITES() {
 }
 
 void KOPF() {
+  words_screen_cleared();
   VORSPANN();
   CLS();
   SETAKCOLOR(15);

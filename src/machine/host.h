@@ -3,10 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace machine {
 
 enum class PollKind { kKeyCheck, kKeyRead, kMouse };
+
+// What an announcement is about: the highlighted entry moved, a dialog asks, a run starts, an
+// event of the orbit, the run's stop, or the situation now (F7).
+enum class Announce { kEntry, kPrompt, kRun, kEvent, kStop, kNow };
 
 // Thrown from inside an input poll or a delay when the program must end now: a script is used
 // up or says `quit`, or the window was closed.
@@ -38,6 +43,11 @@ class Backend {
   // A number field starts (true) or stops taking keys; (x1, y1)-(x2, y2) is its box in screen
   // pixels. A page without a keyboard shows its keypad clear of the box.
   virtual void number_field(bool /*taking_keys*/, int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
+  // One announcement of the description, already throttled, in UTF-8: a page hands it to its
+  // live region, the desktop to speech, a transcript writes it down.
+  virtual void announce(Announce /*kind*/, const std::string& /*utf8_text*/) {}
+  // The words on the screen changed since the last poll that said so (called at a poll).
+  virtual void words_changed() {}
   // The orbit's tone (F4, during runs): a soft tone at `hz` (0 = silent), and a short click at a
   // turning point of the orbit. A host without sound ignores both.
   virtual void orbit_tone(double /*hz*/) {}

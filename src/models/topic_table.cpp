@@ -1,6 +1,8 @@
 // Checks on the topic table that the compiler can make.
 #include "models/topic_table.h"
 
+#include <variant>
+
 namespace {
 
 // The model menu lists the topics, a separator and the end of the program, and a list holds at
@@ -28,8 +30,11 @@ static_assert(
 // The second mass the scene draws is the one that pulls in the force law.
 constexpr bool masses_agree() {
   for (const Thema& t : kThementabelle) {
-    if ((t.masse == ZweiteMasse::Jupiter) != (t.kraft == Kraftgesetz::Jupiter)) return false;
-    if ((t.masse == ZweiteMasse::Begleiter) != (t.kraft == Kraftgesetz::Doppelstern)) return false;
+    const bool jupiter = std::holds_alternative<kraft::Jupiter>(t.kraft) ||
+                         std::holds_alternative<kraft::JupiterBewegt>(t.kraft);
+    const bool begleiter = std::holds_alternative<kraft::Doppelstern>(t.kraft);
+    if ((t.masse == ZweiteMasse::Jupiter) != jupiter) return false;
+    if ((t.masse == ZweiteMasse::Begleiter) != begleiter) return false;
   }
   return true;
 }

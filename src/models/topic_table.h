@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <numbers>
 #include <string_view>
 
 #include "core/sim_state.h"
@@ -31,7 +32,7 @@ struct Thema {
   std::string_view name;                     // short ASCII name for tests and figures
   Tx liste{};                                // its entry in the model menu, 37 characters
   Page hilfe = Page::Allgemein;              // its page under " Aktuelles Thema "
-  Kraftgesetz kraft = Kraftgesetz::Sonne;    // the force law of its 2D runs
+  Kraftgesetz kraft = kraft::Sonne{};        // the force law of its 2D runs
   ZweiteMasse masse = ZweiteMasse::Keine;    // the second mass drawn in the scene
   Bezugssystem bezug = Bezugssystem::Sonne;  // the frame the path is drawn in
   int tempo = kGrundtempo;                   // the pace its load sets, in steps per second
@@ -49,7 +50,14 @@ inline constexpr bool N = false;
 inline constexpr auto kKeep = std::nullopt;
 using enum Start;
 using enum Extra;
-using enum Kraftgesetz;
+inline constexpr kraft::Sonne Sonne{};
+inline constexpr kraft::Doppelstern Doppelstern{};
+inline constexpr kraft::Jupiter Jupiter{};
+inline constexpr kraft::Relativistisch Relativistisch{};
+// Topic 17's Jupiter stands 102° from the +x axis at the start: the craft that leaves the
+// Earth's perihelion at 38.96 km/s, as in topic 12, crosses Jupiter's circle 2.3 years later,
+// when Jupiter has come round to meet it, and passes close behind it.
+inline constexpr kraft::JupiterBewegt kJupiterBewegt{102 * std::numbers::pi / 180};
 inline constexpr ZweiteMasse Keine = ZweiteMasse::Keine;
 inline constexpr ZweiteMasse Begleiter = ZweiteMasse::Begleiter;
 inline constexpr ZweiteMasse JupiterMasse = ZweiteMasse::Jupiter;
@@ -98,6 +106,8 @@ inline constexpr Thema kThementabelle[] = {
    {Erdperihel,    0,       0,        0,        0,     0,       0,    kTag,       3, 2, 2, 2,    2,     J, J, J, N, N, Keins}},
   {"KometJupiter",    Tx::Topic16, Page::KometJupiter,      Jupiter,         JupiterMasse, Helio,  60,
    {Tabelle,       40,      40,       0,        -7.57, -5,      0,    kTag,       2, 2, 2, 25,   kKeep, J, J, J, J, N, Keins}},
+  {"SwingByBewegt",   Tx::Topic17, Page::SwingByBewegt,     kJupiterBewegt,  JupiterMasse, Helio,  30,
+   {Tabelle,       0.98327, 0,        0,        0,     38.96,   0,    k2Tage,     2, 2, 2, 10,   kKeep, J, J, J, J, N, Keins}},
 };
 // clang-format on
 

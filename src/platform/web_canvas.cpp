@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "describe/description_json.h"
 #include "harness/host_keys.h"
 #include "machine/console.h"
 #include "machine/cp437.h"
@@ -44,6 +45,8 @@ void web_canvas_sound(int hz);
 void web_canvas_pace(int polls_per_second);
 void web_canvas_download(const char* name, const std::uint8_t* data, int size);
 void web_canvas_number_field(int taking_keys, int x1, int y1, int x2, int y2);
+void web_canvas_announce(int kind, const char* utf8_text);
+void web_canvas_words(const char* json);
 void web_canvas_orbit_tone(double hz, int clicks);
 }
 
@@ -148,6 +151,12 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
   void number_field(bool taking_keys, int x1, int y1, int x2, int y2) override {
     web_canvas_number_field(taking_keys ? 1 : 0, x1, y1, x2, y2);
   }
+
+  // The page's live region and its text of the screen.
+  void announce(machine::Announce kind, const std::string& utf8_text) override {
+    web_canvas_announce(static_cast<int>(kind), utf8_text.c_str());
+  }
+  void words_changed() override { web_canvas_words(words_json().c_str()); }
 
  private:
   static constexpr std::size_t kPixels = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;

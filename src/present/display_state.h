@@ -2,6 +2,8 @@
 // which readouts the panel shows. Set by the topic presets and the display dialogs.
 #pragma once
 
+#include <optional>
+
 struct DisplayState {
   int ANSICHTSART = 1;               // view: 1 side, 2 top, 3 oblique, 5 t–r, 6 t–E, 7 r–E
   int ZEICHENART = 1;                // drawing kind of the path, 1..5
@@ -21,6 +23,9 @@ struct DisplayState {
   bool ORTSAUSGABE_ = false;         // readout shows distance and speed
   bool ENERGIEAUSGABE_ = false;      // readout shows the energies
   bool DREHIMPULSAUSGABE_ = false;   // readout shows the areal velocity
+  // The time (s) at which the picture of a moving second mass was drawn, in XOR, into the
+  // current world window; empty while none stands there.
+  std::optional<double> MASSENZEIT;
 
   bool operator==(const DisplayState&) const = default;
 };

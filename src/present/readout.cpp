@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "describe/screen_words.h"
 #include "graphics/number_text.h"
 #include "graphics/screen.h"
 #include "machine/raster.h"
@@ -22,6 +23,19 @@ int readout_decimals(double value) {
   return 5;
 }
 
+namespace {
+
+// The bar a field stands under: the last bar of its box above its label line.
+Tx bar_above(const readout_layout::Field& f) {
+  const auto& lines = readout_layout::kBoxes[f.box].lines;
+  for (int i = f.line; i >= 0; --i)
+    if (lines[static_cast<std::size_t>(i)].kind != readout_layout::LineKind::Label)
+      return lines[static_cast<std::size_t>(i)].text;
+  return lines[static_cast<std::size_t>(f.line)].text;
+}
+
+}  // namespace
+
 ReadoutFields readout_fields(const SimState& s, const DisplayState& d) {
   using namespace readout_layout;
   ReadoutFields felder;
@@ -29,7 +43,8 @@ ReadoutFields readout_fields(const SimState& s, const DisplayState& d) {
     if (!(d.*kBoxes[f.box].on)) continue;
     const double value = f.value(s);
     const int decimals = f.decimals == kDecimalsBySize ? readout_decimals(value) : f.decimals;
-    felder.push_back({f.name, f.x, field_y(f), f.width, decimals, value});
+    felder.push_back({f.name, f.x, field_y(f), f.width, decimals, value, bar_above(f),
+                      kBoxes[f.box].lines[static_cast<std::size_t>(f.line)].text});
   }
   return felder;
 }
@@ -120,7 +135,12 @@ void AUSGABE() {
   int x1 = 0, x2 = 0;
   columns_of(felder, x1, x2);
   const bool untouched = panel_untouched(m, x1, x2);
-  for (std::size_t i = 0; i < felder.size(); ++i) write_field(m.fields[i], felder[i], untouched);
+  for (std::size_t i = 0; i < felder.size(); ++i) {
+    write_field(m.fields[i], felder[i], untouched);
+    words_readout(static_cast<int>(i), felder[i].name, felder[i].bar, felder[i].line,
+                  std::string_view(m.fields[i].text, static_cast<std::size_t>(m.fields[i].length)));
+  }
+  words_readout_count(static_cast<int>(felder.size()));
   // A field not written this time may be drawn over by the ones that were.
   for (std::size_t i = felder.size(); i < m.fields.size(); ++i) m.fields[i].drawn = false;
   remember_panel(m, x1, x2);

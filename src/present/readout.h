@@ -20,6 +20,9 @@ struct ReadoutField {
   int width = 0;
   int decimals = 0;
   double value = 0.0;
+  // The bar of its box above it and its label line, as the description names it.
+  Tx bar{};
+  Tx line{};
 };
 
 // Every group switched on gives a field for each place of the panel's table.

@@ -2,6 +2,7 @@
 #include "present/readout_panel.h"
 
 #include "core/sim_state.h"
+#include "describe/screen_words.h"
 #include "graphics/screen.h"
 #include "machine/palette.h"
 #include "machine/raster.h"
@@ -49,6 +50,7 @@ void zeile(const Line& l) {
 }  // namespace
 
 void INITFENSTER() {
+  words_readout_cleared();
   for (const PanelBox& b : kBoxes) {
     if (!box_beginnen(b.box, display.*b.on)) continue;
     for (const Line& l : b.lines) zeile(l);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/force_law.h"
 #include "core/sim_state.h"
+#include "graphics/screen_state.h"
 #include "graphics/world.h"
 #include "graphics/world3d.h"
 #include "machine/palette.h"
@@ -20,19 +22,49 @@ bool spatial_view() {
   return display.ANSICHTSART >= 1 && display.ANSICHTSART <= 3;
 }
 
-// A thick point on the negative x axis at the second mass's distance.
-void zweite_masse(int farbe) {
-  const double x = -sim.AJUP / AE;
-  if (display.ANSICHTSART == 1 || display.ANSICHTSART == 2) {
+// The topic's own law, which its load makes sim.KRAFT.
+const Kraftgesetz& gesetz() {
+  return THEMA_ODER_KEINS(sim.NR).kraft;
+}
+
+// A thick point where the topic's second mass stands at time T, in the plane z = 0.
+void masse_zeichnen(int farbe, double T) {
+  const std::optional<MassenOrt> ort = ZWEITE_MASSE(gesetz(), T);
+  if (!ort) return;
+  const double x = ort->x / AE;
+  const double y = ort->y / AE;
+  if (display.ANSICHTSART == 1) {
     DICKPUNKT(x, 0.0, farbe);
+  } else if (display.ANSICHTSART == 2) {
+    DICKPUNKT(x, y, farbe);
   } else if (display.ANSICHTSART == 3) {
-    DICKPUNKT3D(x, 0.0, 0.0, farbe);
+    DICKPUNKT3D(x, y, 0.0, farbe);
   }
+}
+
+// A mass at rest is drawn once; a moving one in XOR, so that drawing it again at the same time
+// takes it away and leaves the pixels under it as they were.
+void zweite_masse(int farbe) {
+  if (!zweite_masse_bewegt(gesetz())) {
+    masse_zeichnen(farbe, sim.T);
+    return;
+  }
+  BEWEGTE_MASSE_WEG();
+  screen.MOMENTAN = true;
+  masse_zeichnen(farbe, sim.T);
+  screen.MOMENTAN = false;
+  display.MASSENZEIT = sim.T;
+}
+
+int massenfarbe() {
+  return THEMA_ODER_KEINS(sim.NR).masse == ZweiteMasse::Begleiter ? catalogue.OBFARBE[0]
+                                                                  : catalogue.OBFARBE[5];
 }
 
 }  // namespace
 
 void NEUWELT() {
+  if (display.ANSICHTSART != 4) display.MASSENZEIT.reset();  // a new window holds no picture yet
   const std::string& name = lists.MODELLARTEN[sim.NR >= 0 && sim.NR < 23 ? sim.NR : 0];
   switch (display.ANSICHTSART) {
     case 1:
@@ -105,6 +137,19 @@ void SONNEZEICHNEN() {
   } else {
     DICKPUNKT(0.0, 0.0, YELLOW);
   }
+}
+
+void BEWEGTE_MASSE_WEG() {
+  if (!display.MASSENZEIT) return;
+  screen.MOMENTAN = true;
+  masse_zeichnen(massenfarbe(), *display.MASSENZEIT);
+  screen.MOMENTAN = false;
+  display.MASSENZEIT.reset();
+}
+
+void BEWEGTE_MASSE_HIN() {
+  if (!spatial_view() || !zweite_masse_bewegt(gesetz()) || display.MASSENZEIT) return;
+  zweite_masse(massenfarbe());
 }
 
 void JUPITERZEICHNEN() {

@@ -12,6 +12,14 @@ void GRAPHIKVORBEREITEN();
 
 // The Sun in yellow: a 24-chord circle of its true radius when MAX < 0.25 AE, else a thick point.
 void SONNEZEICHNEN();
-// Jupiter and the companion star: a thick point at (−AJUP, 0, 0) in the catalogue colour.
+// Jupiter and the companion star: a thick point in the catalogue colour where the force law puts
+// it at sim.T, (−AJUP, 0, 0) for a mass at rest. A moving one is drawn in XOR and remembered in
+// display.MASSENZEIT.
 void JUPITERZEICHNEN();
 void DOPPELSTERNZEICHNEN();
+
+// The picture of a moving second mass during a run: taken away before the path's next piece is
+// drawn and drawn again where the mass stands at sim.T after it, so that the path never lies
+// under the picture. Nothing for a mass at rest or outside the spatial views.
+void BEWEGTE_MASSE_WEG();
+void BEWEGTE_MASSE_HIN();

@@ -5,10 +5,12 @@
 #include "core/nystroem.h"
 #include "core/nystroem_fest.h"
 #include "core/sim_state.h"
+#include "describe/description.h"
 #include "graphics/screen.h"
 #include "present/display_state.h"
 #include "present/plotting.h"
 #include "present/readout.h"
+#include "present/scene.h"
 #include "shell/shell_state.h"
 #include "texts/language.h"
 #include "ui/run_control.h"
@@ -47,39 +49,50 @@ void step_2d() {
 
 // The tests come before the readout and the step, so a start inside the Sun or beyond the
 // outer limit ends the run right after its start point.
-void run(StepFn step) {
+void run(StepFn step, bool two_dim) {
   PUNKTSAT(sim.X, sim.Y, sim.Z, display.FARBE1);
+  describe_run_started(shell.paths_started, two_dim);
+  StopReason why = StopReason::User;
   for (;;) {
     if (INTERAKTION()) break;
-    if (sim.R <= SONNENRADIUS) break;
-    if (sim.R >= sim.GRENZRADIUS) break;
+    if (sim.R <= SONNENRADIUS) {
+      why = StopReason::Crash;
+      break;
+    }
+    if (sim.R >= sim.GRENZRADIUS) {
+      why = sim.R > sim.GRENZRADIUS ? StopReason::Left : StopReason::Limit;
+      break;
+    }
     AUSGABE();
     step();
     ++shell.steps_made;
+    describe_step();
     // A step that could not be made (R = 0, body unmoved) has nothing new to draw; the next
     // test ends the run as a crash into the Sun.
     if (sim.R == 0.0) continue;
+    BEWEGTE_MASSE_WEG();
     LINIESAT(sim.X, sim.Y, sim.Z, display.FARBE1, display.ZEICHENART);
+    BEWEGTE_MASSE_HIN();
   }
+  describe_run_stopped(why);
 }
 
 }  // namespace
 
 void ITERATION() {
-  run(step_3d);
+  run(step_3d, false);
 }
 void ITERATION2DIM() {
-  run(step_2d);
+  run(step_2d, true);
 }
 
 void ABBRUCHBEDINGUNGEN() {
   const bool crashed = sim.R <= SONNENRADIUS;
   if (!crashed && !(sim.R > sim.GRENZRADIUS)) return;
   FENSTER(240, 60, 436, 75, 1);
-  if (crashed)
-    TEXTINVERSE(2, 2, tx(Tx::StopCrash));
-  else
-    TEXTINVERSE(2, 2, tx(Tx::StopLeft));
+  const std::string& message = tx(crashed ? Tx::StopCrash : Tx::StopLeft);
+  TEXTINVERSE(2, 2, message);
+  describe_stop_message(message);
   MTASTE();
   shell.ABBRUCH_ = true;
   FENSTER(240, 60, 436, 75, 0);

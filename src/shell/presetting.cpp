@@ -2,6 +2,7 @@
 #include "shell/presetting.h"
 
 #include "core/sim_state.h"
+#include "describe/description.h"
 #include "dialogs/dialog_state.h"
 #include "help/help_state.h"
 #include "machine/pace.h"
@@ -25,6 +26,10 @@ void STARTPARAMETER() {
 void VORBELEGUNG() {
   if (!THEMENVORGABE(sim.NR)) return;
   ++shell.paths_started;
+  const Thema& thema = THEMA_ODER_KEINS(sim.NR);
+  describe_topic(thema.liste, thema.masse == ZweiteMasse::Begleiter ? SecondMass::Companion
+                              : thema.masse == ZweiteMasse::Jupiter ? SecondMass::Jupiter
+                                                                    : SecondMass::None);
   // Each topic comes with a pace at which its orbit can be watched.
   machine::set_topic_pace(THEMENTEMPO(sim.NR));
   LAUFVORBELEGUNG();

@@ -28,8 +28,8 @@ void run_orbit() {
 
 void restart_on_cleared_screen() {
   NEUWELT();
+  sim.T = 0.0;  // before the scene, which draws a moving mass where it stands at the start
   GRAPHIKVORBEREITEN();
-  sim.T = 0.0;
   ++shell.paths_started;
   run_orbit();
 }

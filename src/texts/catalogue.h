@@ -39,6 +39,7 @@ enum class Page : int {
   Hohmann,
   Planetoiden,
   KometJupiter,
+  SwingByBewegt,
   Rechentechnik,
   Information,
   kCount

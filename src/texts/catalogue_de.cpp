@@ -50,6 +50,7 @@ constexpr TextRow kTexts[] = {
     {Tx::Topic14, " Hohmann-Raumflugbahnen  energetisch "_cpv},
     {Tx::Topic15, " Planetoidengürtel                   "_cpv},
     {Tx::Topic16, " Komet in Jupitergravitation (2-dim) "_cpv},
+    {Tx::Topic17, " Swing by am bewegten Jupiter (2-dim)"_cpv},
     {Tx::TopicRule, " ----------------------------------- "_cpv},
     {Tx::TopicQuit, " Programm beenden                    "_cpv},
     // Drawing kinds
@@ -252,6 +253,25 @@ constexpr TextRow kTexts[] = {
     {Tx::WindowRunData, " - Bahndaten (F9)"_cpv},
     {Tx::WindowPause, " - Pause"_cpv},
     {Tx::WindowPauseGoOn, " (Leertaste: weiter)"_cpv},
+    // Announcements (blanks at the end are not said; {NAME} is filled in)
+    {Tx::SayDecimal, ","_cpv},
+    {Tx::SayEntry, "{entry}, {i} von {n}"_cpv},
+    {Tx::SayPrompt, "{prompt} {field} {unit}"_cpv},
+    {Tx::SayRun, "Lauf beginnt bei t = {t} Jahren"_cpv},
+    {Tx::SayPerihelion, "Perihel bei t = {t} Jahren: r = {r} AE, v = {v} km/s "_cpv},
+    {Tx::SayAphelion, "Aphel bei t = {t} Jahren: r = {r} AE, v = {v} km/s "_cpv},
+    {Tx::SayTurn, "Umlauf {n} vollendet bei t = {t} Jahren, Dauer {took} Jahre"_cpv},
+    {Tx::SayClosest, "Größte Annäherung an {mass} bei t = {t} Jahren: {d} AE"_cpv},
+    {Tx::SayCompanion, "den Begleitstern  "_cpv},
+    {Tx::SayJupiter, "Jupiter"_cpv},
+    {Tx::SayStopUser, "Angehalten bei t = {t} Jahren"_cpv},
+    {Tx::SayStopLimit, "Lauf endet an der äußeren Grenze"_cpv},
+    {Tx::SayNow, "{topic}. t = {t} Jahre, r = {r} AE, v = {v} km/s. {elements}"_cpv},
+    {Tx::SayBound,
+     "Ellipse mit a = {a} AE, e = {e}, Umlaufzeit {T} Jahre, Perihel {q} AE, Aphel {Q} AE   "_cpv},
+    {Tx::SayUnbound, "Nicht gebunden: e = {e}, Perihel {q} AE"_cpv},
+    {Tx::SaySpeechOn, "Sprachausgabe an"_cpv},
+    {Tx::SaySpeechOff, "Sprachausgabe aus"_cpv},
     // The window's pause panel: how to go on (blanks at the end are not shown)
     {Tx::PanelGoOn, "Weiter mit Leertaste oder Enter"_cpv},
 };
@@ -600,6 +620,25 @@ constexpr std::string_view kPageInformation[] = {
     " "_cpv,
 };
 
+constexpr std::string_view kPageSwingByBewegt[] = {
+    " Swing by am bewegten Jupiter (2-dim)"_cpv,
+    " Wie beim Thema  Swing by Jupiter  startet ein Raumflugkörper von der"_cpv,
+    " Erdbahn aus. Hier aber läuft Jupiter auf seiner Kreisbahn um die Sonne"_cpv,
+    " (5,2 AE, ein Umlauf in 11,9 Jahren nach dem dritten Keplerschen Gesetz)."_cpv,
+    " Er steht zu Beginn so, daß er den Raumflugkörper dort trifft, wo dieser"_cpv,
+    " nach 2,3 Jahren seine Bahn kreuzt; der Punkt zeigt, wo er gerade ist."_cpv,
+    " "_cpv,
+    " Der Raumflugkörper fliegt dicht hinter Jupiter vorbei und wird von ihm"_cpv,
+    " mitgezogen. Die Energieanzeige (bezogen auf die Sonne) steigt dabei und"_cpv,
+    " bleibt danach höher: die neue Bahn reicht viel weiter hinaus."_cpv,
+    " "_cpv,
+    " Steht Jupiter still (Thema  Swing by Jupiter), ist die Energie nach dem"_cpv,
+    " Vorbeiflug wieder dieselbe: gewinnen kann der Raumflugkörper nur, weil"_cpv,
+    " sich der Planet bewegt."_cpv,
+    " "_cpv,
+    " "_cpv,
+};
+
 // The pages with their widths.
 constexpr PageRow kPages[] = {
     {Page::Allgemein, 78, kPageAllgemein},
@@ -618,6 +657,7 @@ constexpr PageRow kPages[] = {
     {Page::Hohmann, 77, kPageHohmann},
     {Page::Planetoiden, 75, kPagePlanetoiden},
     {Page::KometJupiter, 75, kPageKometJupiter},
+    {Page::SwingByBewegt, 78, kPageSwingByBewegt},
     {Page::Rechentechnik, 75, kPageRechentechnik},
     {Page::Information, 70, kPageInformation},
 };

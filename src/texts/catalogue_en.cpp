@@ -50,6 +50,7 @@ constexpr TextRow kTexts[] = {
     {Tx::Topic14, " Hohmann transfer orbits  (energy)   "_cpv},
     {Tx::Topic15, " Asteroid belt                       "_cpv},
     {Tx::Topic16, " Comet in Jupiter's gravity  (2-dim) "_cpv},
+    {Tx::Topic17, " Swing-by at a moving Jupiter (2-dim)"_cpv},
     {Tx::TopicRule, " ----------------------------------- "_cpv},
     {Tx::TopicQuit, " Quit program                        "_cpv},
     // Drawing kinds
@@ -129,7 +130,7 @@ constexpr TextRow kTexts[] = {
     {Tx::ReadoutEnergy, " Energy        "_cpv},
     {Tx::ReadoutAngular, " Ang. momentum "_cpv},
     // Start data
-    {Tx::StartTitle, "   Start data entry     "_cpv},
+    {Tx::StartTitle, "   Orbit data entry     "_cpv},
     {Tx::StartT, "t =                yr   "_cpv},
     {Tx::StartX, "x =                AU   "_cpv},
     {Tx::StartY, "y =                AU   "_cpv},
@@ -186,8 +187,8 @@ constexpr TextRow kTexts[] = {
     // Energy diagrams page
     {Tx::EnergyTitle, " ENERGY DIAGRAMS  (new in the VGA version)                    "_cpv},
     {Tx::EnergyLine2, " Topic 2 (Conservation laws) opens the radius-energy      "_cpv},
-    {Tx::EnergyLine3, " diagram of a Kepler motion: the total energy stays      "_cpv},
-    {Tx::EnergyLine4, " constant, the potential energy shows the potential.   "_cpv},
+    {Tx::EnergyLine3, " diagram of a Kepler motion: the total energy stays the  "_cpv},
+    {Tx::EnergyLine4, " same, and the potential energy traces the potential.  "_cpv},
     {Tx::EnergyLine5, " In the Display menu, the View entry also gives          "_cpv},
     {Tx::EnergyLine6, " time-radius and time-energy curves; no fixed orbits    "_cpv},
     {Tx::EnergyLine7, " can be laid over these.        "_cpv},
@@ -252,6 +253,25 @@ constexpr TextRow kTexts[] = {
     {Tx::WindowRunData, " - run data (F9) "_cpv},
     {Tx::WindowPause, " - Pause"_cpv},
     {Tx::WindowPauseGoOn, " (Space: go on)     "_cpv},
+    // Announcements (blanks at the end are not said; {NAME} is filled in)
+    {Tx::SayDecimal, "."_cpv},
+    {Tx::SayEntry, "{entry}, {i} of {n} "_cpv},
+    {Tx::SayPrompt, "{prompt} {field} {unit}"_cpv},
+    {Tx::SayRun, "Run starts at t = {t} years    "_cpv},
+    {Tx::SayPerihelion, "Perihelion at t = {t} years: r = {r} AU, v = {v} km/s"_cpv},
+    {Tx::SayAphelion, "Aphelion at t = {t} years: r = {r} AU, v = {v} km/s"_cpv},
+    {Tx::SayTurn, "Turn {n} completed at t = {t} years, it took {took} years  "_cpv},
+    {Tx::SayClosest, "Closest approach to {mass} at t = {t} years: {d} AU   "_cpv},
+    {Tx::SayCompanion, "the companion star"_cpv},
+    {Tx::SayJupiter, "Jupiter"_cpv},
+    {Tx::SayStopUser, "Stopped at t = {t} years     "_cpv},
+    {Tx::SayStopLimit, "Run ends at the outer limit     "_cpv},
+    {Tx::SayNow, "{topic}. t = {t} years, r = {r} AU, v = {v} km/s. {elements}"_cpv},
+    {Tx::SayBound,
+     "Ellipse with a = {a} AU, e = {e}, period {T} years, perihelion {q} AU, aphelion {Q} AU"_cpv},
+    {Tx::SayUnbound, "Not bound: e = {e}, perihelion {q} AU  "_cpv},
+    {Tx::SaySpeechOn, "Speech on       "_cpv},
+    {Tx::SaySpeechOff, "Speech off       "_cpv},
     // The window's pause panel: how to go on (blanks at the end are not shown)
     {Tx::PanelGoOn, "Space or Enter to go on        "_cpv},
 };
@@ -357,14 +377,14 @@ constexpr std::string_view kPageHalley[] = {
     " In the oblique view of the planetary system the retrograde orbit shows"_cpv,
     " its inclination of -17 degrees to the ecliptic: the comet goes round the"_cpv,
     " Sun against the sense of the planets' motion. Its aphelion lies beyond"_cpv,
-    " Neptune's orbit; it belongs to Neptune's family of comets. The period of"_cpv,
-    " about 76 years can be read off the time readout."_cpv,
+    " Neptune's orbit; it belongs to Neptune's family of comets. The real comet"_cpv,
+    " returns about every 76 years; with these start data the orbit closes"_cpv,
+    " after 67.5 years, as the time readout shows."_cpv,
     " "_cpv,
     " More:"_cpv,
     " A scale near the Earth (Display menu, Scales) and the orbits of the inner"_cpv,
     " planets (Simulation menu, Single orbits) make the flight past the Sun and"_cpv,
     " the Earth visible."_cpv,
-    " "_cpv,
     " "_cpv,
 };
 
@@ -382,7 +402,7 @@ constexpr std::string_view kPageFluchtStart[] = {
     " Energy balance between start and infinity (there Ekin = Epot = 0):"_cpv,
     "      1/2 m v*v  -  G m M / r  =  0"_cpv,
     " From this the escape speed for r = 1 AU:"_cpv,
-    "      v = sqrt(2GM/r) = 42.15 km/s"_cpv,
+    "      v = sqrt(2GM/r) = 42.12 km/s"_cpv,
     " "_cpv,
     " "_cpv,
 };
@@ -409,8 +429,8 @@ constexpr std::string_view kPageAeusseresSystem[] = {
 constexpr std::string_view kPageDoppelstern[] = {
     " Orbit in the field of a double star"_cpv,
     " With the presetting a planet runs on a figure-eight orbit through the"_cpv,
-    " system of a double star. The two stars have one and a half solar"_cpv,
-    " masses and stand as far apart as Jupiter from the Sun. The origin"_cpv,
+    " system of a double star. One star has the Sun's mass, the other half"_cpv,
+    " of it; they stand as far apart as Jupiter from the Sun. The origin"_cpv,
     " stays in the main star; the three-body orbits are computed in the"_cpv,
     " fixed double-star system."_cpv,
     " "_cpv,
@@ -542,7 +562,7 @@ constexpr std::string_view kPagePlanetoiden[] = {
 constexpr std::string_view kPageKometJupiter[] = {
     " Comet in Jupiter's gravity"_cpv,
     " A comet enters Jupiter's sphere of influence. It is forced onto an"_cpv,
-    " elliptical orbit and finally crashes onto the planet."_cpv,
+    " elliptical orbit and at last falls into the Sun."_cpv,
     " "_cpv,
     " Topics: minor bodies in the solar system, their capture by large"_cpv,
     " planets and impacts on Jupiter."_cpv,
@@ -596,6 +616,25 @@ constexpr std::string_view kPageInformation[] = {
     " "_cpv,
 };
 
+constexpr std::string_view kPageSwingByBewegt[] = {
+    " Swing-by at a moving Jupiter (2-dim)"_cpv,
+    " As in the topic  Swing-by Jupiter  a spacecraft starts from the Earth's"_cpv,
+    " orbit. Here, though, Jupiter goes round the Sun on its circular orbit"_cpv,
+    " (5.2 AU, one revolution in 11.9 years by Kepler's third law). It starts"_cpv,
+    " where it will meet the spacecraft 2.3 years later, at the point where"_cpv,
+    " the craft crosses its orbit; the dot shows where it is at each moment."_cpv,
+    " "_cpv,
+    " The spacecraft passes close behind Jupiter and is pulled along by it."_cpv,
+    " The energy readout (relative to the Sun) rises during the fly-by and"_cpv,
+    " stays higher afterwards: the new orbit reaches much further out."_cpv,
+    " "_cpv,
+    " When Jupiter stands still (topic  Swing-by Jupiter), the energy is the"_cpv,
+    " same after the fly-by as before: the craft can only gain because the"_cpv,
+    " planet moves."_cpv,
+    " "_cpv,
+    " "_cpv,
+};
+
 // The pages with their widths.
 constexpr PageRow kPages[] = {
     {Page::Allgemein, 78, kPageAllgemein},
@@ -614,6 +653,7 @@ constexpr PageRow kPages[] = {
     {Page::Hohmann, 77, kPageHohmann},
     {Page::Planetoiden, 75, kPagePlanetoiden},
     {Page::KometJupiter, 75, kPageKometJupiter},
+    {Page::SwingByBewegt, 78, kPageSwingByBewegt},
     {Page::Rechentechnik, 75, kPageRechentechnik},
     {Page::Information, 70, kPageInformation},
 };

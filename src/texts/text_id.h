@@ -44,6 +44,7 @@ enum class Tx : int {
   Topic14,
   Topic15,
   Topic16,
+  Topic17,
   TopicRule,
   TopicQuit,
   // Drawing kinds
@@ -244,6 +245,24 @@ enum class Tx : int {
   WindowRunData,
   WindowPause,
   WindowPauseGoOn,
+  // Announcements (blanks at the end are not said; {NAME} is filled in)
+  SayDecimal,
+  SayEntry,
+  SayPrompt,
+  SayRun,
+  SayPerihelion,
+  SayAphelion,
+  SayTurn,
+  SayClosest,
+  SayCompanion,
+  SayJupiter,
+  SayStopUser,
+  SayStopLimit,
+  SayNow,
+  SayBound,
+  SayUnbound,
+  SaySpeechOn,
+  SaySpeechOff,
   // The window's pause panel: how to go on (blanks at the end are not shown)
   PanelGoOn,
   kCount

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "describe/screen_words.h"
 #include "graphics/screen.h"
 #include "machine/console.h"
 #include "machine/palette.h"
@@ -33,6 +34,7 @@ void write_label(const TITEL& labels, int k, bool highlighted) {
   const R_INTE& box = menu_head(k).box;
   if (highlighted) {
     TEXTINVERSE(box.X1 + 2, 2, labels[k]);
+    words_bar_highlight(k);
     return;
   }
   SETCOLOR(WHITE);
@@ -47,6 +49,7 @@ void draw_bar(const TITEL& labels, int highlighted) {
   for (int k = 1; k <= kKoepfe; ++k) LINE(menu_head(k).box.X1, 1, menu_head(k).box.X1, 14);
   SETCOLOR(screen.AKCOLOR);
   for (int k = 1; k <= kKoepfe; ++k) write_label(labels, k, false);
+  words_bar(labels, highlighted);
   write_label(labels, highlighted, true);
 }
 

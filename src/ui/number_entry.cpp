@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "describe/screen_words.h"
 #include "graphics/number_text.h"
 #include "graphics/screen.h"
 #include "machine/console.h"
@@ -47,6 +48,7 @@ struct Field {
   void blank_from(int k) {
     for (int i = std::max(k, 1); i <= AS; ++i) cells[i] = ' ';
   }
+  std::string_view shown() const { return {&cells[1], static_cast<std::size_t>(AS)}; }
   std::string text_without_blanks() const {
     std::string t;
     for (int i = 1; i <= AS; ++i)
@@ -111,6 +113,7 @@ void edit(Field& f) {
       if (k < f.AS) ++k;
       f.draw(typed, typed == k);
       if (typed != k) f.draw(k, true);
+      words_field_text(f.shown());
     } else if (c == scan::kLeft && k > 1) {
       f.draw(k, false);
       f.draw(--k, true);
@@ -120,11 +123,13 @@ void edit(Field& f) {
     } else if (c == scan::kDel) {
       f.cells[k] = ' ';
       f.draw(k, true);
+      words_field_text(f.shown());
     } else if (c == key::kBackspace && k > 1) {
       // Blanks the cursor cell, not the one to its left.
       f.cells[k] = ' ';
       f.draw(k, false);
       f.draw(--k, true);
+      words_field_text(f.shown());
     }
   } while (c != key::kEnter && c != key::kCtrlN && !mouse.MOUSE_CLICKED);
 }
@@ -197,7 +202,9 @@ double MZAHLTEXTEINGABE(int XPOS, int YPOS, double X, int AS, int NS, std::strin
   const CommentBox box(f);
   HIDEMOUSE();
   announce(f, true);
+  words_field(XPOS, YPOS, f.shown());
   for (;;) {
+    words_field_text(f.shown());
     for (int k = 1; k <= f.AS; ++k) f.draw(k, false);
     f.draw(1, true);
     if (!COMM.empty()) box.open(COMM);
@@ -207,6 +214,7 @@ double MZAHLTEXTEINGABE(int XPOS, int YPOS, double X, int AS, int NS, std::strin
       ZAHLAUSGABE(XPOS, YPOS, t.value, f.AS, NS);
       if (!COMM.empty()) box.close();
       announce(f, false);
+      words_field_closed();
       SHOWMOUSE();
       return t.value;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "describe/screen_words.h"
 #include "graphics/screen.h"
 #include "machine/console.h"
 #include "machine/palette.h"
@@ -60,6 +61,7 @@ void write_entry(const ListBox& b, const ARTEINGABESTRING& entries, int i, bool 
   const int x = b.XL + 2, y = b.YT + 12 * i + 5;
   if (highlighted) {
     TEXTINVERSE(x, y, entries[i]);
+    words_list_highlight(i);
     return;
   }
   SETCOLOR(WHITE);
@@ -76,10 +78,12 @@ void open_list(const ListBox& b, const ARTEINGABESTRING& entries) {
   SETCOLOR(screen.AKCOLOR);
   TEXTINVERSE(b.XL + 2, b.YT + 2, entries[0]);
   for (int i = 1; i <= b.N; ++i) write_entry(b, entries, i, false);
+  words_list_opened(entries, b.N);
 }
 
 void close_list(const ListBox& b) {
   restore_area(b.XL, b.YT, b.XR, b.YB + 13, popup.MENUP_, popup.MENUSIZE_);
+  words_list_closed();
 }
 
 // Centre height of row i, 40 pixels left of the right end of its hit row.

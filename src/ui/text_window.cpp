@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "describe/screen_words.h"
 #include "graphics/screen.h"
 #include "ui/mouse.h"
 #include "ui/run_control.h"
@@ -23,6 +24,7 @@ void MTEXTFENSTER(int XPOS, int YPOS, int ANZAHL, ARTEINGABESTRING ZEILE) {
   // BLOCK fills with the drawing colour whatever colour it is given: a white page.
   BLOCK(XPOS + 2, YPOS + 2, xr - 2, yb - 2, 7);
   for (int i = 0; i <= ANZAHL; ++i) TEXTINVERSE(XPOS + 2, YPOS + 2 + 12 * i, ZEILE[i]);
+  words_page(ZEILE, ANZAHL);
   if (mouse.MOUSE_INSTALLED) {
     while (!INTERAKTION()) {
     }
@@ -30,4 +32,5 @@ void MTEXTFENSTER(int XPOS, int YPOS, int ANZAHL, ARTEINGABESTRING ZEILE) {
     TASTE();
   }
   restore_area(XPOS, YPOS, xr, yb, saved, saved_size);
+  words_page_closed();
 }

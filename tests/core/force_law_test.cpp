@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ostream>
+#include <variant>
 
 #include "core/sim_state.h"
 #include "law_names.h"
@@ -62,29 +63,22 @@ TEST_P(KraftGesetz2Dim, FollowsTheTopicsLawAndLeavesAZ) {
   const double rj = std::hypot(xj, y);
   const double sun = -GAMMA / (r * r * r);
   double ax = sun * x, ay = sun * y, epot = -GAMMA / r;
-  switch (law) {
-    case Kraftgesetz::Sonne:
-      break;
-    case Kraftgesetz::Doppelstern: {
-      const double k2 = -0.5 * GAMMA / (rj * rj * rj);
-      ax += k2 * xj;
-      ay += k2 * y;
-      epot += -0.5 * GAMMA / rj;
-      break;
-    }
-    case Kraftgesetz::Jupiter: {
-      const double k2 = -GAMMAJUP / (rj * rj * rj);
-      ax += k2 * xj;
-      ay += k2 * y;  // EPOT keeps the Sun's term alone
-      break;
-    }
-    case Kraftgesetz::Relativistisch: {
-      const double factor = 1 + 5e9 / r;
-      ax *= factor;
-      ay *= factor;
-      epot *= factor;
-      break;
-    }
+  if (std::holds_alternative<kraft::Doppelstern>(law)) {
+    const double k2 = -0.5 * GAMMA / (rj * rj * rj);
+    ax += k2 * xj;
+    ay += k2 * y;
+    epot += -0.5 * GAMMA / rj;
+  } else if (std::holds_alternative<kraft::Jupiter>(law) ||
+             std::holds_alternative<kraft::JupiterBewegt>(law)) {
+    // The moving Jupiter of kAlleKraftgesetze stands at (−AJUP, 0) at T = 0 too.
+    const double k2 = -GAMMAJUP / (rj * rj * rj);
+    ax += k2 * xj;
+    ay += k2 * y;  // EPOT keeps the Sun's term alone
+  } else if (std::holds_alternative<kraft::Relativistisch>(law)) {
+    const double factor = 1 + 5e9 / r;
+    ax *= factor;
+    ay *= factor;
+    epot *= factor;
   }
   expect_rel(sim.R, r, kRel);
   expect_rel(sim.AX, ax, 1e-12);  // the two pulls partly cancel in x
@@ -140,10 +134,10 @@ TEST_P(ForceLawBits, Match2DLawToTheBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Laws, ForceLawBits,
-                         ::testing::Values(Golden{Kraftgesetz::Sonne, 0x04e55a3682d22ee1},
-                                           Golden{Kraftgesetz::Doppelstern, 0x8f1bb77af162205f},
-                                           Golden{Kraftgesetz::Jupiter, 0xa28eed38a4e9c43d},
-                                           Golden{Kraftgesetz::Relativistisch, 0x34adac2419232eea}),
+                         ::testing::Values(Golden{kraft::Sonne{}, 0x04e55a3682d22ee1},
+                                           Golden{kraft::Doppelstern{}, 0x8f1bb77af162205f},
+                                           Golden{kraft::Jupiter{}, 0xa28eed38a4e9c43d},
+                                           Golden{kraft::Relativistisch{}, 0x34adac2419232eea}),
                          [](const auto& info) { return law_name(info.param.law); });
 
 TEST(ForceLawBits, Match3DLawToTheBit) {
@@ -158,7 +152,7 @@ TEST(ForceLawBits, Match3DLawToTheBit) {
 
 TEST(KRAFTGESETZ2DIM, CompanionPullsABodyAtXZeroTowardsNegativeX) {
   sim = SimState{};
-  sim.KRAFT = Kraftgesetz::Doppelstern;
+  sim.KRAFT = kraft::Doppelstern{};
   const double y = AE;
   KRAFTGESETZ2DIM(0, y);
   const double rj = std::hypot(sim.AJUP, y);
@@ -170,7 +164,7 @@ TEST(KRAFTGESETZ2DIM, CompanionPullsABodyAtXZeroTowardsNegativeX) {
 
 TEST(KRAFTGESETZ2DIM, RelativisticTermDoublesThePullAt5e9Metres) {
   sim = SimState{};
-  sim.KRAFT = Kraftgesetz::Relativistisch;
+  sim.KRAFT = kraft::Relativistisch{};
   const double r = 5e9;
   KRAFTGESETZ2DIM(r, 0);
   expect_rel(sim.AX, 2 * (-GAMMA / (r * r)), kRel);
@@ -179,10 +173,63 @@ TEST(KRAFTGESETZ2DIM, RelativisticTermDoublesThePullAt5e9Metres) {
 
 TEST(KRAFTGESETZ2DIM, RelativisticFactorIsAbout1_0836AtPoint4AE) {
   sim = SimState{};
-  sim.KRAFT = Kraftgesetz::Relativistisch;
+  sim.KRAFT = kraft::Relativistisch{};
   const double r = 0.4 * AE;
   KRAFTGESETZ2DIM(0, r);
   expect_rel(sim.AY / (-GAMMA / (r * r)), 1.0836, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+// The moving Jupiter: its place from the start angle and Kepler's third law, worked out here.
+double kepler_period(double a) {
+  return 2 * 3.141592653589793 * std::sqrt(a * a * a / GAMMA);
+}
+
+TEST(JupiterBewegt, StandsWhereKeplersThirdLawPutsItAtEveryTime) {
+  sim = SimState{};
+  const double phase = 0.3;
+  sim.KRAFT = kraft::JupiterBewegt{phase};
+  const double period = kepler_period(sim.AJUP);
+  EXPECT_NEAR(period / JAHRSEKUNDEN, 11.86, 0.01);  // Jupiter's year
+  for (double share : {0.0, 0.25, 0.5, 1.0, 2.7}) {
+    const double phi = phase + 2 * 3.141592653589793 * share;
+    const auto ort = ZWEITE_MASSE(share * period);
+    ASSERT_TRUE(ort.has_value());
+    EXPECT_NEAR(ort->x, sim.AJUP * std::cos(phi), 1e-9 * sim.AJUP) << share;
+    EXPECT_NEAR(ort->y, sim.AJUP * std::sin(phi), 1e-9 * sim.AJUP) << share;
+  }
+  // The laws at rest keep their mass on the negative x axis at any time, the Sun alone has none.
+  for (const Kraftgesetz law : {Kraftgesetz{kraft::Jupiter{}}, Kraftgesetz{kraft::Doppelstern{}}}) {
+    const auto ort = ZWEITE_MASSE(law, 1e9);
+    ASSERT_TRUE(ort.has_value());
+    EXPECT_EQ(ort->x, -sim.AJUP);
+    EXPECT_EQ(ort->y, 0.0);
+  }
+  EXPECT_FALSE(ZWEITE_MASSE(Kraftgesetz{kraft::Sonne{}}, 0).has_value());
+  EXPECT_FALSE(ZWEITE_MASSE(Kraftgesetz{kraft::Relativistisch{}}, 0).has_value());
+}
+
+// 0.1 AE from where Jupiter stands at T its pull outweighs the Sun's tenfold; at another time
+// Jupiter is elsewhere and only the Sun pulls there.
+TEST(JupiterBewegt, PullsFromWhereJupiterStandsAtTheTimeAsked) {
+  sim = SimState{};
+  sim.KRAFT = kraft::JupiterBewegt{0.0};
+  const double period = kepler_period(sim.AJUP);
+  const double t = period / 4;  // Jupiter at (0, AJUP)
+  const double x = 0.1 * AE, y = sim.AJUP;
+  KRAFTGESETZ2DIM(x, y, t);
+  const double r = std::hypot(x, y);
+  const double sun = -GAMMA / (r * r * r);
+  const double jup = -GAMMAJUP / (0.1 * AE * 0.1 * AE * 0.1 * AE);
+  expect_rel(sim.AX, sun * x + jup * 0.1 * AE, 1e-6);
+  EXPECT_NEAR(sim.AY, sun * y, 1e-6 * std::fabs(sun * y));
+  expect_rel(sim.EPOT, -GAMMA / r, kRel);  // the Sun's term only
+  KRAFTGESETZ2DIM(x, y, 0.0);              // Jupiter at (AJUP, 0), 7.4 AE away
+  expect_rel(sim.AX, sun * x, 0.05);
+  EXPECT_LT(std::fabs(sim.AX), 0.5 * std::fabs(jup * 0.1 * AE));
 }
 
 }  // namespace

@@ -1,29 +1,27 @@
 // Force laws by name, for test names and failure messages.
 #pragma once
 
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <variant>
 
 #include "core/sim_state.h"
 
-inline std::string law_name(Kraftgesetz k) {
-  switch (k) {
-    case Kraftgesetz::Sonne:
-      return "Sonne";
-    case Kraftgesetz::Doppelstern:
-      return "Doppelstern";
-    case Kraftgesetz::Jupiter:
-      return "Jupiter";
-    case Kraftgesetz::Relativistisch:
-      return "Relativistisch";
-  }
-  return "Kraftgesetz" + std::to_string(static_cast<int>(k));
+inline constexpr const char* kGesetzNamen[] = {"Sonne", "Doppelstern", "Jupiter", "Relativistisch",
+                                               "JupiterBewegt"};
+static_assert(std::size(kGesetzNamen) == std::variant_size_v<Kraftgesetz>,
+              "every law has a name here");
+
+inline std::string law_name(const Kraftgesetz& k) {
+  return kGesetzNamen[k.index()];
 }
 
-inline void PrintTo(Kraftgesetz k, std::ostream* os) {
+inline void PrintTo(const Kraftgesetz& k, std::ostream* os) {
   *os << law_name(k);
 }
 
-inline constexpr Kraftgesetz kAlleKraftgesetze[] = {Kraftgesetz::Sonne, Kraftgesetz::Doppelstern,
-                                                    Kraftgesetz::Jupiter,
-                                                    Kraftgesetz::Relativistisch};
+// Every law, the moving Jupiter standing at (−AJUP, 0) at T = 0 as the one at rest does.
+inline const Kraftgesetz kAlleKraftgesetze[] = {kraft::Sonne{}, kraft::Doppelstern{},
+                                                kraft::Jupiter{}, kraft::Relativistisch{},
+                                                kraft::JupiterBewegt{3.141592653589793}};

@@ -167,12 +167,12 @@ TEST(NYSTROEMFEST, AdvancesTimeByExactlyTheStepAndLeavesTheGlobalStep) {
 TEST(NYSTROEMFEST, IgnoresTheSecondMassIn3D) {
   start_orbit(30000.0);
   sim.Z = 0.1 * AE;
-  sim.KRAFT = Kraftgesetz::Jupiter;
+  sim.KRAFT = kraft::Jupiter{};
   NYSTROEMFEST(86400.0);
   const SimState jupiter = sim;
   start_orbit(30000.0);
   sim.Z = 0.1 * AE;
-  sim.KRAFT = Kraftgesetz::Sonne;
+  sim.KRAFT = kraft::Sonne{};
   NYSTROEMFEST(86400.0);
   EXPECT_EQ(jupiter.X, sim.X);
   EXPECT_EQ(jupiter.VX, sim.VX);

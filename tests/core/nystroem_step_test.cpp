@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NystroemTrial, LeavesTheBodyStateAlone) {
   for (bool space : {true, false}) {
     start_circular_orbit();
-    sim.KRAFT = Kraftgesetz::Doppelstern;  // the 2D law of the double star also writes EPOT
+    sim.KRAFT = kraft::Doppelstern{};  // the 2D law of the double star also writes EPOT
     sim.Y = 0.1 * AE;
     sim.VX = -1000.0;
     const SimState before = sim;
@@ -67,6 +67,25 @@ TEST(NystroemTrial, LeavesTheBodyStateAlone) {
     EXPECT_EQ(sim.EPOT, before.EPOT);
     EXPECT_EQ(sim.EGES, before.EGES);
   }
+}
+
+// A step sees a moving mass where it stands at each stage's own time: then the step is of fourth
+// order, and halving it shrinks its error some 32-fold. A step whose middle stage took the mass's
+// place at the start of the step falls short of 16.
+TEST(NystroemStep, StagesSeeTheMovingMassAtTheirOwnTimes) {
+  const auto from_start = [](double h, int steps) {
+    sim = SimState{};
+    sim.KRAFT = kraft::JupiterBewegt{0.0};  // Jupiter at (AJUP, 0), moving towards +y
+    sim.X = sim.AJUP - 0.3 * AE;
+    sim.VY = 5000.0;
+    for (int i = 0; i < steps; ++i) nystroem_step_2dim(h / steps);
+    return std::hypot(sim.X, sim.Y);
+  };
+  const double h = 40 * TAGSEKUNDEN;
+  const double error_h = std::fabs(from_start(h, 1) - from_start(h, 256));
+  const double error_h2 = std::fabs(from_start(h / 2, 1) - from_start(h / 2, 128));
+  EXPECT_GT(error_h, 0.0);
+  EXPECT_GT(error_h / error_h2, 16.0) << error_h << " " << error_h2;
 }
 
 }  // namespace

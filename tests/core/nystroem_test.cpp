@@ -14,7 +14,7 @@
 namespace {
 
 // The circular orbit at 1 AE in the x–y plane: v ≈ 29.8 km/s, a ≈ 5.93e-3 m/s².
-void start_circular_orbit(Kraftgesetz law = Kraftgesetz::Sonne) {
+void start_circular_orbit(Kraftgesetz law = kraft::Sonne{}) {
   sim = SimState{};
   sim.KRAFT = law;
   sim.X = AE;
@@ -93,7 +93,7 @@ class NystroemBound : public ::testing::TestWithParam<bool> {};
 
 TEST_P(NystroemBound, AcceptsAMeasureExactlyEqualToTheBound) {
   const bool space = GetParam();
-  start_circular_orbit(Kraftgesetz::Doppelstern);
+  start_circular_orbit(kraft::Doppelstern{});
   const double dt = 1296000.0;
   const double e = space ? nystroem_measure(nystroem_trial(dt), speed_squared())
                          : nystroem_measure_2dim(nystroem_trial_2dim(dt), speed_squared_2dim());
@@ -102,7 +102,7 @@ TEST_P(NystroemBound, AcceptsAMeasureExactlyEqualToTheBound) {
   space ? NYSTROEM(dt, e) : NYSTROEM2DIM(dt, e);
   expect_same_body(sim, expected);
 
-  start_circular_orbit(Kraftgesetz::Doppelstern);
+  start_circular_orbit(kraft::Doppelstern{});
   expected = after_fixed_steps(2, dt / 2, space);
   const double just_below = std::nextafter(e, 0.0);
   space ? NYSTROEM(dt, just_below) : NYSTROEM2DIM(dt, just_below);

@@ -29,7 +29,7 @@ TEST(ENERGIESTART, GivesTheEnergiesOfABodyAtOneAEWith34KmPerSecond) {
 
 TEST(ENERGIESTART, UsesTheSunAloneAndAllThreeComponentsInEveryTopic) {
   sim = SimState{};
-  sim.KRAFT = Kraftgesetz::Doppelstern;  // the double star: its companion does not enter here
+  sim.KRAFT = kraft::Doppelstern{};  // the double star: its companion does not enter here
   sim.X = 1.5 * AE, sim.Y = -0.5 * AE, sim.Z = 0.2 * AE;
   sim.VX = 3000.0, sim.VY = 25000.0, sim.VZ = -4000.0;
   sim.T = 1.5 * JAHRSEKUNDEN;

@@ -50,7 +50,7 @@ void step(Kind kind, bool space) {
 }
 
 // A body at perihelion 1 AE with speed v; in 3D its orbit is tilted 0.3 rad out of the x–y plane.
-void start_orbit(double v, bool space, Kraftgesetz law = Kraftgesetz::Sonne) {
+void start_orbit(double v, bool space, Kraftgesetz law = kraft::Sonne{}) {
   sim = SimState{};
   sim.KRAFT = law;
   sim.X = AE;
@@ -91,11 +91,11 @@ void PrintTo(const Form& c, std::ostream* os) {
   *os << form_name(c);
 }
 
-const Form kForms[] = {{true, Kraftgesetz::Sonne},
-                       {false, Kraftgesetz::Sonne},
-                       {false, Kraftgesetz::Doppelstern},
-                       {false, Kraftgesetz::Jupiter},
-                       {false, Kraftgesetz::Relativistisch}};
+const Form kForms[] = {{true, kraft::Sonne{}},
+                       {false, kraft::Sonne{}},
+                       {false, kraft::Doppelstern{}},
+                       {false, kraft::Jupiter{}},
+                       {false, kraft::Relativistisch{}}};
 
 class StepInvariant : public ::testing::TestWithParam<std::tuple<Kind, Form>> {};
 
@@ -214,12 +214,12 @@ TEST_P(StepThatCannotBeMade, LeavesAFiniteStateMarkedAsACrash) {
       sim.VY = 30000.0;
       break;
     case Singular::kOnTheCompanion:
-      sim.KRAFT = Kraftgesetz::Doppelstern;
+      sim.KRAFT = kraft::Doppelstern{};
       sim.X = -sim.AJUP;
       sim.VY = 10000.0;
       break;
     case Singular::kOnJupiter:
-      sim.KRAFT = Kraftgesetz::Jupiter;
+      sim.KRAFT = kraft::Jupiter{};
       sim.X = -sim.AJUP;
       sim.VY = 10000.0;
       break;
@@ -280,7 +280,7 @@ double start_falling_onto_jupiter() {
   for (double h = 1000.0; h < 1100.0; h += 1.0) {
     auto landing = [h](double x0) {
       sim = SimState{};
-      sim.KRAFT = Kraftgesetz::Jupiter;
+      sim.KRAFT = kraft::Jupiter{};
       sim.X = x0;
       return (sim.VX * h + sim.X) + nystroem_trial_2dim(h).PX;
     };
@@ -295,7 +295,7 @@ double start_falling_onto_jupiter() {
     for (int k = 0; k < 40; ++k, x0 = std::nextafter(x0, -1e30)) {
       if (landing(x0) == jupiter) {
         sim = SimState{};
-        sim.KRAFT = Kraftgesetz::Jupiter;
+        sim.KRAFT = kraft::Jupiter{};
         sim.X = x0;
         return h;
       }
@@ -369,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
 // is kept, the second changes.
 TEST(SecondMass, EnergyIsKeptWithTheCompanionButNotWithJupiter) {
   double drift[2] = {};
-  const Kraftgesetz laws[2] = {Kraftgesetz::Doppelstern, Kraftgesetz::Jupiter};
+  const Kraftgesetz laws[2] = {kraft::Doppelstern{}, kraft::Jupiter{}};
   for (int i = 0; i < 2; ++i) {
     sim = SimState{};
     sim.KRAFT = laws[i];

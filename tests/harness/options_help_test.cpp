@@ -30,20 +30,41 @@ TEST(Options, HelpNamesEveryOptionAndTheWindowKeys) {
   harness::Options o;
   std::string text;
   ASSERT_EQ(parse_capturing({"--help"}, o, &text), 0);
-  for (const char* word : {"--headless", "--script FILE", "--trace FILE", "--record FILE",
-                           "--no-mouse", "--scale N", "--speed N", "--lesson NAME", "--help",
-                           "--version", "F5", "F6", "F8", "F9", "F11", "F12", "Esc", "mouse"})
+  for (const char* word : {"--headless",
+                           "--script FILE",
+                           "--trace FILE",
+                           "--record FILE",
+                           "--describe FILE",
+                           "--no-mouse",
+                           "--scale N",
+                           "--speed N",
+                           "--lesson NAME",
+                           "--help",
+                           "--version",
+                           "F5",
+                           "F6",
+                           "F7",
+                           "F8",
+                           "F9",
+                           "F11",
+                           "F12",
+                           "Esc",
+                           "mouse"})
     EXPECT_NE(text.find(word), std::string::npos) << word;
   ASSERT_EQ(parse_capturing({"--version"}, o, &text), 0);
   EXPECT_EQ(text.rfind("umlaufkurven ", 0), 0u) << text;
 }
 
-TEST(Options, TraceAndRecordTakeAFileEach) {
+TEST(Options, TraceRecordAndDescribeTakeAFileEach) {
   harness::Options o;
-  EXPECT_EQ(parse_capturing({"--trace", "run.csv", "--record", "lesson.txt", "--headless"}, o), -1);
+  EXPECT_EQ(parse_capturing({"--trace", "run.csv", "--record", "lesson.txt", "--describe",
+                             "said.txt", "--headless"},
+                            o),
+            -1);
   EXPECT_EQ(o.trace_path, "run.csv");
   EXPECT_EQ(o.record_path, "lesson.txt");
-  for (const char* option : {"--trace", "--record"}) {
+  EXPECT_EQ(o.describe_path, "said.txt");
+  for (const char* option : {"--trace", "--record", "--describe"}) {
     harness::Options fresh;
     std::string text;
     EXPECT_EQ(parse_capturing({option}, fresh, &text), 2) << option;

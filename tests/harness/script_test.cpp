@@ -11,11 +11,11 @@ namespace {
 TEST(ScriptParse, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   const std::string text =
       "# a comment\n\nkey 2\nkey Up\nkey \xC3\xA4\ntype 1.5e3\nmouse 10 20\nclick\nclick right\n"
-      "press middle\nrelease middle\npolls 40\nshot out.png\nstate s.json\nquit\n";
+      "press middle\nrelease middle\npolls 40\nshot out.png\nstate s.json\ndescribe d.json\nquit\n";
   std::vector<ScriptCommand> c;
   std::string error;
   ASSERT_TRUE(parse_script(text, c, error)) << error;
-  ASSERT_EQ(c.size(), 13u);
+  ASSERT_EQ(c.size(), 14u);
   EXPECT_EQ(c[0].keys, (std::vector<std::uint8_t>{'2'}));
   EXPECT_EQ(c[0].line, 3);
   EXPECT_EQ(c[1].keys, (std::vector<std::uint8_t>{0, scan::kUp}));
@@ -32,7 +32,9 @@ TEST(ScriptParse, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(c[9].count, 40);
   EXPECT_EQ(c[10].file, "out.png");
   EXPECT_EQ(c[11].kind, ScriptCommand::kState);
-  EXPECT_EQ(c[12].kind, ScriptCommand::kQuit);
+  EXPECT_EQ(c[12].kind, ScriptCommand::kDescribe);
+  EXPECT_EQ(c[12].file, "d.json");
+  EXPECT_EQ(c[13].kind, ScriptCommand::kQuit);
 }
 
 TEST(ScriptParse, TypeKeepsBlanksOfTheTextInOneCommand) {
@@ -89,6 +91,7 @@ TEST(ScriptParse, ErrorsNameTheLine) {
                {"polls -1\n", "line 1: polls needs a count of 0 or more"},
                {"polls 3x\n", "line 1: polls needs a count of 0 or more"},
                {"shot\n", "line 1: shot needs a file name"},
+               {"describe\n", "line 1: describe needs a file name"},
                {"quit now\n", "line 1: quit takes no argument"},
                {"type \xE2\x82\xAC\n", "line 1: type: character without a key"},
                // Control bytes are escaped; at most 80 characters of the line are quoted.

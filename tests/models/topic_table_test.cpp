@@ -72,7 +72,8 @@ TEST_F(TopicTable, EveryRowLoadsItsPresetAndItsForceLaw) {
     EXPECT_EQ(THEMA(nr), &row);
     EXPECT_EQ(THEMENVORGABE(nr), &row.vorgabe);
     // Load the topic after one with another law: the law comes with the topic, not stays.
-    sim.KRAFT = row.kraft == Kraftgesetz::Jupiter ? Kraftgesetz::Sonne : Kraftgesetz::Jupiter;
+    sim.KRAFT = row.kraft == Kraftgesetz{kraft::Jupiter{}} ? Kraftgesetz{kraft::Sonne{}}
+                                                           : Kraftgesetz{kraft::Jupiter{}};
     sim.NR = nr;
     LAUFVORBELEGUNG();
     EXPECT_EQ(sim.KRAFT, row.kraft);
@@ -85,13 +86,13 @@ TEST_F(TopicTable, NumbersOutsideTheTableAreNoTopic) {
   for (int nr : {-1, 0, kThemen + 1, kModellTrennlinie, kProgrammBeenden, 1000}) {
     EXPECT_EQ(THEMA(nr), nullptr) << nr;
     EXPECT_EQ(THEMENVORGABE(nr), nullptr) << nr;
-    EXPECT_EQ(THEMA_ODER_KEINS(nr).kraft, Kraftgesetz::Sonne) << nr;
+    EXPECT_EQ(THEMA_ODER_KEINS(nr).kraft, Kraftgesetz{kraft::Sonne{}}) << nr;
     EXPECT_EQ(THEMA_ODER_KEINS(nr).masse, ZweiteMasse::Keine) << nr;
     EXPECT_EQ(THEMA_ODER_KEINS(nr).bezug, Bezugssystem::Sonne) << nr;
     // Loading no topic changes nothing.
     sim = SimState{};
     sim.NR = nr;
-    sim.KRAFT = Kraftgesetz::Relativistisch;
+    sim.KRAFT = kraft::Relativistisch{};
     const SimState before = sim;
     LAUFVORBELEGUNG();
     EXPECT_EQ(sim, before) << nr;

@@ -11,6 +11,7 @@
 #include "graphics/world3d.h"
 #include "models/catalogue.h"
 #include "models/topic_lists.h"
+#include "models/topic_table.h"
 #include "present/display_state.h"
 #include "present_fixture.h"
 
@@ -38,6 +39,20 @@ class Scene : public PresentTest {
 
   // Pixels of `colour` inside the plot area.
   static int in_plot(int colour) { return count(colour, 229, 47, 637, 453); }
+
+  // The centre of the pixels of `colour` in the plot area.
+  struct Mitte {
+    double col = 0, row = 0;
+  };
+  static Mitte mitte(int colour) {
+    Mitte m;
+    int n = 0;
+    for (int y = 47; y <= 453; ++y)
+      for (int x = 229; x <= 637; ++x)
+        if (px(x, y) == colour) m.col += x, m.row += y, ++n;
+    if (n) m.col /= n, m.row /= n;
+    return m;
+  }
 };
 
 struct WindowCase {
@@ -197,6 +212,44 @@ TEST_P(SecondMass, IsAThickPointOnTheNegativeXAxis) {
   const int col = c.view == 2 ? 327 : 484;
   const int row = c.view == 2 ? 251 : 226;
   EXPECT_EQ(count(c.colour, col - 1, row - 1, col + 1, row + 1), 9);
+}
+
+// Topic 17: Jupiter stands 102° from the +x axis at the start and a quarter of its Kepler period
+// (11.86 years) later 90° further on; the picture that follows it leaves no trace behind.
+TEST_F(Scene, MovingJupiterIsDrawnWhereItStandsAndFollowsTheRun) {
+  sim.NR = 17;
+  sim.KRAFT = THEMA(17)->kraft;
+  lists.MODELLARTEN[17] = " Thema                               ";
+  display.ANSICHTSART = 2;
+  display.MAX = display.MAY = display.MAZ = 10;
+  sim.AJUP = 5.20276 * AE;
+  sim.T = 0;
+  NEUWELT();
+  SONNEZEICHNEN();
+  const auto bare = page();
+  GRAPHIKVORBEREITEN();
+  // Top view 10 AE: column 229 + (x + 10)·20.5, row 47 + (10 − y)·20.4.
+  const auto expect_at = [this](double degrees) {
+    const double phi = degrees * 3.141592653589793 / 180;
+    const double x = 5.20276 * std::cos(phi), y = 5.20276 * std::sin(phi);
+    EXPECT_EQ(in_plot(11), 9) << degrees;
+    const Mitte m = mitte(11);
+    EXPECT_NEAR(m.col, 229 + (x + 10) * 20.5, 1.0) << degrees;
+    EXPECT_NEAR(m.row, 47 + (10 - y) * 20.4, 1.0) << degrees;
+  };
+  expect_at(102);
+  const double period = 2 * 3.141592653589793 * std::sqrt(std::pow(5.20276 * AE, 3) / GAMMA);
+  EXPECT_NEAR(period / JAHRSEKUNDEN, 11.86, 0.01);
+  sim.T = period / 4;
+  BEWEGTE_MASSE_WEG();
+  EXPECT_EQ(page(), bare);
+  BEWEGTE_MASSE_HIN();
+  expect_at(192);
+  // A second HIN at the same time draws nothing more; WEG then takes the one picture away.
+  BEWEGTE_MASSE_HIN();
+  expect_at(192);
+  BEWEGTE_MASSE_WEG();
+  EXPECT_EQ(page(), bare);
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, SecondMass,

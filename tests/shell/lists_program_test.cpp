@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "models/topic_lists.h"
 #include "run_program.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 struct ListCase {
   const char* name;
   const char* args;    // extra program arguments
-  const char* script;  // from the menu bar on head 1, after the title screen
+  std::string script;  // from the menu bar on head 1, after the title screen
   int nr;              // topic loaded afterwards
   bool ran_before;     // the script ran topic 3 first, so T > 0 tells that no topic was loaded
 };
@@ -24,8 +25,13 @@ void PrintTo(const ListCase& c, std::ostream* os) {
 #define RUN_TOPIC_3 \
   "key Enter\nkey Down\nkey Down\nkey Enter\nkey Enter\nkey Enter\npolls 5\nkey Esc\n"
 
-#define SPACES_4 "key Space\nkey Space\nkey Space\nkey Space\n"
-#define SPACES_19 SPACES_4 SPACES_4 SPACES_4 SPACES_4 "key Space\nkey Space\nkey Space\n"
+// Space as often as the topic list has entries (the topics, the separator, the end) and once
+// more: from entry 1 once round and one further.
+std::string spaces_round_and_one() {
+  std::string s;
+  for (int i = 0; i < kProgrammBeenden + 1; ++i) s += "key Space\n";
+  return s;
+}
 
 const ListCase kCases[] = {
     // With a mouse. Rows of the topic list are 12 pixels high from y = 0 (the title line).
@@ -34,21 +40,22 @@ const ListCase kCases[] = {
     {"TapOnARowChoosesIt", "",
      "key Enter\nmouse 100 42\npolls 2\npress right\nrelease right\npolls 2\n", 3, false},
     {"ClickBelowTheLastRowChoosesTheHighlightedEntry", "",
-     "key Enter\nkey Down\nkey Down\nmouse 100 228\npolls 2\nclick\n", 3, false},
+     "key Enter\nkey Down\nkey Down\nmouse 100 " + std::to_string(12 * (kProgrammBeenden + 1)) +
+         "\npolls 2\nclick\n",
+     3, false},
     {"PointerOnTheTitleLineClosesWithNothing", "",
      RUN_TOPIC_3 "key Left\nkey Enter\nmouse 100 5\npolls 2\n", 3, true},
     {"UpOnTheFirstEntryClosesWithNothing", "",
      RUN_TOPIC_3 "key Left\nkey Enter\nkey Up\nkey Up\nkey Up\n", 3, true},
     {"EndAndUpMoveTheHighlightEnterChooses", "",
-     "key Enter\nkey Down\nkey End\nkey Up\nkey Up\nkey Enter\n", 16, false},
+     "key Enter\nkey Down\nkey End\nkey Up\nkey Up\nkey Enter\n", kThemen, false},
     // Without a mouse: Down opens the bar's head; P is Down; End chooses; Home does nothing.
     {"KeyboardBarOpensWithDownAndPActsAsDown", "--no-mouse", "key Down\nkey P\nkey P\nkey End\n", 3,
      false},
     {"KeyboardListIgnoresHome", "--no-mouse", "key Down\nkey Down\nkey Down\nkey Home\nkey Enter\n",
      3, false},
-    // 19 times Space from entry 1 of 18: once round and one further.
-    {"KeyboardListSpaceMovesDownAndWraps", "--no-mouse", "key Down\n" SPACES_19 "key Enter\n", 2,
-     false},
+    {"KeyboardListSpaceMovesDownAndWraps", "--no-mouse",
+     "key Down\n" + spaces_round_and_one() + "key Enter\n", 2, false},
     {"KeyboardListUpOnTheFirstEntryClosesWithNothing", "--no-mouse",
      RUN_TOPIC_3 "key Left\nkey Down\nkey Up\nkey Up\nkey Up\n", 3, true},
 };

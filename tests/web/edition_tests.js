@@ -3,7 +3,9 @@
 // finger, the arrow keys without a mouse, and gestures that must not leave the page.
 // Registered by run_tests.js.
 'use strict';
+const {spawnSync} = require('child_process');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const lib = require('./lib.js');
@@ -72,7 +74,60 @@ function pngFacts(bytes) {
   return facts;
 }
 
+// The single file's builder on a small site of its own: what goes inline, what travels packed,
+// what stays out, and the faults that stop it.
+function buildSingle(files, listing) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'umlauf-single-'));
+  try {
+    fs.mkdirSync(path.join(dir, 'site'));
+    for (const [name, text] of Object.entries(files)) fs.writeFileSync(path.join(dir, 'site', name), text);
+    fs.writeFileSync(path.join(dir, 'list.txt'), (listing || Object.keys(files)).join('\n') + '\n');
+    const run = spawnSync(process.execPath, [path.join(lib.ROOT, 'web/make_single_file.js'), path.join(dir, 'site'),
+                                             path.join(dir, 'list.txt'), path.join(lib.ROOT, 'web/single_file.js'),
+                                             path.join(dir, 'out.html')], {encoding: 'utf8'});
+    return {status: run.status, error: run.stderr,
+            html: run.status === 0 ? fs.readFileSync(path.join(dir, 'out.html'), 'utf8') : ''};
+  } finally {
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+}
+
 function register(test, {check, until, describe}) {
+  test('single file: the builder carries every file of the site\'s list once, and stops at a file it would lose', () => {
+    const site = {
+      'index.html': '<html lang="de"><head><link rel="manifest" href="app.webmanifest">' +
+          '<link rel="icon" href="i.png"><link rel="stylesheet" href="s.css"></head><body>' +
+          '<script src="a.js"></script><script src="umlaufkurven.js"></script></body></html>',
+      'a.js': 'var a = "</script>";', 's.css': 'b { color: red }', 'i.png': 'PNG', 'big.png': 'BIG',
+      'app.webmanifest': JSON.stringify({icons: [{src: 'i.png'}, {src: 'big.png'}]}),
+      'umlaufkurven.js': 'var createUmlaufkurven = 1;', 'umlaufkurven.wasm': 'WASM', 'umlaufkurven.data': 'DATA',
+      'extra.txt': 'EXTRA', 'sw.js': 'self;',
+    };
+    const ok = buildSingle(site);
+    check(ok.status === 0, ok.error);
+    const h = ok.html;
+    const packed = (name) => new RegExp(`data-file="${name.replace('.', '\\.')}">([^<]*)<`).exec(h);
+    check(h.includes('data-edition="single"'), 'no edition mark');
+    check(h.includes('var a = "<\\/script>";') && h.includes('b { color: red }'), 'a script or the style is not inline');
+    check(h.includes(`href="data:image/png;base64,${Buffer.from('PNG').toString('base64')}"`), 'the icon is not a data address');
+    for (const [name, text] of [['umlaufkurven.wasm', 'WASM'], ['umlaufkurven.data', 'DATA'], ['extra.txt', 'EXTRA']]) {
+      const m = packed(name);
+      check(m && zlib.gunzipSync(Buffer.from(m[1], 'base64')).toString() === text, `${name} does not travel packed`);
+    }
+    check(!/manifest|self;|data-file="(big\.png|i\.png|a\.js)"/.test(h), 'an app-only file or an inline one travels too');
+    check(h.indexOf('UmlaufSingleFile') > h.indexOf('createUmlaufkurven = 1'), 'the loader is not after the program');
+    const wrong = [];
+    for (const [what, files, listing] of [
+      ['a file of the folder the list lacks', site, Object.keys(site).filter((f) => f !== 'extra.txt')],
+      ['a script the site lacks', {...site, 'index.html': site['index.html'].replace('a.js', 'b.js')}, null],
+      ['no program', {...site, 'index.html': site['index.html'].replace('umlaufkurven.js', 'a.js')}, null],
+    ]) {
+      const r = buildSingle(files, listing);
+      if (r.status === 0) wrong.push(`${what}: built`);
+    }
+    check(wrong.length === 0, wrong.join('; '));
+  });
+
   test('single file: from disk and offline it reaches the menu bar with the served edition\'s pixels', async (env) => {
     const single = await openSingle(env, '?no-mouse');
     const served = await lib.openPage(env, 'no-mouse');

@@ -140,7 +140,7 @@ module.exports = function register(test, {check, until, describe}) {
     const page = await lib.openPage(env, 'lang=en');
     check(await programTopic(page) === TOPIC1_EN, 'the program does not start in English');
     // " Quit program " at the foot of the topic list, then in the end question.
-    for (const [x, y] of [[30, 4], [60, 226], [60, 34]]) {
+    for (const [x, y] of [[30, 4], lib.QUIT_ROW, [60, 34]]) {
       const p = await lib.screenPoint(page, x, y);
       await page.mouse.click(p.x, p.y);
       await page.waitForTimeout(300);

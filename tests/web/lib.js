@@ -206,7 +206,14 @@ async function screenPoint(page, x, y) {
   return {x: r.left + (x + 0.5) * r.width / 640, y: r.top + (y + 0.5) * r.height / 480};
 }
 
+// The model list holds the rows of the topic table, a rule and "Programm beenden", 12 pixels
+// each below its title line; the rows are counted in the table itself, so a new topic moves the
+// end down without an edit here.
+const TOPICS = (fs.readFileSync(path.join(ROOT, 'src/models/topic_table.h'), 'utf8')
+                  .match(/^\s*\{"[^"]+",\s+Tx::Topic\d+,/gm) || []).length;
+const QUIT_ROW = [60, 12 * (TOPICS + 2) + 6];
+
 module.exports = {
   ROOT, WEB_BUILD, SITE, NATIVE_BUILD, SCRIPTS, start, stop, runNative, decodePng, decodeColourPng, readShot, openPage,
-  pageFile, canvasPixels, pageScreen, compare, screenPoint,
+  pageFile, canvasPixels, pageScreen, compare, screenPoint, TOPICS, QUIT_ROW,
 };

@@ -194,7 +194,7 @@ function register(test) {
         await page.evaluate(() => { window.samePage = true; });
         await tap(page, ...HEAD.model);
         await waitState(page, (s) => s.MENUSIZE_ > 0, 'the topic list does not open for the end');
-        await tap(page, 60, 226);
+        await tap(page, ...lib.QUIT_ROW);
         await page.waitForTimeout(300);
         await tap(page, 60, 34);
         await page.waitForFunction(() => Module.umlaufExitStatus === 0, null, {timeout: 5000});
@@ -322,7 +322,7 @@ function registerPage(test) {
     // "Programm beenden" from the topic list, confirmed.
     await tap(page, ...HEAD.model);
     await waitState(page, (s) => s.MENUSIZE_ > 0, 'the topic list does not open for the end');
-    await tap(page, 60, 226);
+    await tap(page, ...lib.QUIT_ROW);
     await page.waitForTimeout(300);
     await tap(page, 60, 34);
     await page.waitForFunction(() => Module.umlaufExitStatus === 0, null, {timeout: 5000});

@@ -66,7 +66,7 @@ for (const [script, shot, noMouse] of SCREENS) {
 
 // Native shots of the mouse scenes: the start screen, then a click on the model menu's head,
 // then on the list's third entry.
-const MENU_HEAD = [30, 4], THIRD_ENTRY = [60, 46], LAST_ENTRY = [60, 226], END_CONFIRM = [60, 34];
+const MENU_HEAD = [30, 4], THIRD_ENTRY = [60, 46], LAST_ENTRY = lib.QUIT_ROW, END_CONFIRM = [60, 34];
 function mouseScene(name, clicks) {
   const file = path.join(lib.SCRIPTS, `.${name}.txt`);
   let text = PASS_TITLE + 'polls 2\n';
@@ -557,6 +557,8 @@ require('./page_tests.js').registerPage(test);
 require('./a11y_tests.js')(test);
 // The page in other languages: tests/web/lang_tests.js.
 require('./lang_tests.js')(test, {check, until, describe});
+// The description's hooks: tests/web/describe_tests.js.
+require('./describe_tests.js')(test, {check});
 // The single file, the app, tablets and gestures: tests/web/edition_tests.js.
 require('./edition_tests.js')(test, {check, until, describe});
 // The worksheets' print view: tests/web/worksheet_tests.js.

@@ -1,0 +1,83 @@
+// The orbit described: after each step of a run the events it passed (perihelion, aphelion, a
+// full turn about the Sun, the closest approach to a second mass) and, at its end, its stop and
+// why. The shell's run loop reports its start, steps and end; nothing here changes what the
+// program computes. The words on the screen are in screen_words.h, the announcements made from
+// both in announcements.h.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "texts/text_id.h"
+
+enum class EventKind { Perihelion, Aphelion, Turn, Closest, Stop };
+enum class StopReason { User, Crash, Left, Limit };
+enum class SecondMass { None, Companion, Jupiter };
+
+struct OrbitEvent {
+  EventKind kind = EventKind::Perihelion;
+  unsigned long long step = 0;  // steps of the path made when it happened (the trace's `step`)
+  double t = 0;                 // s, the run's time
+  double r = 0;                 // m, distance from the Sun
+  double v = 0;                 // m/s, speed
+  int turn = 0;                 // Turn: its number in the path, from 1
+  double took = 0;              // s, Turn: the time the turn took
+  SecondMass mass = SecondMass::None;  // Closest
+  double d = 0;                        // m, Closest: the distance from the second mass
+  StopReason reason = StopReason::User;
+};
+
+// A path holds at most this many events; beyond them the oldest go (counted in `dropped`).
+inline constexpr std::size_t kMostEvents = 10000;
+
+struct Description {
+  bool on = true;  // off: every report is ignored (the test that it alters nothing)
+
+  // The loaded topic: its list text and its second mass.
+  Tx topic = Tx::Topic1;
+  SecondMass mass = SecondMass::None;
+
+  // The events of the current path (Neustart and a topic load begin one; Weiter goes on).
+  std::vector<OrbitEvent> events;
+  unsigned long long dropped = 0;
+  unsigned long long path = 0;  // the shell's path count the events belong to
+  unsigned long long steps = 0;
+  // Perihelia and aphelia passed in all runs so far: a listener (the orbit's tone) that sees
+  // it move knows a turning point was passed since it last looked.
+  unsigned long long turning_points = 0;
+  bool running = false;
+  bool two_dim = false;  // the run's force law may include the second mass
+
+  // What the last step left, for the events of the next one.
+  bool have_last = false;
+  double x = 0, y = 0, z = 0, vx = 0, vy = 0, vz = 0, t = 0, r = 0, v = 0;
+  double rv = 0;                  // r·v: its sign turns at perihelion and aphelion
+  double hx = 0, hy = 0, hz = 0;  // the sense of rotation the turns are counted in
+  double angle = 0;               // rad swept about the Sun since the path's last full turn
+  double turn_start = 0;          // s, when the current turn began
+  int turns = 0;
+  double d = 0, d_before = 0;  // distances from the second mass after the last two steps
+  int d_known = 0;             // how many of them are known (0..2)
+};
+extern Description description;
+
+// Paths closer to a circle than this have no turning points worth saying.
+inline constexpr double kSmallestApsisEccentricity = 1e-4;
+
+// A topic was loaded: its list text and second mass. Begins a new path.
+void describe_topic(Tx list_text, SecondMass mass);
+// A run starts from the present state, in path PATH (the shell's count of paths begun); TWO_DIM
+// when its force law is the topic's (with the second mass), not the Sun's alone.
+void describe_run_started(unsigned long long path, bool two_dim);
+// One step of the run was made.
+void describe_step();
+// The run loop ended; REASON says why.
+void describe_run_stopped(StopReason reason);
+// The run's stop message is shown.
+void describe_stop_message(std::string_view message);
+// Announces the situation now (F7).
+void describe_now();
+
+// Where the second mass of the loaded topic's law stands now, in m; false when it has none.
+bool second_mass_position(double& x, double& y);

@@ -1,0 +1,65 @@
+// Announcements to the transcript and the host, and the notice of changed words.
+#include "harness/describer.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "core/sim_state.h"
+#include "describe/announcements.h"
+#include "describe/screen_words.h"
+
+namespace harness {
+
+std::string transcript_line(double t_seconds, const std::string& utf8_text) {
+  char t[40];
+  std::snprintf(t, sizeof t, "%.4f\t", t_seconds / JAHRSEKUNDEN);
+  return t + utf8_text + "\n";
+}
+
+Describer::Describer(std::unique_ptr<machine::Backend> inner, const std::string& transcript)
+    : HostLayer(std::move(inner)), path_(transcript) {
+  words_seen_ = words.version;
+  readout_seen_ = words.readout_version;
+  if (path_.empty()) return;
+  file_ = std::fopen(path_.c_str(), "wb");
+  if (!file_) fail("cannot open");
+}
+
+Describer::~Describer() {
+  if (file_ && std::fclose(file_) != 0) fail("cannot write");
+}
+
+void Describer::fail(const char* what) {
+  std::cerr << "umlaufkurven: --describe: " << what << " '" << path_ << "'\n";
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+}
+
+bool Describer::poll(machine::PollKind kind, int wait_ms) {
+  announcements_poll();
+  if (words.version != words_seen_) {
+    words_seen_ = words.version;
+    readout_seen_ = words.readout_version;
+    readout_noticed_ms_ = inner_->now_ms();
+    inner_->words_changed();
+  } else if (words.readout_version != readout_seen_) {
+    const unsigned long long now = inner_->now_ms();
+    if (now - readout_noticed_ms_ >= kReadoutNoticeMs) {
+      readout_seen_ = words.readout_version;
+      readout_noticed_ms_ = now;
+      inner_->words_changed();
+    }
+  }
+  return inner_->poll(kind, wait_ms);
+}
+
+void Describer::announce(machine::Announce kind, const std::string& utf8_text) {
+  if (file_) {
+    const std::string line = transcript_line(sim.T, utf8_text);
+    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0)
+      fail("cannot write");
+  }
+  inner_->announce(kind, utf8_text);
+}
+
+}  // namespace harness

@@ -1,0 +1,42 @@
+// The description's way out of the program: at each poll it sends an announcement whose time has
+// come and tells the host when the screen's words changed; it writes every announcement to the
+// --describe transcript before handing it on.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "harness/host_layer.h"
+
+namespace harness {
+
+// The host hears of changed readout numbers at most this often; of other words at once.
+inline constexpr unsigned long long kReadoutNoticeMs = 500;
+
+class Describer final : public HostLayer {
+ public:
+  // TRANSCRIPT: the --describe file (none when empty); a failure to open or write it is said
+  // once on stderr and the program runs on.
+  Describer(std::unique_ptr<machine::Backend> inner, const std::string& transcript);
+  ~Describer() override;
+  Describer(const Describer&) = delete;
+  Describer& operator=(const Describer&) = delete;
+
+  bool poll(machine::PollKind kind, int wait_ms) override;
+  void announce(machine::Announce kind, const std::string& utf8_text) override;
+
+ private:
+  void fail(const char* what);
+
+  std::string path_;
+  std::FILE* file_ = nullptr;
+  unsigned long long words_seen_ = 0;
+  unsigned long long readout_seen_ = 0;
+  unsigned long long readout_noticed_ms_ = 0;
+};
+
+// One transcript line: the run's time in years, a tab, the text, a line end.
+std::string transcript_line(double t_seconds, const std::string& utf8_text);
+
+}  // namespace harness
