@@ -30,7 +30,7 @@ module.exports = function register(test, {check}) {
                   'the bar is not announced');
     await page.keyboard.press('Enter');
     await page.keyboard.press('ArrowDown');
-    await waitFor(() => window.heard.some(([k, t]) => k === 'entry' && t === 'Erhaltungssätze, 2 von 18'),
+    await waitFor(() => window.heard.some(([k, t]) => k === 'entry' && t === 'Erhaltungssätze, 2 von 19'),
                   'the second topic is not announced');
     await waitFor(() => {
       const w = window.wordsSeen[window.wordsSeen.length - 1];
