@@ -2,7 +2,8 @@
 //   node bench/web_figures.js        (after `make web`; uses tests/web's playwright-core)
 // First drawn frame after navigation, transfer size (gzip), unlimited pace in the page beside
 // the native headless program on the same runs, what the browser does while a menu waits (CPU
-// of all its processes, timers, frames drawn), and the longest stretch without yielding.
+// of all its processes, timers, frames drawn, changes to the page) beside a blank page, and the
+// longest stretch without yielding.
 // UMLAUF_FIGURES=speed,idle picks parts (start, size, speed, idle, stretch; default all).
 'use strict';
 const {execFileSync, spawnSync} = require('child_process');
@@ -168,7 +169,12 @@ async function pageUnlimited(env, topic) {
     // The menu bar waiting for the user, with the pointer (the driver is there) and without.
     // The page's timers and drawing calls are counted from outside its own code.
     const counting = () => {
-      window.umlaufCounts = {timers: 0, frames: 0};
+      window.umlaufCounts = {timers: 0, frames: 0, changes: 0};
+      // Any change to the page: the screen as text, the strip, the title.
+      document.addEventListener('DOMContentLoaded', () => {
+        new MutationObserver((records) => { window.umlaufCounts.changes += records.length; })
+            .observe(document.documentElement, {subtree: true, childList: true, attributes: true, characterData: true});
+      });
       const wrap = (owner, name, callbackAt) => {
         const original = owner[name];
         owner[name] = function(...args) {
@@ -204,16 +210,27 @@ async function pageUnlimited(env, topic) {
       const cdp = await page.context().newCDPSession(page);
       await cdp.send('Performance.enable');
       const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-      const count = () => page.evaluate(() => [window.umlaufCounts.frames, window.umlaufCounts.timers]);
-      const task0 = await task(), [frames0, timers0] = await count(), ticks0 = browserCpuTicks(), t0 = Date.now();
+      const count = () => page.evaluate(() => [window.umlaufCounts.frames, window.umlaufCounts.timers, window.umlaufCounts.changes]);
+      const task0 = await task(), [frames0, timers0, changes0] = await count(), ticks0 = browserCpuTicks(), t0 = Date.now();
       await page.waitForTimeout(IDLE_S * 1000);
-      const task1 = await task(), [frames1, timers1] = await count(), ticks1 = browserCpuTicks(), t1 = Date.now();
+      const task1 = await task(), [frames1, timers1, changes1] = await count(), ticks1 = browserCpuTicks(), t1 = Date.now();
       const wall = (t1 - t0) / 1000;
       out(`${label}: all browser processes, ${IDLE_S} s`, `${(100 * ticksBetween(ticks0, ticks1) / TICKS / wall).toFixed(1)} %`, '<= 2 %');
       out(`${label}: page main thread busy`, `${(100 * (task1 - task0) / wall).toFixed(1)} %`);
       out(`${label}: timers fired / frames drawn`, `${timers1 - timers0} / ${frames1 - frames0}`, '0 / 0');
+      out(`${label}: changes to the page`, changes1 - changes0, '0');
       await context.close();
     }
+    // The same look at a blank page, the quiet the waiting menu is held to.
+    const context = await env.browser.newContext({viewport: {width: 1400, height: 1000}});
+    const blank = await context.newPage();
+    await blank.goto('about:blank');
+    await blank.waitForTimeout(1000);
+    const ticks0 = browserCpuTicks(), t0 = Date.now();
+    await blank.waitForTimeout(IDLE_S * 1000);
+    const ticks1 = browserCpuTicks(), t1 = Date.now();
+    out(`blank page: all browser processes, ${IDLE_S} s`, `${(100 * ticksBetween(ticks0, ticks1) / TICKS / ((t1 - t0) / 1000)).toFixed(1)} %`);
+    await context.close();
   }
 
   if (PARTS.includes('stretch')) {

@@ -83,7 +83,7 @@ function(umlauf_web_page)
   # The page, and a service worker whose cache is named after the build's files, so a new
   # build replaces what browsers keep.
   # The page's own files, one a line, as the browser loads them.
-  set(page index.html page_texts.js page.js touch.js keep_page.js lesson_panel.js manifest.webmanifest)
+  set(page index.html page_texts.js page.js touch.js screen_text.js keep_page.js lesson_panel.js manifest.webmanifest)
   set(page_sources ${page} sw.js.in make_page.cmake)
   list(TRANSFORM page_sources PREPEND ${web}/)
   string(REPLACE ";" "," page "${page}")

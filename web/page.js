@@ -24,6 +24,7 @@ var UmlaufPage = (function() {
     ['Vollbild', 'F11'],
     ['Bild', 'F12'],
     ['Ton', 'F4', 'tone'],
+    ['Vorlesen', 'F7'],
   ];
   // The keypad, row by row; OK takes two places.
   var KEYPAD = [
@@ -56,6 +57,9 @@ var UmlaufPage = (function() {
     b.addEventListener('click', function(e) {
       e.preventDefault();
       b.blur();
+      // A screen reader's click may have put the focus here: it goes back to the program's
+      // text (screen_text.js).
+      if (window.ScreenText) ScreenText.refocus();
       feed(what);
     });
     parent.insertBefore(b, before || null);
@@ -114,6 +118,7 @@ var UmlaufPage = (function() {
   strip.setAttribute('aria-label', T.stripLabel);
   keypad.setAttribute('aria-label', T.keypadLabel);
   help.querySelector('.text').innerHTML = T.help;
+  help.setAttribute('aria-label', T.helpTitle);
   // Which edition this is (the served site or the single file) and the program's version.
   var edition = document.createElement('p');
   edition.id = 'edition';

@@ -13,8 +13,8 @@ namespace harness {
 class ScriptRunner;
 
 // The script runner around `backend`, then the recorder (always: the session's input, and
-// --record's file), the trace (--trace), the run data of F9 and, where somebody listens, the
-// orbit's tone (F4). The recorder sees what the
+// --record's file), the trace (--trace), the run data of F9, the orbit's tone (F4) where
+// somebody listens, and the describer (--describe's transcript). The recorder sees what the
 // script and the user do; the traces look before anyone may end the program at a poll. RUNNER,
 // when given, is set to the script runner inside (the page asks it whether input is to come).
 std::unique_ptr<machine::Backend> host_stack(std::unique_ptr<machine::Backend> backend,

@@ -3,10 +3,8 @@
 
 #include <algorithm>
 
-#include "core/sim_state.h"
+#include "describe/description.h"
 #include "harness/session_status.h"
-#include "machine/pace.h"
-#include "shell/shell_state.h"
 
 namespace harness {
 namespace {
@@ -30,7 +28,7 @@ void toggle_orbit_tone() {
 }
 
 OrbitToneLayer::OrbitToneLayer(std::unique_ptr<machine::Backend> inner)
-    : HostLayer(std::move(inner)), steps_seen_(shell.steps_made) {}
+    : HostLayer(std::move(inner)), turning_points_seen_(description.turning_points) {}
 
 bool OrbitToneLayer::poll(machine::PollKind kind, int wait_ms) {
   follow_run();
@@ -54,19 +52,16 @@ void OrbitToneLayer::nosound() {
   inner_->nosound();
 }
 
-// A run polls inside a paced poll after each step; the title's animation polls paced too but
-// makes no steps, and every menu, dialog and message waits in an unpaced poll.
 void OrbitToneLayer::follow_run() {
-  const bool stepped = shell.steps_made != steps_seen_;
-  steps_seen_ = shell.steps_made;
-  if (!machine::inside_paced_poll())
-    in_run_ = false;
-  else if (stepped)
-    in_run_ = true;
-  if (!in_run_ || !session_status.tone || speaker_)
+  const Description& d = description;
+  const bool turned = d.turning_points != turning_points_seen_;
+  turning_points_seen_ = d.turning_points;
+  if (!d.running || !session_status.tone || speaker_) {
     play(0.0);
-  else if (stepped || playing_hz_ == 0.0)
-    play(orbit_tone_hz(sim.V));
+    return;
+  }
+  play(orbit_tone_hz(d.v));
+  if (turned) inner_->orbit_click();
 }
 
 void OrbitToneLayer::play(double hz) {

@@ -18,10 +18,11 @@ double orbit_tone_hz(double speed_m_s);
 // F4: the tone on or off (session_status.tone), shown with the session's status.
 void toggle_orbit_tone();
 
-// The layer that plays the tone: at each poll of a run (a paced poll after steps were made),
-// and at the wait for the pace's next slot, it hands the backend the pitch of the body's speed, and
-// silence as soon as the program polls outside a run, the tone is switched off or the speaker
-// sounds. Only stacked where somebody listens: never headless.
+// The layer that plays the tone from the description of the orbit: while a run goes it hands the
+// backend the pitch of the body's speed after each step (at the poll after it, and at the wait
+// for the pace's next slot) and a click for each perihelion and aphelion passed, and silence as
+// soon as the run ends, the tone is switched off or the speaker sounds. Only stacked where
+// somebody listens: never headless.
 class OrbitToneLayer final : public HostLayer {
  public:
   explicit OrbitToneLayer(std::unique_ptr<machine::Backend> inner);
@@ -35,10 +36,9 @@ class OrbitToneLayer final : public HostLayer {
   void follow_run();
   void play(double hz);
 
-  unsigned long long steps_seen_ = 0;  // the shell's step counter at the last poll
-  bool in_run_ = false;                // steps were made since the program last polled idle
-  bool speaker_ = false;               // the program's own speaker sounds
-  double playing_hz_ = 0.0;            // what the backend was last told
+  unsigned long long turning_points_seen_ = 0;  // the description's count at the last look
+  bool speaker_ = false;                        // the program's own speaker sounds
+  double playing_hz_ = 0.0;                     // what the backend was last told
 };
 
 }  // namespace harness

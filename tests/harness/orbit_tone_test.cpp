@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "core/sim_state.h"
+#include "describe/description.h"
 #include "harness/host_keys.h"
 #include "harness/host_stack.h"
 #include "harness/script.h"
 #include "harness/session_status.h"
-#include "machine/pace.h"
-#include "shell/shell_state.h"
 
 namespace {
 
@@ -48,6 +46,7 @@ class Listener final : public machine::Backend {
   void orbit_tone(double hz) override {
     heard_.push_back("tone " + std::to_string(static_cast<int>(std::lround(hz))));
   }
+  void orbit_click() override { heard_.push_back("click"); }
 
  private:
   std::vector<std::string>& heard_;
@@ -58,8 +57,7 @@ struct ToneFixture : ::testing::Test {
   void SetUp() override { reset(); }
   void TearDown() override { reset(); }
   static void reset() {
-    shell = ShellState{};
-    sim = SimState{};
+    description = Description{};
     harness::session_status = harness::SessionStatus{};
   }
   // Headless, the program ends when its script is used up: this one lasts the test.
@@ -70,28 +68,29 @@ struct ToneFixture : ::testing::Test {
     return harness::host_stack(std::make_unique<Listener>(heard, present), std::move(script),
                                harness::Options{});
   }
-  // One step of a run at speed `v`, then the run loop's poll.
+  // One step of a run at speed `v` as the description has it, then the run loop's poll.
   static void step(machine::Backend& host, double v) {
-    sim.V = v;
-    ++shell.steps_made;
-    const machine::PacedPoll paced;
+    description.running = true;
+    description.v = v;
+    ++description.steps;
     host.poll(machine::PollKind::kKeyCheck, 0);
   }
-  static void idle(machine::Backend& host) { host.poll(machine::PollKind::kKeyCheck, 5); }
+  // The run ends; the program waits in a menu.
+  static void idle(machine::Backend& host) {
+    description.running = false;
+    host.poll(machine::PollKind::kKeyCheck, 5);
+  }
+  // The description passes a perihelion or an aphelion.
+  static void turned() { ++description.turning_points; }
   std::vector<std::string> heard;
 };
 
-TEST_F(ToneFixture, FollowsTheSpeedDuringARunAndFallsSilentWhenTheProgramWaits) {
+TEST_F(ToneFixture, FollowsTheSpeedDuringARunAndFallsSilentWhenTheRunEnds) {
   auto host = stack(true);
   harness::HostKeyTarget target;
   ASSERT_TRUE(harness::handle_host_key("F4", target));
   EXPECT_TRUE(harness::session_status.tone);
   idle(*host);
-  {
-    // The title's animation polls paced but makes no steps: no tone.
-    const machine::PacedPoll paced;
-    host->poll(machine::PollKind::kKeyCheck, 0);
-  }
   step(*host, 34000);
   step(*host, 34000);  // the same pitch is not told again
   step(*host, 18000);
@@ -104,16 +103,30 @@ TEST_F(ToneFixture, FollowsTheSpeedDuringARunAndFallsSilentWhenTheProgramWaits) 
             (std::vector<std::string>{"tone 748", "tone 396", "tone 0", "tone 440", "tone 0"}));
 }
 
+TEST_F(ToneFixture, ClicksOnceAtEachTurningPointWhileTheToneSounds) {
+  auto host = stack(true);
+  step(*host, 30000);
+  turned();  // the tone is off: no click, and none owed
+  step(*host, 30000);
+  harness::session_status.tone = true;
+  step(*host, 18000);
+  turned();
+  step(*host, 20000);
+  step(*host, 30000);
+  turned();
+  turned();  // two within one step make one click
+  step(*host, 32000);
+  EXPECT_EQ(heard, (std::vector<std::string>{"tone 396", "tone 440", "click", "tone 660",
+                                             "tone 704", "click"}));
+}
+
 TEST_F(ToneFixture, AStepSoundsWhileThePaceWaitsForTheNextSlot) {
   auto host = stack(true);
   harness::session_status.tone = true;
   step(*host, 10000);
-  sim.V = 20000;
-  ++shell.steps_made;
-  {
-    const machine::PacedPoll paced;  // its wait comes before the run loop's poll
-    host->sleep_ms(16);
-  }
+  description.v = 20000;
+  ++description.steps;
+  host->sleep_ms(16);  // the pace's wait comes before the run loop's poll
   EXPECT_EQ(heard, (std::vector<std::string>{"tone 220", "tone 440"}));
 }
 

@@ -30,8 +30,11 @@ module.exports = function register(test, {check}) {
                   'the bar is not announced');
     await page.keyboard.press('Enter');
     await page.keyboard.press('ArrowDown');
-    await waitFor(() => window.heard.some(([k, t]) => k === 'entry' && t === 'Erhaltungssätze, 2 von 19'),
-                  'the second topic is not announced');
+    // The list's length is the model menu's: the topics and the end.
+    await waitFor(() => window.heard.some(([k, t]) => {
+      const w = window.wordsSeen[window.wordsSeen.length - 1];
+      return k === 'entry' && w && w.list && t === `Erhaltungssätze, 2 von ${w.list.items.length}`;
+    }), 'the second topic is not announced');
     await waitFor(() => {
       const w = window.wordsSeen[window.wordsSeen.length - 1];
       return w && w.list && w.list.active === 1 && w.list.items[1] === 'Erhaltungssätze';

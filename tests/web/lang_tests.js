@@ -106,7 +106,7 @@ module.exports = function register(test, {check, until, describe}) {
     check(/^Pace \d+ steps\/s$/.test(await page.textContent('#pace')), await page.textContent('#pace'));
     check(await page.getAttribute('#strip', 'aria-label') === 'Keys', 'the strip is not labelled in English');
     await page.getByRole('button', {name: '?', exact: true}).click();
-    const panel = page.getByRole('dialog');
+    const panel = page.locator('#help');
     check(await panel.isVisible(), 'no panel after "?"');
     const text = await panel.textContent();
     for (const word of ['celestial mechanics', 'Keyboard', 'Mouse', 'Touch', 'Key strip', 'Pace +', 'Fullscreen',

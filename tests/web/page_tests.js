@@ -286,7 +286,11 @@ function registerPage(test) {
     for (const name of ['Esc', 'Enter', 'Tempo -', 'Tempo +', 'Aufnahme', 'Bahndaten', 'Scharf', '?', 'Schließen', '7', 'OK']) {
       await page.getByRole('button', {name, exact: true}).click();
       await page.waitForTimeout(30);
-      const focus = await page.evaluate(() => document.activeElement.tagName);
+      // The focus is nowhere or on the screen's text for screen readers, never on a button.
+      const focus = await page.evaluate(() => {
+        const a = document.activeElement;
+        return a === document.body || document.getElementById('spoken').contains(a) ? 'PROGRAM' : a.tagName;
+      });
       const before = (await pending(page)).length;
       // Space and Enter would press a button that had the focus; they must reach the program once.
       await page.keyboard.press('Space');
@@ -294,15 +298,16 @@ function registerPage(test) {
       await page.keyboard.press('a');
       await page.waitForTimeout(30);
       const got = (await pending(page)).slice(before);
-      if (focus !== 'BODY' || JSON.stringify(got) !== '[32,13,97]') wrong.push(`${name}: focus on ${focus}, keys ${got}`);
+      if (focus !== 'PROGRAM' || JSON.stringify(got) !== '[32,13,97]') wrong.push(`${name}: focus on ${focus}, keys ${got}`);
     }
     check(wrong.length === 0, wrong.join('; '));
     // Tab does not walk into the strip either: it is a key of the program.
     const before = (await pending(page)).length;
+    const focused = await page.evaluate(() => document.activeElement.id);
     await page.keyboard.press('Tab');
     await page.waitForTimeout(30);
     check(JSON.stringify((await pending(page)).slice(before)) === '[9]', 'Tab does not reach the program');
-    check(await page.evaluate(() => document.activeElement.tagName) === 'BODY', 'Tab moves the focus');
+    check(await page.evaluate(() => document.activeElement.id) === focused, 'Tab moves the focus');
     await page.context().close();
   });
 
@@ -341,7 +346,7 @@ function registerPage(test) {
     const context = await touchContext(env, DEVICES[3]);
     const page = await lib.openPage(env, 'no-mouse', context);
     check(/Umlaufkurven/.test(await page.title()), `title "${await page.title()}"`);
-    const panel = page.getByRole('dialog');
+    const panel = page.locator('#help');
     check(!(await panel.isVisible()), 'the panel shows before "?"');
     await press(page, '?');
     check(await panel.isVisible(), 'no panel after "?"');
