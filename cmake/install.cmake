@@ -1,7 +1,28 @@
 # What `cmake --install` puts where, and the Debian package `make package` builds from it:
 # the program, the intro's pictures (found from the program's folder), the menu entry with its
 # icon, the manual page, the README, the licence and the ready lessons.
-# The manual page, with the project's version, compressed as Debian keeps manual pages.
+# The manual page, with the project's version and the languages of src/texts/languages.def
+# (each by the name its catalogue gives it), compressed as Debian keeps manual pages.
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/texts/languages.def language_lines REGEX "^LANGUAGE\\(")
+set(UMLAUF_MAN_LANGUAGES "")
+set(first_language TRUE)
+foreach(line ${language_lines})
+  string(REGEX REPLACE "^LANGUAGE\\(([a-z]+)\\).*" "\\1" code "${line}")
+  set(catalogue ${PROJECT_SOURCE_DIR}/src/texts/catalogue_${code}.cpp)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})
+  file(STRINGS ${catalogue} name_line REGEX "Tx::LanguageName" ENCODING UTF-8)
+  string(REGEX REPLACE ".*Tx::LanguageName, \"([^\"]*)\".*" "\\1" name "${name_line}")
+  if(first_language)
+    string(APPEND name ", the default")
+    set(first_language FALSE)
+  else()
+    string(APPEND UMLAUF_MAN_LANGUAGES ",\n")
+  endif()
+  string(APPEND UMLAUF_MAN_LANGUAGES ".B ${code}\n(${name})")
+endforeach()
+string(APPEND UMLAUF_MAN_LANGUAGES ".")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/src/texts/languages.def)
 configure_file(${PROJECT_SOURCE_DIR}/dist/umlaufkurven.1.in ${PROJECT_BINARY_DIR}/umlaufkurven.1 @ONLY)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/umlaufkurven.1.gz
   COMMAND gzip -9 -n -c umlaufkurven.1 > umlaufkurven.1.gz

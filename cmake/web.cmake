@@ -1,14 +1,15 @@
 # The browser edition (configured with emcmake): the program as umlaufkurven.js and .wasm, the
 # intro's pictures packed beside them, the page, its app manifest and icons and its service
 # worker, all in site/ of the build folder and nothing else there; beside site/ the same
-# edition as the single file umlaufkurven.html. The font tables and
-# the pictures come from a native build folder, where the generators ran (`make web` makes it).
+# edition as the single file umlaufkurven.html. The font tables, the pictures and the page's
+# texts come from a native build folder, where the generators ran (`make web` makes it).
 set(UMLAUF_NATIVE_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH
     "Native build folder that holds the generated font tables and the intro's pictures")
 
 set(native_generated ${UMLAUF_NATIVE_BUILD}/generated)
 set(UMLAUF_PICTURES galax2.pic sonne1.pic pk1.spr pk2.spr)
-foreach(f ${native_generated}/font_tables.cpp ${native_generated}/font_tables.h)
+foreach(f ${native_generated}/font_tables.cpp ${native_generated}/font_tables.h
+          ${native_generated}/page_text_table.js)
   if(NOT EXISTS ${f})
     message(FATAL_ERROR "${f} is missing: build the native program first "
       "(make build), or point UMLAUF_NATIVE_BUILD at a native build folder.")
@@ -82,7 +83,8 @@ function(umlauf_web_page)
 
   # The page, and a service worker whose cache is named after the build's files, so a new
   # build replaces what browsers keep.
-  # The page's own files, one a line, as the browser loads them.
+  # The page's own files, one a line, as the browser loads them; the table of its texts is the
+  # native build's, written from the catalogues.
   set(page index.html page_texts.js page.js touch.js screen_text.js keep_page.js lesson_panel.js manifest.webmanifest)
   set(page_sources ${page} sw.js.in make_page.cmake)
   list(TRANSFORM page_sources PREPEND ${web}/)
@@ -108,6 +110,7 @@ function(umlauf_web_page)
   set(sheet_outputs ${sheet_files})
   list(TRANSFORM sheet_outputs PREPEND ${out}/)
   string(REPLACE ";" "," sheet_list "${sheet_files}")
+  set(page_text_table ${native_generated}/page_text_table.js)
   # The app's icons, drawn by the native build's picture generator.
   set(icons icon-192.png icon-512.png icon-maskable-512.png)
   list(TRANSFORM icons PREPEND ${UMLAUF_NATIVE_BUILD}/)
@@ -115,8 +118,10 @@ function(umlauf_web_page)
   add_custom_command(
     OUTPUT ${out}/index.html ${out}/sw.js ${PROJECT_BINARY_DIR}/site-files.txt
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${web} -DOUT=${out} -DPAGE=${page} -DICONS=${icon_list}
-            -DVERSION=${PROJECT_VERSION} -DON_DEMAND=${sheet_list} -P ${web}/make_page.cmake
-    DEPENDS umlaufkurven ${page_sources} ${icons} ${out}/umlaufkurven.js ${sheet_outputs}
+            -DGENERATED=${page_text_table} -DVERSION=${PROJECT_VERSION} -DON_DEMAND=${sheet_list}
+            -P ${web}/make_page.cmake
+    DEPENDS umlaufkurven ${page_sources} ${icons} ${page_text_table} ${out}/umlaufkurven.js
+            ${sheet_outputs}
     COMMENT "Writing the page and its service worker"
     VERBATIM)
 

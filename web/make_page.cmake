@@ -1,9 +1,9 @@
 # Writes the page's own files (PAGE, comma-separated) into the edition's folder beside the
-# program and the app's icons (ICONS, from the native build's picture generator), and the
-# service worker with the list of them all and a cache name made from their contents: any
-# change to them is a new cache. The page carries the program's VERSION. Files the page
-# fetches only when asked for (ON_DEMAND, already in the folder) are in the list of the site's
-# files, not in the service worker's.
+# program, the app's icons (ICONS, from the native build's picture generator) and the table of
+# the page's texts (GENERATED, from the native build), and the service worker with the list of
+# them all and a cache name made from their contents: any change to them is a new cache. The
+# page carries the program's VERSION. Files the page fetches only when asked for (ON_DEMAND,
+# already in the folder) are in the list of the site's files, not in the service worker's.
 string(REPLACE "," ";" page "${PAGE}")
 string(REPLACE "," ";" icons "${ICONS}")
 foreach(f ${page})
@@ -16,6 +16,11 @@ foreach(f ${page})
   endif()
 endforeach()
 foreach(f ${icons})
+  get_filename_component(name ${f} NAME)
+  file(COPY_FILE ${f} ${OUT}/${name} ONLY_IF_DIFFERENT)
+  list(APPEND page ${name})
+endforeach()
+foreach(f ${GENERATED})
   get_filename_component(name ${f} NAME)
   file(COPY_FILE ${f} ${OUT}/${name} ONLY_IF_DIFFERENT)
   list(APPEND page ${name})

@@ -106,7 +106,7 @@ var UmlaufPage = (function() {
   PageTexts.languages.forEach(function(code) {
     var b = button(code.toUpperCase(), function() { PageTexts.choose(code); }, strip);
     b.id = 'lang-' + code;
-    b.title = T.language;
+    b.title = T.language + ': ' + PageTexts.name(code);
     b.setAttribute('aria-pressed', code === PageTexts.lang ? 'true' : 'false');
   });
   KEYPAD.forEach(function(row) {

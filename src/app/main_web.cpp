@@ -34,6 +34,7 @@
 #include "platform/backends.h"
 #include "platform/web_canvas.h"
 #include "shell/program.h"
+#include "texts/language.h"
 
 extern "C" void web_page_ended(int status);  // web/web_canvas.js
 
@@ -149,11 +150,11 @@ bool take_link(std::vector<harness::ScriptCommand>& script) {
   std::vector<harness::ScriptCommand> commands;
   std::string error = link.error;
   if (link.ok && !harness::parse_script(link.script, commands, error))
-    error = "Der Link enthält keine gültige Sitzung (" + error + ").";
+    error = say(Tx::LinkInvalid, {error});
   else if (link.ok)
     error.clear();
   if (!error.empty()) {
-    std::cerr << "Link: " << error << " Das Programm startet ohne ihn.\n";
+    std::cerr << say(Tx::LinkStartsWithout, {error}) << "\n";
     return false;
   }
   script = std::move(commands);

@@ -16,6 +16,7 @@
 #include "harness/crc32.h"
 #include "harness/script.h"
 #include "machine/key_names.h"
+#include "texts/language.h"
 
 namespace harness {
 namespace {
@@ -941,9 +942,9 @@ void put_u32(Bytes& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
 }
 
-LinkDecodeResult refusal(const char* message) {
+LinkDecodeResult refusal(Tx message) {
   LinkDecodeResult r;
-  r.error = message;
+  r.error = say(message);
   return r;
 }
 

@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "texts/text_id.h"
+
 namespace harness {
 
 struct LinkDecodeResult {
   bool ok = false;
   std::string script;  // the session's script, exactly as encoded (when ok)
-  std::string error;   // one German line for the page, UTF-8 (when not ok)
+  std::string error;   // one line for the page in the program's language, UTF-8 (when not ok)
 };
 
 // The fragment for a script: base64url text without '#' and without padding.
@@ -25,12 +27,11 @@ std::string encode_session_link(std::string_view script_text);
 // a whole, undamaged link of this format, or one that would hold more than a script may.
 LinkDecodeResult decode_session_link(std::string_view fragment);
 
-// The refusals, as the page shows them.
-inline constexpr const char* kLinkEmpty = "Der Link enthält keine Sitzung.";
-inline constexpr const char* kLinkForeign = "Dieser Link stammt nicht von Umlaufkurven.";
-inline constexpr const char* kLinkDamaged = "Der Link ist beschädigt.";
-inline constexpr const char* kLinkNewer =
-    "Dieser Link stammt aus einer neueren Fassung von Umlaufkurven.";
-inline constexpr const char* kLinkTooLarge = "Die Sitzung im Link ist größer als 16 MB.";
+// The refusals, as catalogue texts.
+inline constexpr Tx kLinkEmpty = Tx::LinkEmpty;
+inline constexpr Tx kLinkForeign = Tx::LinkForeign;
+inline constexpr Tx kLinkDamaged = Tx::LinkDamaged;
+inline constexpr Tx kLinkNewer = Tx::LinkNewer;
+inline constexpr Tx kLinkTooLarge = Tx::LinkTooLarge;
 
 }  // namespace harness

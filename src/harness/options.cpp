@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "harness/lesson_files.h"
+#include "machine/cp437.h"
 #include "texts/language.h"
 
 #ifndef UMLAUF_VERSION
@@ -17,7 +18,7 @@
 namespace harness {
 namespace {
 
-// The usage text, in two parts around the names of the backends.
+// The usage text, in three parts around the names of the backends and of the languages.
 const char* kUsageStart =
     "Usage: umlaufkurven [OPTIONS]\n"
     "Interactive teaching program for orbits in the Sun's gravity.\n"
@@ -40,8 +41,9 @@ const char* kUsageRest =
     "  --speed N          most run steps and animation frames per second, 0 = unlimited,\n"
     "                     for the whole session (default: each topic's own pace);\n"
     "                     F5 halves and F6 doubles it while running\n"
-    "  --lang LANG        the language of the program's texts: de (German, the default)\n"
-    "                     or en (English)\n"
+    "  --lang LANG        the language of the program's texts, one of:";
+const char* kUsageEnd =
+    "\n"
     "  --help             show this text and exit\n"
     "  --version          show the version and exit\n"
     "\n"
@@ -115,6 +117,12 @@ int parse_arguments(int argc, char** argv, Options& o, std::span<const std::stri
       for (std::size_t k = 0; k < backends.size(); ++k)
         std::cout << (k ? ", " : " ") << backends[k];
       std::cout << kUsageRest;
+      // The languages in the catalogues' order, German the default, each by its own name.
+      for (const TextCatalogue* c : all_catalogues())
+        std::cout << (c == all_catalogues().front() ? "\n                     " : ", ") << c->code
+                  << " (" << cp437::to_utf8((*c)[Tx::LanguageName])
+                  << (c == all_catalogues().front() ? ", the default)" : ")");
+      std::cout << kUsageEnd;
       return 0;
     } else if (a == "--version") {
       std::cout << "umlaufkurven " << UMLAUF_VERSION << "\n";

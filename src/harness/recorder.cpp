@@ -20,6 +20,7 @@
 #include "machine/key_names.h"
 #include "machine/mouse_driver.h"
 #include "machine/pace.h"
+#include "texts/language.h"
 
 namespace harness {
 namespace {
@@ -97,7 +98,7 @@ bool Recorder::start_lesson(const std::string& path, std::string& error) {
   end_typing();  // into the session before the file takes it
   lesson_ = std::fopen(path.c_str(), "wb");
   if (!lesson_) {
-    error = "cannot write '" + path + "': " + std::strerror(errno);
+    error = std::strerror(errno);
     return false;
   }
   lesson_path_ = path;
@@ -110,7 +111,7 @@ bool Recorder::start_lesson(const std::string& path, std::string& error) {
   const std::size_t after_header = session_.find('\n');
   head += after_header == std::string::npos ? "" : session_.substr(after_header + 1);
   if (std::fputs(head.c_str(), lesson_) == EOF || std::fflush(lesson_) != 0) {
-    error = "cannot write '" + path + "': " + std::strerror(errno);
+    error = std::strerror(errno);
     std::fclose(lesson_);
     lesson_ = nullptr;
     return false;
@@ -131,7 +132,8 @@ void Recorder::close_lesson() {
   if (!lesson_marked_) write_lesson("speed " + std::to_string(machine::pace()));
   if (!key_waiting_ && checks_ > 0) write_lesson("polls " + std::to_string(checks_));
   if (lesson_ && std::fclose(lesson_) != 0)
-    std::cerr << "umlaufkurven: cannot write '" << lesson_path_ << "'\n";
+    std::cerr << "umlaufkurven: " << say(Tx::FileLessonFailed, {lesson_path_, std::strerror(errno)})
+              << "\n";
   lesson_ = nullptr;
   // A mark not yet handed over has nothing left to begin.
   for (auto it = pending_.begin(); it != pending_.end();)

@@ -1,11 +1,13 @@
 // Parsing of the harness's input scripts.
 #include "harness/script.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
 #include "machine/cp437.h"
 #include "machine/key_names.h"
+#include "texts/language.h"
 
 namespace harness {
 
@@ -72,7 +74,9 @@ std::vector<std::uint8_t> script_key_bytes(const std::string& name) {
 }
 
 const std::string& pause_text(const ScriptCommand& pause, std::string_view lang) {
-  return lang == "en" && !pause.text_en.empty() ? pause.text_en : pause.text;
+  for (const auto& [code, text] : pause.translations)
+    if (code == lang) return text;
+  return pause.text;
 }
 
 bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
@@ -84,7 +88,8 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
   std::istringstream in(text);
   std::string raw;
   int line_no = 0;
-  int previous_line = 0;  // the last line that held a command
+  int previous_line = 0;     // the last line that held a command
+  int translation_line = 0;  // the last `pause@CODE` line taken
   auto fail = [&](const std::string& what) {
     error = "line " + std::to_string(line_no) + ": " + what;
     return false;
@@ -161,13 +166,28 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
       c.kind = ScriptCommand::kPause;
       c.text = rest;
       commands.push_back(c);
-    } else if (word == "pause@en") {
-      // The English text belongs to the pause on the line just before.
+    } else if (word.rfind("pause@", 0) == 0) {
+      // A translation belongs to the pause on the lines just before it, one per language.
+      const std::string code = word.substr(6);
+      std::string others;  // the languages a pause may be translated into
+      bool known = false;
+      for (const TextCatalogue* c : all_catalogues()) {
+        if (c == all_catalogues().front()) continue;
+        others += (others.empty() ? "" : "|") + c->code;
+        known = known || c->code == code;
+      }
+      if (!known)
+        return fail("unknown language in " + quoted_for_message(word) + " (pause@" + others + ")");
       if (commands.empty() || commands.back().kind != ScriptCommand::kPause ||
-          commands.back().line != last_line || !commands.back().text_en.empty())
-        return fail("pause@en must follow a pause line");
-      if (rest.empty()) return fail("pause@en needs text");
-      commands.back().text_en = rest;
+          (commands.back().line != last_line && translation_line != last_line))
+        return fail(word + " must follow a pause line");
+      auto& translations = commands.back().translations;
+      if (std::any_of(translations.begin(), translations.end(),
+                      [&](const auto& t) { return t.first == code; }))
+        return fail("a second " + word + " for the same pause");
+      if (rest.empty()) return fail(word + " needs text");
+      translations.emplace_back(code, rest);
+      translation_line = line_no;
     } else if (word == "speed") {
       if (a.size() != 1 || !parse_long(a[0], c.count) || c.count < 0 || c.count > 1000000)
         return fail("speed needs a pace of 0..1000000 (0 = unlimited)");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace harness {
@@ -35,11 +36,12 @@ struct ScriptCommand {
   long count = 0;            // kPolls; kSpeed: the pace
   std::string file;          // kShot, kState, kDescribe
   std::string text;          // kPause: what the pause shows (UTF-8), German
-  std::string text_en;       // kPause: the same in English (a `pause@en` line), may be empty
+  // kPause: the same in other languages, (code, text) from the `pause@CODE` lines after it.
+  std::vector<std::pair<std::string, std::string>> translations;
 };
 
-// The text a pause shows in language `lang` ("de", "en"): the English one where the lesson
-// has it, otherwise the German one.
+// The text a pause shows in language `lang` ("de", "en", ...): the lesson's text in that
+// language where it has one, otherwise the German one.
 const std::string& pause_text(const ScriptCommand& pause, std::string_view lang);
 
 // The most bytes a script may hold; a longer one is refused before it is parsed.

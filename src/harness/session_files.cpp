@@ -8,6 +8,7 @@
 #include "harness/recorder.h"
 #include "harness/session_status.h"
 #include "harness/trace_writer.h"
+#include "texts/language.h"
 
 namespace harness {
 
@@ -35,7 +36,7 @@ void toggle_lesson_recording() {
     if (r->start_lesson(name, error))
       session_status.lesson_file = name;
     else
-      std::cerr << "umlaufkurven: " << error << "\n";
+      std::cerr << "umlaufkurven: " << say(Tx::FileLessonFailed, {name, error}) << "\n";
   }
   show_session_status();
 }

@@ -14,6 +14,7 @@
 #include "core/sim_state.h"
 #include "harness/session_files.h"
 #include "shell/shell_state.h"
+#include "texts/language.h"
 
 namespace harness {
 namespace {
@@ -94,7 +95,7 @@ bool TraceWriter::open(const std::string& path) {
   path_ = path;
   file_ = std::fopen(path.c_str(), "wb");
   if (!file_) {
-    fail("cannot open");
+    fail();
     return false;
   }
   // Rows come by the thousand a second in a fast run: fewer, larger writes.
@@ -109,7 +110,7 @@ void TraceWriter::close() {
   flush();
   if (file_ && std::fclose(file_) != 0) {
     file_ = nullptr;
-    fail("cannot write");
+    fail();
   }
   file_ = nullptr;
 }
@@ -167,7 +168,7 @@ void TraceWriter::write(const std::string& line) {
   if (!file_) return;
   if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
       std::fputc('\n', file_) == EOF) {
-    fail("cannot write");
+    fail();
     return;
   }
   unflushed_ = true;
@@ -177,13 +178,13 @@ void TraceWriter::flush() {
   last_flush_ = std::chrono::steady_clock::now();
   if (!file_ || !unflushed_) return;
   unflushed_ = false;
-  if (std::fflush(file_) != 0) fail("cannot write");
+  if (std::fflush(file_) != 0) fail();
 }
 
 // Said once; the trace stops and the program runs on.
-void TraceWriter::fail(const char* what) {
-  std::cerr << "umlaufkurven: " << what << " trace '" << path_ << "': " << std::strerror(errno)
-            << "; no further trace rows\n";
+void TraceWriter::fail() {
+  std::cerr << "umlaufkurven: " << say(Tx::FileRunDataFailed, {path_, std::strerror(errno)})
+            << "\n";
   if (file_) {
     std::fclose(file_);
     file_ = nullptr;

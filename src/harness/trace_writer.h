@@ -51,7 +51,7 @@ class TraceWriter final : public HostLayer {
   void take_step();
   void write(const std::string& line);
   void flush();
-  void fail(const char* what);
+  void fail();
 
   std::string path_;
   std::FILE* file_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "machine/cp437.h"
 #include "texts/catalogue.h"
+#include "texts/page_text_id.h"
 
 namespace {
 
@@ -246,6 +247,7 @@ constexpr TextRow kTexts[] = {
     {Tx::Body18, " Hidalgo      "_cpv},
     {Tx::BodiesEnd, " Ende         "_cpv},
     // The window's title beside the pace (blanks at the end are not shown)
+    {Tx::LanguageName, "Deutsch"_cpv},
     {Tx::WindowPace, "Tempo"_cpv},
     {Tx::WindowStepsPerSecond, "Schritte/s"_cpv},
     {Tx::WindowUnlimited, "unbegrenzt"_cpv},
@@ -253,6 +255,16 @@ constexpr TextRow kTexts[] = {
     {Tx::WindowRunData, " - Bahndaten (F9)"_cpv},
     {Tx::WindowPause, " - Pause"_cpv},
     {Tx::WindowPauseGoOn, " (Leertaste: weiter)"_cpv},
+    {Tx::LinkEmpty, "Der Link enthält keine Sitzung."_cpv},
+    {Tx::LinkForeign, "Dieser Link stammt nicht von Umlaufkurven."_cpv},
+    {Tx::LinkDamaged, "Der Link ist beschädigt."_cpv},
+    {Tx::LinkNewer, "Dieser Link stammt aus einer neueren Fassung von Umlaufkurven."_cpv},
+    {Tx::LinkTooLarge, "Die Sitzung im Link ist größer als 16 MB."_cpv},
+    {Tx::LinkInvalid, "Der Link enthält keine gültige Sitzung ({1})."_cpv},
+    {Tx::LinkStartsWithout, "Link: {1} Das Programm startet ohne ihn."_cpv},
+    {Tx::FileLessonFailed, "Die Lektion {1} lässt sich nicht schreiben: {2}"_cpv},
+    {Tx::FileRunDataFailed,
+     "Die Bahndaten {1} lassen sich nicht schreiben: {2}. Sie enden hier, das Programm läuft weiter."_cpv},
     // Announcements (blanks at the end are not said; {NAME} is filled in)
     {Tx::SayDecimal, ","_cpv},
     {Tx::SayEntry, "{entry}, {i} von {n}"_cpv},
@@ -685,6 +697,129 @@ constexpr std::string_view kKeyCap[] = {
     ".88888888888888888888888888888888888888888888888888888888.",
 };
 
+// The page's texts (web/page_texts.js), UTF-8, by their names in texts/page_text_id.h.
+constexpr PageTextRow kPageTexts[] = {
+    {"title", "Umlaufkurven"},
+    {"buttons.Esc", "Esc"},
+    {"buttons.Enter", "Enter"},
+    {"buttons.Tempo -", "Tempo -"},
+    {"buttons.Tempo +", "Tempo +"},
+    {"buttons.Vollbild", "Vollbild"},
+    {"buttons.Bild", "Bild"},
+    {"buttons.Entf", "Entf"},
+    {"buttons.OK", "OK"},
+    {"buttons.Aufnahme", "Aufnahme"},
+    {"buttons.Bahndaten", "Bahndaten"},
+    {"buttons.Link", "Link"},
+    {"buttons.Weiter", "Weiter"},
+    {"buttons.Ton", "Ton"},
+    {"buttons.Vorlesen", "Vorlesen"},
+    {"buttons.Arbeitsblatt", "Arbeitsblatt"},
+    // The strip's buttons' tips, by the same names.
+    {"tips.Ton",
+     "Die Bahn hören: ein Ton, der mit der Geschwindigkeit steigt, und ein Klick im Perihel und "
+     "Aphel (F4)"},
+    {"tips.Vorlesen", "Die Lage jetzt ansagen: Thema, Zeit, r, v und die Bahnelemente (F7)"},
+    {"stripLabel", "Tasten"},
+    {"keypadLabel", "Zahlentasten"},
+    {"paceSteps", "Tempo {1} Schritte/s"},
+    {"paceUnlimited", "Tempo unbegrenzt"},
+    {"sharp", "Scharf"},
+    {"sharpTitle", "Ganzzahlig vergrößern: jedes Bildpixel gleich groß"},
+    {"helpButton", "?"},
+    {"helpTitle", "Hilfe zur Seite"},
+    {"close", "Schließen"},
+    {"ended", "Programm beendet"},
+    {"endedStatus", "Programm beendet (Status {1})"},
+    {"restart", "Neu starten"},
+    {"recordTitle", "Lektion aufnehmen (F8)"},
+    {"runDataTitle", "Bahndaten schreiben (F9)"},
+    {"linkTitle", "Link zu dieser Sitzung"},
+    {"continueTitle", "Weiter nach der Pause (Leertaste)"},
+    {"worksheetTitle", "Das Arbeitsblatt der gewählten Lektion zum Ausdrucken, mit den Lösungen"},
+    {"noWorksheet", "Zu dieser Lektion gibt es kein Arbeitsblatt."},
+    {"lessons", "Lektionen"},
+    {"lessonTitles.kepler1", "Kepler I: Ellipsenbahnen"},
+    {"lessonTitles.kepler2", "Kepler II: Flächensatz"},
+    {"lessonTitles.kepler3", "Kepler III: Umlaufzeiten"},
+    {"lessonTitles.flucht", "Flucht aus dem Sonnensystem"},
+    {"lessonTitles.raketenschub", "Raketenschub auf eine neue Bahn"},
+    {"lessonTitles.doppelstern", "Doppelstern"},
+    {"lessonTitles.periheldrehung", "Periheldrehung"},
+    {"lessonTitles.komet-jupiter", "Komet nahe Jupiter"},
+    {"lessonTitles.erhaltung", "Erhaltungssätze"},
+    {"lessonTitles.geozentrisch", "Geozentrische Schleifen"},
+    {"lessonTitles.sonnenschuss", "Schuß an die Sonne"},
+    {"lessonTitles.hohmann", "Hohmann-Bahn"},
+    {"lessonTitles.swingby", "Swing by am bewegten Jupiter"},
+    {"recording", "Aufnahme läuft"},
+    {"writingRunData", "Bahndaten werden geschrieben"},
+    {"pause", "Pause"},
+    {"link", "Link"},
+    {"licence", "Umlaufkurven © 2026 The Umlaufkurven authors · MIT-Lizenz"},
+    {"script", "Skript {1}: {2}"},
+    // The screen as text for screen readers (screen_text.js).
+    {"screenName", "Bildschirm von Umlaufkurven"},
+    {"spokenLabel", "Bildschirm als Text"},
+    {"menuBar", "Menüleiste"},
+    {"choice", "Auswahl"},
+    {"dialog", "Eingabe"},
+    {"helpPage", "Hilfeseite"},
+    {"readout", "Anzeige"},
+    {"language", "Sprache"},
+    {"arrowNames.ArrowLeft", "Pfeil links"},
+    {"arrowNames.ArrowUp", "Pfeil hoch"},
+    {"arrowNames.ArrowDown", "Pfeil runter"},
+    {"arrowNames.ArrowRight", "Pfeil rechts"},
+    {"leave", "Aufnahme oder Bahndaten laufen noch. Seite wirklich verlassen?"},
+    {"editionSingle", "Einzeldatei umlaufkurven.html, Version {1}"},
+    {"editionWeb", "Web-Ausgabe, Version {1}"},
+    {"served",
+     "<h1>Umlaufkurven muss von einem Webserver kommen</h1>"
+     "<p>Diese Seite wurde als Datei geöffnet. Aus einer Datei lädt der Browser das Programm "
+     "nicht.</p>"
+     "<p>Im Ordner des Projekts:</p><pre>make serve</pre>"
+     "<p>und dann im Browser <b>http://127.0.0.1:8000/</b> öffnen.</p>"
+     "<p>Oder im Ordner dieser Seite einen beliebigen Webserver starten, zum Beispiel</p>"
+     "<pre>python3 -m http.server 8000</pre><p>und dieselbe Adresse öffnen.</p>"},
+    {"help",
+     "<h2>Umlaufkurven</h2>"
+     "<p>Ein Lernprogramm zur Himmelsmechanik: Es verfolgt einen Körper (Planet, Komet, Raumsonde) "
+     "im Schwerefeld der Sonne und zeichnet seine Bahn, während es rechnet. In der Menüleiste oben "
+     "wählen Sie eines von 16 Modellen, starten die Simulation und stellen Anfangsdaten, "
+     "Zeitschritt "
+     "und Darstellung ein.</p>"
+     "<h3>Tastatur</h3><p>Pfeiltasten wählen, <b>Enter</b> bestätigt, <b>Esc</b> schließt eine "
+     "Liste. "
+     "Zahlen werden direkt getippt. <b>F5</b>/<b>F6</b> ändern das Tempo, <b>F11</b> schaltet "
+     "Vollbild, <b>F12</b> speichert ein Bild des Schirms, <b>F8</b> nimmt eine Lektion auf, "
+     "<b>F9</b> "
+     "schreibt Bahndaten.</p>"
+     "<h3>Maus</h3><p>Zeigen und klicken. Ein Klick oder eine Taste hält einen laufenden Lauf "
+     "an.</p>"
+     "<h3>Berührung</h3><p>Tippen ist ein Klick an dieser Stelle. Finger auflegen und ziehen "
+     "bewegt "
+     "den Zeiger, eine Lupe über dem Finger zeigt, worauf er zeigt; Loslassen klickt dort. Wer "
+     "nichts wählen will, zieht den Finger aus dem Bild und lässt dort los. Tippen neben eine "
+     "offene "
+     "Liste schließt sie ohne Auswahl.</p>"
+     "<h3>Tastenleiste</h3><p><b>Esc</b> und <b>Enter</b> wie die Tasten; <b>Tempo -</b> und "
+     "<b>Tempo +</b> halbieren und verdoppeln die Schritte pro Sekunde; <b>Vollbild</b> zeigt die "
+     "ganze Seite bildschirmfüllend; <b>Bild</b> lädt ein Bild des Schirms herunter; <b>Scharf</b> "
+     "vergrößert nur ganzzahlig, so dass alle Pixel gleich groß sind. Während eine Zahl eingegeben "
+     "wird, erscheint ein Zahlenfeld: <b>⌫</b> löscht und rückt nach links, <b>Entf</b> löscht an "
+     "der Stelle, "
+     "<b>OK</b> übernimmt die Zahl. Die Knöpfe {1} wählen die Sprache; die Seite beginnt "
+     "dann neu.</p>"
+     "<h3>Lektionen</h3><p><b>Aufnahme</b> (F8) nimmt die Sitzung als Lektion auf und lädt sie "
+     "beim "
+     "Beenden herunter, <b>Bahndaten</b> (F9) ebenso die Bahndaten als CSV-Datei. <b>Link</b> gibt "
+     "eine Adresse, die diese Sitzung wiederherstellt. <b>Lektionen</b> startet eine fertige "
+     "Lektion; in ihren Pausen geht es mit <b>Weiter</b> (oder Leertaste) weiter. "
+     "<b>Arbeitsblatt</b> öffnet ihr Arbeitsblatt zum Ausdrucken, die Lösungen auf der letzten "
+     "Seite.</p>"},
+};
+
 TextCatalogue german() {
   TextCatalogue c = make_catalogue("de", kTexts, kPages, kKeyCap);
   // Page 6 without the pointer to topic 7, which this is, and with the note on 2D instead.
@@ -699,4 +834,8 @@ TextCatalogue german() {
 const TextCatalogue& catalogue_de() {
   static const TextCatalogue c = german();
   return c;
+}
+
+std::span<const PageTextRow> page_texts_de() {
+  return kPageTexts;
 }

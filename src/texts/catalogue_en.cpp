@@ -4,6 +4,7 @@
 
 #include "machine/cp437.h"
 #include "texts/catalogue.h"
+#include "texts/page_text_id.h"
 
 namespace {
 
@@ -246,12 +247,24 @@ constexpr TextRow kTexts[] = {
     {Tx::Body18, " Hidalgo      "_cpv},
     {Tx::BodiesEnd, " End          "_cpv},
     // The window's title beside the pace (blanks at the end are not shown)
-    {Tx::WindowPace, "Pace "_cpv},
-    {Tx::WindowStepsPerSecond, "steps/s   "_cpv},
-    {Tx::WindowUnlimited, "unlimited "_cpv},
-    {Tx::WindowRecording, " - recording (F8)     "_cpv},
-    {Tx::WindowRunData, " - run data (F9) "_cpv},
+    {Tx::LanguageName, "English"_cpv},
+    {Tx::WindowPace, "Pace"_cpv},
+    {Tx::WindowStepsPerSecond, "steps/s"_cpv},
+    {Tx::WindowUnlimited, "unlimited"_cpv},
+    {Tx::WindowRecording, " - recording (F8)"_cpv},
+    {Tx::WindowRunData, " - run data (F9)"_cpv},
     {Tx::WindowPause, " - Pause"_cpv},
+    {Tx::WindowPauseGoOn, " (Space: go on)"_cpv},
+    {Tx::LinkEmpty, "The link holds no session."_cpv},
+    {Tx::LinkForeign, "This link does not come from Umlaufkurven."_cpv},
+    {Tx::LinkDamaged, "The link is damaged."_cpv},
+    {Tx::LinkNewer, "This link comes from a newer version of Umlaufkurven."_cpv},
+    {Tx::LinkTooLarge, "The session in the link is larger than 16 MB."_cpv},
+    {Tx::LinkInvalid, "The link holds no valid session ({1})."_cpv},
+    {Tx::LinkStartsWithout, "Link: {1} The program starts without it."_cpv},
+    {Tx::FileLessonFailed, "The lesson {1} cannot be written: {2}"_cpv},
+    {Tx::FileRunDataFailed,
+     "The run data {1} cannot be written: {2}. They end here; the program runs on."_cpv},
     {Tx::WindowPauseGoOn, " (Space: go on)     "_cpv},
     // Announcements (blanks at the end are not said; {NAME} is filled in)
     {Tx::SayDecimal, "."_cpv},
@@ -680,6 +693,121 @@ constexpr std::string_view kKeyCap[] = {
     ".88888888888888888888888888888888888888888888888888888888.",
 };
 
+// The page's texts (web/page_texts.js), UTF-8, by their names in texts/page_text_id.h.
+constexpr PageTextRow kPageTexts[] = {
+    {"title", "Umlaufkurven"},
+    {"buttons.Esc", "Esc"},
+    {"buttons.Enter", "Enter"},
+    {"buttons.Tempo -", "Pace -"},
+    {"buttons.Tempo +", "Pace +"},
+    {"buttons.Vollbild", "Fullscreen"},
+    {"buttons.Bild", "Picture"},
+    {"buttons.Entf", "Del"},
+    {"buttons.OK", "OK"},
+    {"buttons.Aufnahme", "Record"},
+    {"buttons.Bahndaten", "Run data"},
+    {"buttons.Link", "Link"},
+    {"buttons.Weiter", "Go on"},
+    {"buttons.Ton", "Sound"},
+    {"buttons.Vorlesen", "Read aloud"},
+    {"buttons.Arbeitsblatt", "Worksheet"},
+    // The strip's buttons' tips, by the same names.
+    {"tips.Ton",
+     "Hear the orbit: a tone that rises with the speed, and a click at perihelion and aphelion "
+     "(F4)"},
+    {"tips.Vorlesen", "Say the situation now: topic, time, r, v and the orbital elements (F7)"},
+    {"stripLabel", "Keys"},
+    {"keypadLabel", "Number keys"},
+    {"paceSteps", "Pace {1} steps/s"},
+    {"paceUnlimited", "Pace unlimited"},
+    {"sharp", "Sharp"},
+    {"sharpTitle", "Enlarge by whole factors only: every screen pixel the same size"},
+    {"helpButton", "?"},
+    {"helpTitle", "Help on the page"},
+    {"close", "Close"},
+    {"ended", "Program ended"},
+    {"endedStatus", "Program ended (status {1})"},
+    {"restart", "Start again"},
+    {"recordTitle", "Record a lesson (F8)"},
+    {"runDataTitle", "Write run data (F9)"},
+    {"linkTitle", "Link to this session"},
+    {"continueTitle", "Go on after the pause (Space)"},
+    {"worksheetTitle", "The chosen lesson's worksheet to print, with the answers"},
+    {"noWorksheet", "This lesson has no worksheet."},
+    {"lessons", "Lessons"},
+    {"lessonTitles.kepler1", "Kepler I: elliptical orbits"},
+    {"lessonTitles.kepler2", "Kepler II: equal areas"},
+    {"lessonTitles.kepler3", "Kepler III: orbital periods"},
+    {"lessonTitles.flucht", "Leaving the solar system"},
+    {"lessonTitles.raketenschub", "A rocket impulse onto a new orbit"},
+    {"lessonTitles.doppelstern", "Double star"},
+    {"lessonTitles.periheldrehung", "Perihelion precession"},
+    {"lessonTitles.komet-jupiter", "A comet near Jupiter"},
+    {"lessonTitles.erhaltung", "Conservation laws"},
+    {"lessonTitles.geozentrisch", "Geocentric loops"},
+    {"lessonTitles.sonnenschuss", "A shot at the Sun"},
+    {"lessonTitles.hohmann", "A Hohmann transfer"},
+    {"lessonTitles.swingby", "Swing-by at a moving Jupiter"},
+    {"recording", "Recording"},
+    {"writingRunData", "Writing run data"},
+    {"pause", "Pause"},
+    {"link", "Link"},
+    {"licence", "Umlaufkurven © 2026 The Umlaufkurven authors · MIT licence"},
+    {"script", "Script {1}: {2}"},
+    // The screen as text for screen readers (screen_text.js).
+    {"screenName", "Umlaufkurven screen"},
+    {"spokenLabel", "Screen as text"},
+    {"menuBar", "Menu bar"},
+    {"choice", "Choice"},
+    {"dialog", "Input"},
+    {"helpPage", "Help page"},
+    {"readout", "Readout"},
+    {"language", "Language"},
+    {"arrowNames.ArrowLeft", "Arrow left"},
+    {"arrowNames.ArrowUp", "Arrow up"},
+    {"arrowNames.ArrowDown", "Arrow down"},
+    {"arrowNames.ArrowRight", "Arrow right"},
+    {"leave", "A recording or run data is still being written. Leave the page?"},
+    {"editionSingle", "Single file umlaufkurven.html, version {1}"},
+    {"editionWeb", "Web edition, version {1}"},
+    {"served",
+     "<h1>Umlaufkurven must come from a web server</h1>"
+     "<p>This page was opened as a file. From a file the browser does not load the program.</p>"
+     "<p>In the project's folder:</p><pre>make serve</pre>"
+     "<p>and then open <b>http://127.0.0.1:8000/</b> in the browser.</p>"
+     "<p>Or start any web server in the folder of this page, for example</p>"
+     "<pre>python3 -m http.server 8000</pre><p>and open the same address.</p>"},
+    {"help",
+     "<h2>Umlaufkurven</h2>"
+     "<p>A teaching program for celestial mechanics: it follows one body (planet, comet, space "
+     "probe) "
+     "through the Sun's gravity and draws its path while it computes it. In the menu bar at the "
+     "top "
+     "you choose one of 16 models, start the simulation and set the start data, time step and "
+     "display.</p>"
+     "<h3>Keyboard</h3><p>The arrow keys choose, <b>Enter</b> confirms, <b>Esc</b> closes a list. "
+     "Numbers are typed straight in. <b>F5</b>/<b>F6</b> change the pace, <b>F11</b> switches to "
+     "fullscreen, <b>F12</b> saves a picture of the screen, <b>F8</b> records a lesson, <b>F9</b> "
+     "writes run data.</p>"
+     "<h3>Mouse</h3><p>Point and click. A click or a key stops a run that is going.</p>"
+     "<h3>Touch</h3><p>A tap is a click at that place. Put a finger down and drag to move the "
+     "pointer; a magnifier above the finger shows what it points at; lifting the finger clicks "
+     "there. To choose nothing, drag the finger off the screen and lift it there. A tap beside an "
+     "open list closes it without a choice.</p>"
+     "<h3>Key strip</h3><p><b>Esc</b> and <b>Enter</b> like the keys; <b>Pace -</b> and "
+     "<b>Pace +</b> halve and double the steps per second; <b>Fullscreen</b> shows the whole "
+     "page on the full screen; <b>Picture</b> downloads a picture of the screen; <b>Sharp</b> "
+     "enlarges by whole factors only, so that all pixels are the same size. While a number is "
+     "typed, a keypad shows: <b>⌫</b> deletes and moves left, <b>Del</b> deletes in place, "
+     "<b>OK</b> takes the number. The buttons {1} choose the language; the page then "
+     "starts again.</p>"
+     "<h3>Lessons</h3><p><b>Record</b> (F8) records the session as a lesson and downloads it when "
+     "it stops, <b>Run data</b> (F9) likewise the run data as a CSV file. <b>Link</b> gives an "
+     "address that brings this session back. <b>Lessons</b> starts a ready lesson; in its pauses "
+     "<b>Go on</b> (or Space) goes on. <b>Worksheet</b> opens its worksheet to print, the "
+     "answers on the last page.</p>"},
+};
+
 TextCatalogue english() {
   TextCatalogue c = make_catalogue("en", kTexts, kPages, kKeyCap);
   c[Page::Flucht2D] = c[Page::FluchtStart];
@@ -693,4 +821,8 @@ TextCatalogue english() {
 const TextCatalogue& catalogue_en() {
   static const TextCatalogue c = english();
   return c;
+}
+
+std::span<const PageTextRow> page_texts_en() {
+  return kPageTexts;
 }

@@ -1,5 +1,7 @@
 #include "texts/language.h"
 
+#include "machine/cp437.h"
+
 Language language;
 
 #define LANGUAGE(xx) const TextCatalogue& catalogue_##xx();
@@ -43,4 +45,22 @@ const std::string& language_code() {
 
 const std::string& tx(Tx ID) {
   return current_catalogue()[ID];
+}
+
+std::string say(Tx ID, std::initializer_list<std::string_view> ARGS) {
+  const std::string text = cp437::to_utf8(tx(ID));
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t n = text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}'
+                              ? static_cast<std::size_t>(text[i + 1] - '1')
+                              : ARGS.size();
+    if (n < ARGS.size()) {
+      out += ARGS.begin()[n];
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  out.erase(out.find_last_not_of(' ') + 1);
+  return out;
 }

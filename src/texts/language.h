@@ -2,6 +2,7 @@
 // the command line or the page asks for another. Nothing chooses one by itself.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,3 +27,6 @@ const TextCatalogue& current_catalogue();
 const std::string& language_code();
 // Text ID in the chosen language.
 const std::string& tx(Tx ID);
+// A sentence for the host (a message, a title): text ID in the chosen language as UTF-8, with
+// {1}, {2}, ... replaced by ARGS (UTF-8) and the blanks at its end left off.
+std::string say(Tx ID, std::initializer_list<std::string_view> ARGS = {});

@@ -1,5 +1,6 @@
 // The names of the texts the program shows; each language's catalogue holds one text for
-// each, of the same length as the German one.
+// each. Those up to kFirstProse stand where a layout places them (tests/texts holds them to
+// it); the prose after it is said in sentences, of any length.
 #pragma once
 
 enum class Tx : int {
@@ -237,6 +238,9 @@ enum class Tx : int {
   Body17,
   Body18,
   BodiesEnd,
+  // Prose from here on.
+  // The language's own name, for --help and the page's switch
+  LanguageName,
   // The window's title beside the pace (blanks at the end are not shown)
   WindowPace,
   WindowStepsPerSecond,
@@ -265,7 +269,19 @@ enum class Tx : int {
   SaySpeechOff,
   // The window's pause panel: how to go on (blanks at the end are not shown)
   PanelGoOn,
+  // A link the page was opened with that it cannot replay.
+  LinkEmpty,
+  LinkForeign,
+  LinkDamaged,
+  LinkNewer,
+  LinkTooLarge,
+  LinkInvalid,        // {1}: what the script parser found
+  LinkStartsWithout,  // {1}: one of the above
+  // The files the user writes with F8 and F9 (and --trace); {1} the file, {2} why not.
+  FileLessonFailed,
+  FileRunDataFailed,
   kCount
 };
 
 inline constexpr int kTextCount = static_cast<int>(Tx::kCount);
+inline constexpr Tx kFirstProse = Tx::LanguageName;

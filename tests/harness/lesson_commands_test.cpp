@@ -12,6 +12,7 @@
 #include "machine/console.h"
 #include "machine/input.h"
 #include "machine/pace.h"
+#include "texts/language.h"
 
 namespace {
 
@@ -103,19 +104,29 @@ TEST_F(LessonCommands, ThePagesButtonEndsAPauseAndHeadlessAPausePassesAtOnce) {
   EXPECT_TRUE(w->titles.size() <= 1u);  // the start's title only
 }
 
-TEST_F(LessonCommands, AnEnglishPauseTextIsChosenByLanguageAndFallsBackToGerman) {
+TEST_F(LessonCommands, APauseTextIsChosenByLanguageAndFallsBackToGerman) {
   std::vector<harness::ScriptCommand> c;
   std::string error;
-  ASSERT_TRUE(harness::parse_script(
-      "pause Erst hier\n# a comment between\npause@en First here\npause Nur deutsch\n", c, error))
-      << error;
+  // Every language of the list but German may translate a pause, each once, in any order.
+  std::string script = "pause Erst hier\n# a comment between\n";
+  for (const TextCatalogue* l : all_catalogues())
+    if (l != all_catalogues().front()) script += "pause@" + l->code + " Hier auf " + l->code + "\n";
+  script += "pause Nur deutsch\n";
+  ASSERT_TRUE(harness::parse_script(script, c, error)) << error;
   ASSERT_EQ(c.size(), 2u);
   EXPECT_EQ(harness::pause_text(c[0], "de"), "Erst hier");
-  EXPECT_EQ(harness::pause_text(c[0], "en"), "First here");
-  EXPECT_EQ(harness::pause_text(c[1], "en"), "Nur deutsch");
+  for (const TextCatalogue* l : all_catalogues()) {
+    if (l == all_catalogues().front()) continue;
+    EXPECT_EQ(harness::pause_text(c[0], l->code), "Hier auf " + l->code);
+    EXPECT_EQ(harness::pause_text(c[1], l->code), "Nur deutsch");
+  }
+  EXPECT_EQ(harness::pause_text(c[0], "xx"), "Erst hier");
+  // Codes outside the list ("xx", German itself, a wrong case) are refused like typing errors.
   for (const char* bad :
        {"pause@en Alone\n", "key A\npause@en After a key\n", "pause A\npause@en B\npause@en C\n",
-        "pause A\npause@en\n", "speed\n", "speed -1\n", "speed 1000001\n", "speed 5 6\n"}) {
+        "pause A\npause@en\n", "pause A\npause@xx B\n", "pause A\npause@de B\n",
+        "pause A\npause@EN B\n", "pause A\npause@ B\n", "pause A\nkey B\npause@en C\n", "speed\n",
+        "speed -1\n", "speed 1000001\n", "speed 5 6\n"}) {
     c.clear();
     EXPECT_FALSE(harness::parse_script(bad, c, error)) << bad;
     EXPECT_EQ(error.rfind("line ", 0), 0u) << error;

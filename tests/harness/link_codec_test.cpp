@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "harness/script.h"
+#include "machine/cp437.h"
+#include "texts/language.h"
 
 namespace {
 
@@ -199,12 +201,11 @@ TEST(LinkCodec, ALinkOfAnEarlierBuildStillOpens) {
   EXPECT_EQ(encode_session_link(script), link);
 }
 
-void expect_refused(const std::string& fragment, const std::string& message,
-                    const std::string& what) {
+void expect_refused(const std::string& fragment, Tx message, const std::string& what) {
   const harness::LinkDecodeResult r = decode_session_link(fragment);
   EXPECT_FALSE(r.ok) << what;
   EXPECT_TRUE(r.script.empty()) << what;
-  EXPECT_EQ(r.error, message) << what;
+  EXPECT_EQ(r.error, say(message)) << what;
 }
 
 TEST(LinkCodec, EveryChangedCharacterIsRefused) {
@@ -218,9 +219,9 @@ TEST(LinkCodec, EveryChangedCharacterIsRefused) {
       EXPECT_TRUE(r.script.empty());
       // Within the mark the link is foreign; in the version it is a newer or a broken one.
       if (i < 4) {
-        EXPECT_EQ(r.error, harness::kLinkForeign) << i;
-      } else if (r.error != harness::kLinkNewer && r.error != harness::kLinkTooLarge) {
-        EXPECT_EQ(r.error, harness::kLinkDamaged) << i;
+        EXPECT_EQ(r.error, say(harness::kLinkForeign)) << i;
+      } else if (r.error != say(harness::kLinkNewer) && r.error != say(harness::kLinkTooLarge)) {
+        EXPECT_EQ(r.error, say(harness::kLinkDamaged)) << i;
       }
     }
 }
@@ -232,6 +233,16 @@ TEST(LinkCodec, EveryShortenedOrLengthenedLinkIsRefused) {
   for (const char* tail : {"A", "AA", "AAAA", "-", "=", "==", " ", "\n", "%20", "&x=1"})
     expect_refused(link + tail, harness::kLinkDamaged, std::string("with ") + tail);
   expect_refused(link.substr(0, 4) + link.substr(5), harness::kLinkDamaged, "a character less");
+}
+
+// The page shows the refusal as it comes, so it is said in the program's language.
+TEST(LinkCodec, TheRefusalIsInTheChosenLanguage) {
+  for (const TextCatalogue* c : all_catalogues()) {
+    ASSERT_TRUE(choose_language(c->code));
+    const harness::LinkDecodeResult r = decode_session_link("hello");
+    EXPECT_EQ(r.error, cp437::to_utf8((*c)[Tx::LinkForeign])) << c->code;
+  }
+  language = Language{};
 }
 
 TEST(LinkCodec, ForeignAndEmptyFragmentsAreRefused) {

@@ -32,6 +32,8 @@ TEST_F(LangOption, ChoosesTheCatalogue) {
   std::string out, err;
   EXPECT_EQ(parse({"--headless", "--lang", "en"}, out, err), -1) << err;
   EXPECT_EQ(language_code(), "en");
+  EXPECT_EQ(parse({"--lang", "fr"}, out, err), -1) << err;
+  EXPECT_EQ(language_code(), "fr");
   EXPECT_EQ(parse({"--lang", "de"}, out, err), -1) << err;
   EXPECT_EQ(language_code(), "de");
 }
@@ -39,10 +41,11 @@ TEST_F(LangOption, ChoosesTheCatalogue) {
 TEST_F(LangOption, UnknownOrMissingLanguageIsOneLineAndStatusTwo) {
   const struct {
     std::vector<std::string> args;
-    const char* message;
+    std::string message;
   } kCases[] = {
-      {{"--lang", "fr"}, "umlaufkurven: unknown language for --lang: 'fr' (de|en)\n"},
-      {{"--lang", ""}, "umlaufkurven: unknown language for --lang: '' (de|en)\n"},
+      {{"--lang", "zz"}, "umlaufkurven: unknown language for --lang: 'zz' (" + language_codes() + ")\n"},
+      {{"--lang", "FR"}, "umlaufkurven: unknown language for --lang: 'FR' (" + language_codes() + ")\n"},
+      {{"--lang", ""}, "umlaufkurven: unknown language for --lang: '' (" + language_codes() + ")\n"},
       {{"--lang"}, "umlaufkurven: --lang needs a value\n"},
   };
   for (const auto& c : kCases) {
@@ -53,11 +56,14 @@ TEST_F(LangOption, UnknownOrMissingLanguageIsOneLineAndStatusTwo) {
   }
 }
 
-TEST_F(LangOption, HelpNamesIt) {
+// Every language of the list, by its code and its own name.
+TEST_F(LangOption, HelpNamesEveryLanguage) {
   std::string out, err;
   ASSERT_EQ(parse({"--help"}, out, err), 0);
   EXPECT_NE(out.find("--lang LANG"), std::string::npos) << out;
+  EXPECT_NE(out.find("de (Deutsch, the default)"), std::string::npos) << out;
   EXPECT_NE(out.find("en (English)"), std::string::npos) << out;
+  EXPECT_NE(out.find("fr (Français)"), std::string::npos) << out;
 }
 
 }  // namespace

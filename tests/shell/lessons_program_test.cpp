@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "harness/script.h"
@@ -40,12 +41,19 @@ TEST(Lessons, EachShippedLessonReplaysToItsEndWithAndWithoutAMouse) {
     std::vector<harness::ScriptCommand> commands;
     std::string error;
     ASSERT_TRUE(harness::parse_script(text, commands, error)) << lesson << ": " << error;
+    // Every pause in English; a lesson begun in another language has all its pauses in it
+    // (where it has none, the German text shows).
     int pauses = 0;
+    std::set<std::string> languages = {"en"};
+    for (const auto& c : commands)
+      for (const auto& [code, translated] : c.translations) languages.insert(code);
     for (const auto& c : commands) {
       if (c.kind != harness::ScriptCommand::kPause) continue;
       ++pauses;
       EXPECT_FALSE(c.text.empty()) << lesson << " line " << c.line;
-      EXPECT_FALSE(c.text_en.empty()) << lesson << " line " << c.line << ": no English text";
+      for (const std::string& code : languages)
+        EXPECT_NE(&harness::pause_text(c, code), &c.text)
+            << lesson << " line " << c.line << ": no pause@" << code;
     }
     EXPECT_GE(pauses, 2) << lesson;
     for (const char* args : {"", "--no-mouse"}) {

@@ -144,7 +144,9 @@ TEST(TraceProgram, AWriteErrorIsReportedOnceAndTheProgramRunsOn) {
                         "key Enter\nkey Enter\npolls 3000\nkey Esc\nstate " + state + "\n",
                     "--trace " + file);
     EXPECT_EQ(run.status, 0) << file;
-    EXPECT_NE(run.stderr_text.find("trace '" + file + "'"), std::string::npos) << run.stderr_text;
+    EXPECT_NE(run.stderr_text.find("Die Bahndaten " + file + " lassen sich nicht schreiben"),
+              std::string::npos)
+        << run.stderr_text;
     EXPECT_EQ(run.stderr_text.find('\n'), run.stderr_text.size() - 1) << run.stderr_text;
     EXPECT_GT(read_state(state)["T"], 0.0) << file;
   }

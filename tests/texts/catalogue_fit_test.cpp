@@ -1,14 +1,16 @@
-// Every catalogue against the German one: each text as long as its German text and in the
-// same place, each page inside the German page's box, the key cap of the same size. A language
-// changes the words, never the layout; a new catalogue is held to the same rules.
+// Every catalogue against the German one: each text a layout places as long as its German text
+// and in the same place, each page inside the German page's box, the key cap of the same size,
+// every text there. A language changes the words, never the layout; a new catalogue is held to
+// the same rules. Which blanks of a placed text must stay blank is the layout tables' part
+// (tests/present/layout_fit_test.cpp); prose has no length.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "machine/cp437.h"
 #include "texts/language.h"
+#include "texts/page_text_id.h"
 
 namespace {
 
@@ -25,27 +27,22 @@ std::size_t leading_blanks(std::string_view s) {
   return i == std::string_view::npos ? s.size() : i;
 }
 
-// Runs of three or more blanks between two words, as [first, last): the places of number
-// fields, values and aligned columns.
-std::vector<std::pair<std::size_t, std::size_t>> inner_blank_runs(std::string_view s) {
-  std::vector<std::pair<std::size_t, std::size_t>> runs;
-  std::size_t i = leading_blanks(s);
-  while (i < s.size()) {
-    const std::size_t start = s.find(' ', i);
-    if (start == std::string_view::npos) break;
-    const std::size_t end = s.find_first_not_of(' ', start);
-    if (end == std::string_view::npos) break;
-    if (end - start >= 3) runs.emplace_back(start, end);
-    i = end;
-  }
-  return runs;
-}
-
 class EveryLanguage : public ::testing::TestWithParam<const TextCatalogue*> {};
+
+constexpr int kPlaced = static_cast<int>(kFirstProse);
+
+// A text left out of a catalogue would show as nothing at all.
+TEST_P(EveryLanguage, HasATextForEveryName) {
+  const TextCatalogue& c = *GetParam();
+  for (int id = 0; id < kTextCount; ++id)
+    EXPECT_FALSE(c.texts[id].empty())
+        << "src/texts/catalogue_" << c.code << ".cpp has no text for Tx number " << id
+        << " (German " << shown(german().texts[id]) << ")";
+}
 
 TEST_P(EveryLanguage, EachTextHasTheGermanLengthAndStartsInTheSameColumn) {
   const TextCatalogue& c = *GetParam();
-  for (int id = 0; id < kTextCount; ++id) {
+  for (int id = 0; id < kPlaced; ++id) {
     const std::string& de = german().texts[id];
     const std::string& text = c.texts[id];
     ASSERT_FALSE(de.empty()) << "German text " << id << " is missing";
@@ -53,18 +50,6 @@ TEST_P(EveryLanguage, EachTextHasTheGermanLengthAndStartsInTheSameColumn) {
         << "text " << id << " " << shown(text) << " beside " << shown(de);
     EXPECT_EQ(leading_blanks(text), leading_blanks(de))
         << "text " << id << " " << shown(text) << " beside " << shown(de);
-  }
-}
-
-TEST_P(EveryLanguage, TheBlanksThatHoldFieldsAndColumnsStayBlank) {
-  const TextCatalogue& c = *GetParam();
-  for (int id = 0; id < kTextCount; ++id) {
-    const std::string& de = german().texts[id];
-    const std::string& text = c.texts[id];
-    for (const auto& [first, last] : inner_blank_runs(de))
-      for (std::size_t k = first; k < last && k < text.size(); ++k)
-        EXPECT_EQ(text[k], ' ') << "text " << id << " " << shown(text) << " writes column " << k
-                                << ", blank in " << shown(de);
   }
 }
 
@@ -80,7 +65,8 @@ TEST_P(EveryLanguage, EachPageKeepsTheGermanBoxAndLineCount) {
     ASSERT_LE(widest, static_cast<std::size_t>(de.width)) << "German page " << page;
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
       const std::string& line = p.lines[i];
-      EXPECT_LE(line.size(), widest) << "page " << page << " line " << i << " " << shown(line);
+      EXPECT_LE(line.size(), static_cast<std::size_t>(p.width))
+          << "page " << page << " line " << i << " " << shown(line);
       EXPECT_EQ(line.rfind(' ', 0), 0u) << "page " << page << " line " << i << " " << shown(line);
     }
   }
@@ -101,6 +87,15 @@ TEST_P(EveryLanguage, TheKeyCapHasTheGermanSizeInPaletteDigits) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, EveryLanguage, ::testing::ValuesIn(all_catalogues()),
                          [](const auto& info) { return info.param->code; });
+
+// Every catalogue holds each of the page's texts once; the build refuses to write the page's
+// table otherwise, with the same lines.
+TEST(Catalogues, EveryLanguageHasEachPageTextOnce) {
+  EXPECT_EQ(page_text_problems(), "");
+  const auto page = all_page_texts();
+  ASSERT_EQ(page.size(), all_catalogues().size());
+  for (std::size_t i = 0; i < page.size(); ++i) EXPECT_EQ(page[i].code, all_catalogues()[i]->code);
+}
 
 TEST(Catalogues, GermanComesFirstAndEveryCodeIsTwoLettersOnce) {
   const auto& all = all_catalogues();

@@ -1,7 +1,8 @@
-// The page in English: ?lang=en shows the native --lang en screens pixel for pixel, the
-// DE | EN switch in the strip restarts the program in the other language and is remembered for
-// the next visit, ?lang= wins over what is remembered, and the page's own texts (strip, keypad,
-// "?" panel, end box, the message of a page opened as a file) follow.
+// The page in other languages: ?lang=en shows the native --lang en screens pixel for pixel (and
+// every other language of the list its native screen), the switch in the strip restarts the
+// program in the other language and is remembered for the next visit, ?lang= wins over what is
+// remembered, and the page's own texts (strip, keypad, "?" panel, end box, the message of a page
+// opened as a file, a link's refusal) follow; French stands for the languages after English.
 'use strict';
 const path = require('path');
 const lib = require('./lib.js');
@@ -27,7 +28,46 @@ async function afterReload(page) {
                              null, {timeout: 20000});
 }
 
+// The codes of the program's languages, as the build wrote the page's table of texts.
+function languages() {
+  const text = require('fs').readFileSync(path.join(lib.SITE, 'page_text_table.js'), 'utf8');
+  return Object.keys(JSON.parse(text.slice(text.indexOf('{'), text.lastIndexOf('}') + 1)));
+}
+
 module.exports = function register(test, {check, until, describe}) {
+  for (const code of languages().slice(2)) {
+    test(`?lang=${code}: run.txt shows the native --lang ${code} screen`, async (env) => {
+      const native = lib.readShot(path.join(lib.runNative('run.txt', ['--no-mouse', '--lang', code]), 'run.png'));
+      const page = await lib.openPage(env, `script=run.txt&no-mouse&lang=${code}`);
+      const written = lib.decodePng(await lib.pageFile(page, 'run.png'));
+      const d = lib.compare(written.pixels, native.pixels);
+      check(d.count === 0, `the page's shot file: ${describe(d)}`);
+      check(page.errors.length === 0, page.errors.join('; '));
+      await page.context().close();
+    });
+  }
+
+  test('?lang=fr: the strip, the switch and the "?" panel speak French, and so does a refused link', async (env) => {
+    const page = await lib.openPage(env, 'no-mouse&lang=fr#kein-link');
+    check(await programTopic(page) === ' Orbite terrestre en 3D (Kepler I)   ', 'the program does not run in French');
+    check(await page.evaluate(() => document.documentElement.lang) === 'fr', 'the page is not French');
+    const names = await page.evaluate(() => [...document.querySelectorAll('#strip button')].map((b) => b.textContent));
+    for (const name of ['Échap', 'Entrée', 'Cadence -', 'Cadence +', 'Plein écran', 'Image', 'Net', 'DE', 'EN', 'FR'])
+      check(names.includes(name), `no button "${name}" among ${names.join(', ')}`);
+    check(await page.getAttribute('#lang-fr', 'aria-pressed') === 'true', 'FR is not marked');
+    check(await page.getAttribute('#lang-fr', 'title') === 'Langue: Français',
+          await page.getAttribute('#lang-fr', 'title'));
+    check(/^Cadence \d+ pas\/s$/.test(await page.textContent('#pace')), await page.textContent('#pace'));
+    const message = await page.textContent('#message');
+    check(message.startsWith('Lien : ') && !/Link|Sitzung|Programm/.test(message), `the refusal: ${message}`);
+    await page.getByRole('button', {name: '?', exact: true}).click();
+    const text = await page.getByRole('dialog').textContent();
+    for (const word of ['mécanique céleste', 'Clavier', 'Souris', 'Écran tactile', 'Leçons', '16 modèles', 'FR'])
+      check(text.includes(word), `the panel does not mention "${word}"`);
+    check(page.errors.length === 0, page.errors.join('; '));
+    await page.context().close();
+  });
+
   for (const [script, shot] of [['run.txt', 'run.png'], ['help.txt', 'help.png'], ['dialog.txt', 'dialog.png']]) {
     test(`?lang=en: ${script} shows the native --lang en screen`, async (env) => {
       const native = lib.readShot(path.join(lib.runNative(script, ['--no-mouse', '--lang', 'en']), shot));

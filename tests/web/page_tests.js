@@ -382,7 +382,7 @@ function registerPage(test) {
       const end = Date.now() + 120000;
       while (await status(base + 'index.html') !== 200 && Date.now() < end) await new Promise((r) => setTimeout(r, 200));
       const wrong = [];
-      for (const f of ['', 'index.html', 'page.js', 'touch.js', 'page_texts.js', 'lesson_panel.js', 'sw.js', 'umlaufkurven.js',
+      for (const f of ['', 'index.html', 'page.js', 'touch.js', 'page_texts.js', 'page_text_table.js', 'lesson_panel.js', 'sw.js', 'umlaufkurven.js',
                        'umlaufkurven.wasm', 'umlaufkurven.data'])
         if (await status(base + f) !== 200) wrong.push(`${f || '/'} is not served`);
       for (const f of ['CMakeCache.txt', 'build.ninja', 'site/index.html', '../CMakeCache.txt', 'generated/font_tables.h'])
