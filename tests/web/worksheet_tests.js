@@ -1,6 +1,6 @@
-// The worksheets on the page: `Arbeitsblatt` (English `Worksheet`) beside the lesson list opens
-// the chosen lesson's sheet as a print view of A4 pages in the page's language, with the
-// lesson's picture and the teacher's answers on a page of their own; it is fetched only then,
+// The worksheets on the page: `Arbeitsblatt` (English `Worksheet`, French `Fiche`) beside the
+// lesson list opens the chosen lesson's sheet as a print view of A4 pages in the page's
+// language, with the lesson's picture and the teacher's answers on a page of their own; it is fetched only then,
 // and without a chosen lesson the control does nothing. Registered by run_tests.js.
 'use strict';
 const path = require('path');
@@ -18,7 +18,8 @@ async function sheetOf(view) {
 
 module.exports = function register(test, {check}) {
   for (const [lang, name, words] of [['de', 'Arbeitsblatt', ['Lösungen für die Lehrkraft', 'Hohmann-Bahn']],
-                                     ['en', 'Worksheet', ['Answers for the teacher', 'The Hohmann transfer']]]) {
+                                     ['en', 'Worksheet', ['Answers for the teacher', 'The Hohmann transfer']],
+                                     ['fr', 'Fiche', ['Corrigé pour l’enseignant', 'L\'orbite de Hohmann']]]) {
     test(`worksheet (${lang}): "${name}" opens the chosen lesson's sheet to print, with its picture`, async (env) => {
       const fetched = [];
       const context = await env.browser.newContext({viewport: {width: 1400, height: 1000}});
