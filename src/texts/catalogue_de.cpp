@@ -715,6 +715,7 @@ constexpr PageTextRow kPageTexts[] = {
     {"buttons.Weiter", "Weiter"},
     {"buttons.Ton", "Ton"},
     {"buttons.Vorlesen", "Vorlesen"},
+    {"buttons.Arbeitsblatt", "Arbeitsblatt"},
     // The strip's buttons' tips, by the same names.
     {"tips.Ton",
      "Die Bahn hören: ein Ton, der mit der Geschwindigkeit steigt, und ein Klick im Perihel und "
@@ -736,6 +737,8 @@ constexpr PageTextRow kPageTexts[] = {
     {"runDataTitle", "Bahndaten schreiben (F9)"},
     {"linkTitle", "Link zu dieser Sitzung"},
     {"continueTitle", "Weiter nach der Pause (Leertaste)"},
+    {"worksheetTitle", "Das Arbeitsblatt der gewählten Lektion zum Ausdrucken, mit den Lösungen"},
+    {"noWorksheet", "Zu dieser Lektion gibt es kein Arbeitsblatt."},
     {"lessons", "Lektionen"},
     {"lessonTitles.kepler1", "Kepler I: Ellipsenbahnen"},
     {"lessonTitles.kepler2", "Kepler II: Flächensatz"},
@@ -745,6 +748,11 @@ constexpr PageTextRow kPageTexts[] = {
     {"lessonTitles.doppelstern", "Doppelstern"},
     {"lessonTitles.periheldrehung", "Periheldrehung"},
     {"lessonTitles.komet-jupiter", "Komet nahe Jupiter"},
+    {"lessonTitles.erhaltung", "Erhaltungssätze"},
+    {"lessonTitles.geozentrisch", "Geozentrische Schleifen"},
+    {"lessonTitles.sonnenschuss", "Schuß an die Sonne"},
+    {"lessonTitles.hohmann", "Hohmann-Bahn"},
+    {"lessonTitles.swingby", "Swing by am bewegten Jupiter"},
     {"recording", "Aufnahme läuft"},
     {"writingRunData", "Bahndaten werden geschrieben"},
     {"pause", "Pause"},
@@ -814,7 +822,9 @@ constexpr PageTextRow kPageTexts[] = {
      "beim "
      "Beenden herunter, <b>Bahndaten</b> (F9) ebenso die Bahndaten als CSV-Datei. <b>Link</b> gibt "
      "eine Adresse, die diese Sitzung wiederherstellt. <b>Lektionen</b> startet eine fertige "
-     "Lektion; in ihren Pausen geht es mit <b>Weiter</b> (oder Leertaste) weiter.</p>"},
+     "Lektion; in ihren Pausen geht es mit <b>Weiter</b> (oder Leertaste) weiter. "
+     "<b>Arbeitsblatt</b> öffnet ihr Arbeitsblatt zum Ausdrucken, die Lösungen auf der letzten "
+     "Seite.</p>"},
 };
 
 TextCatalogue german() {
