@@ -7,6 +7,7 @@
 #include "core/sim_state.h"
 #include "describe/announcements.h"
 #include "describe/screen_words.h"
+#include "machine/pace.h"
 
 namespace harness {
 
@@ -50,8 +51,10 @@ bool Describer::poll(machine::PollKind kind, int wait_ms) {
     readout_seen_ = words.readout_version;
     readout_noticed_ms_ = inner_->now_ms();
     inner_->words_changed();
-  } else if (words.readout_version != readout_seen_ && ++polls_ % 64 == 0) {
-    // A run changes the readout at every step; its clock is looked at now and then.
+  } else if (words.readout_version != readout_seen_ &&
+             (machine::pace() != 0 || ++polls_ % 64 == 0)) {
+    // A run changes the readout at every step; at an unlimited pace the clock is looked at
+    // only now and then.
     const unsigned long long now = inner_->now_ms();
     if (now - readout_noticed_ms_ >= kReadoutNoticeMs) {
       readout_seen_ = words.readout_version;
