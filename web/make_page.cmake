@@ -2,7 +2,8 @@
 # program, the app's icons (ICONS, from the native build's picture generator) and the table of
 # the page's texts (GENERATED, from the native build), and the service worker with the list of
 # them all and a cache name made from their contents: any change to them is a new cache. The
-# page carries the program's VERSION.
+# page carries the program's VERSION. Files the page fetches only when asked for (ON_DEMAND,
+# already in the folder) are in the list of the site's files, not in the service worker's.
 string(REPLACE "," ";" page "${PAGE}")
 string(REPLACE "," ";" icons "${ICONS}")
 foreach(f ${page})
@@ -36,6 +37,7 @@ string(SHA256 version "${all}")
 string(SUBSTRING ${version} 0 16 UMLAUF_CACHE_VERSION)
 configure_file(${SOURCE}/sw.js.in ${OUT}/sw.js @ONLY)
 # The list of the site's files, for the single file and the release (sw.js is the last).
-list(APPEND files sw.js)
+string(REPLACE "," ";" on_demand "${ON_DEMAND}")
+list(APPEND files ${on_demand} sw.js)
 string(REPLACE ";" "\n" listing "${files}")
 file(CONFIGURE OUTPUT ${OUT}/../site-files.txt CONTENT "${listing}\n" @ONLY)

@@ -100,12 +100,11 @@ bool same_write(const ReadoutFieldMemory& m, const ReadoutField& f) {
 }
 
 // ZAHLAUSGABE for one field, skipped when the panel is untouched and the field would come out
-// as it is. True when the field's text was made anew.
-bool write_field(ReadoutFieldMemory& m, const ReadoutField& f, bool untouched) {
+// as it is.
+void write_field(ReadoutFieldMemory& m, const ReadoutField& f, bool untouched) {
   std::uint64_t bits = 0;
   std::memcpy(&bits, &f.value, sizeof bits);
-  const bool formatted = bits != m.value_bits || f.width != m.width || f.decimals != m.decimals;
-  if (formatted) {
+  if (bits != m.value_bits || f.width != m.width || f.decimals != m.decimals) {
     m.value_bits = bits;
     m.width = f.width;
     m.decimals = f.decimals;
@@ -115,7 +114,7 @@ bool write_field(ReadoutFieldMemory& m, const ReadoutField& f, bool untouched) {
     // The write would have left the fill style empty, as every primitive expects it.
     SETFILLSTYLE(FILL_EMPTY, 0);
     ++readout_memory.kept;
-    return formatted;
+    return;
   }
   ZAHLFELD(f.x, f.y, std::string_view(m.text, static_cast<std::size_t>(m.length)), f.width);
   ++readout_memory.written;
@@ -126,7 +125,23 @@ bool write_field(ReadoutFieldMemory& m, const ReadoutField& f, bool untouched) {
   m.bk_color = raster.bk_color;
   m.drawn_length = m.length;
   std::memcpy(m.drawn_text, m.text, static_cast<std::size_t>(m.length));
-  return formatted;
+}
+
+// The readout's words: each field's name, bar and label line from the table, its text as last
+// written. Which fields there are depends on the display switches only, not on the numbers.
+int readout_words(ReadoutWord* out, int most) {
+  const ReadoutFields felder = readout_fields(sim, display);
+  int n = 0;
+  for (std::size_t i = 0; i < felder.size() && n < most; ++i, ++n) {
+    const ReadoutFieldMemory& m = readout_memory.fields[i];
+    ReadoutWord& w = out[n];
+    w.name = felder[i].name;
+    w.bar = felder[i].bar;
+    w.line = felder[i].line;
+    w.length = std::min(m.length, static_cast<int>(sizeof w.text));
+    std::memcpy(w.text, m.text, static_cast<std::size_t>(w.length));
+  }
+  return n;
 }
 
 }  // namespace
@@ -137,16 +152,8 @@ void AUSGABE() {
   int x1 = 0, x2 = 0;
   columns_of(felder, x1, x2);
   const bool untouched = panel_untouched(m, x1, x2);
-  for (std::size_t i = 0; i < felder.size(); ++i) {
-    const bool formatted = write_field(m.fields[i], felder[i], untouched);
-    // The words hold this field's text unless it was made anew (comparing it at every step
-    // cost the page a tenth of a run).
-    if (formatted || !words_readout_holds(static_cast<int>(i), felder[i].name))
-      words_readout(
-          static_cast<int>(i), felder[i].name, felder[i].bar, felder[i].line,
-          std::string_view(m.fields[i].text, static_cast<std::size_t>(m.fields[i].length)));
-  }
-  words_readout_count(static_cast<int>(felder.size()));
+  for (std::size_t i = 0; i < felder.size(); ++i) write_field(m.fields[i], felder[i], untouched);
+  words_readout_written(readout_words);
   // A field not written this time may be drawn over by the ones that were.
   for (std::size_t i = felder.size(); i < m.fields.size(); ++i) m.fields[i].drawn = false;
   remember_panel(m, x1, x2);
