@@ -157,10 +157,23 @@ async function pageUnlimited(env, topic) {
 
   if (PARTS.includes('size')) {
     // Everything the page loads is the edition's folder.
-    let bytes = 0;
-    for (const f of fs.readdirSync(lib.SITE))
-      bytes += zlib.gzipSync(fs.readFileSync(path.join(lib.SITE, f)), {level: 9}).length;
-    out('transfer size of all files, gzip -9', `${(bytes / 1024).toFixed(1)} KB`, '<= 300 KB');
+    // The page's own files load with it; the worksheets' folder is fetched a sheet at a time,
+    // when one is opened, and is given apart.
+    const gz = (file) => zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
+    let bytes = 0, sheets = 0, sheetFiles = 0;
+    for (const f of fs.readdirSync(lib.SITE, {withFileTypes: true})) {
+      const where = path.join(lib.SITE, f.name);
+      if (f.isFile()) {
+        bytes += gz(where);
+        continue;
+      }
+      for (const g of fs.readdirSync(where)) {
+        sheets += gz(path.join(where, g));
+        ++sheetFiles;
+      }
+    }
+    out('transfer size of the page\'s files, gzip -9', `${(bytes / 1024).toFixed(1)} KB`, '<= 300 KB');
+    if (sheetFiles) out(`worksheets, ${sheetFiles} files fetched one sheet at a time`, `${(sheets / 1024).toFixed(1)} KB`);
   }
 
   if (PARTS.includes('speed')) {
