@@ -43,9 +43,12 @@ TEST_F(LangOption, UnknownOrMissingLanguageIsOneLineAndStatusTwo) {
     std::vector<std::string> args;
     std::string message;
   } kCases[] = {
-      {{"--lang", "zz"}, "umlaufkurven: unknown language for --lang: 'zz' (" + language_codes() + ")\n"},
-      {{"--lang", "FR"}, "umlaufkurven: unknown language for --lang: 'FR' (" + language_codes() + ")\n"},
-      {{"--lang", ""}, "umlaufkurven: unknown language for --lang: '' (" + language_codes() + ")\n"},
+      {{"--lang", "zz"},
+       "umlaufkurven: unknown language for --lang: 'zz' (" + language_codes() + ")\n"},
+      {{"--lang", "FR"},
+       "umlaufkurven: unknown language for --lang: 'FR' (" + language_codes() + ")\n"},
+      {{"--lang", ""},
+       "umlaufkurven: unknown language for --lang: '' (" + language_codes() + ")\n"},
       {{"--lang"}, "umlaufkurven: --lang needs a value\n"},
   };
   for (const auto& c : kCases) {
