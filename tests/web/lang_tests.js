@@ -65,7 +65,7 @@ module.exports = function register(test, {check, until, describe}) {
     check(message.startsWith('Lien : ') && !/Link|Sitzung|Programm/.test(message), `the refusal: ${message}`);
     await page.getByRole('button', {name: '?', exact: true}).click();
     const text = await page.getByRole('dialog').textContent();
-    for (const word of ['mécanique céleste', 'Clavier', 'Souris', 'Écran tactile', 'Leçons', '16 modèles', 'FR'])
+    for (const word of ['mécanique céleste', 'Clavier', 'Souris', 'Écran tactile', 'Leçons', '17 modèles', 'FR'])
       check(text.includes(word), `the panel does not mention "${word}"`);
     // The program holds German only; the page fetched the French catalogue and no other.
     const catalogues = asked.filter((f) => f.startsWith('catalogue_'));
