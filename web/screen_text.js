@@ -162,5 +162,13 @@ var ScreenText = (function() {
 
   return {words: words, announce: announce, refocus: refocus};
 })();
-UmlaufPage.hooks.words = ScreenText.words;
-UmlaufPage.hooks.announce = ScreenText.announce;
+// The program calls these from inside its run: a fault here is reported, never the program's end.
+['words', 'announce'].forEach(function(name) {
+  UmlaufPage.hooks[name] = function(a, b) {
+    try {
+      ScreenText[name](a, b);
+    } catch (e) {
+      console.error('screen_text.js: ' + name + ': ' + e.message);
+    }
+  };
+});

@@ -29,6 +29,7 @@ std::string window_title(int polls_per_second) {
   title += " (F5/F6)";
   if (!session_status.lesson_file.empty()) title += shown(Tx::WindowRecording);
   if (!session_status.run_data_file.empty()) title += shown(Tx::WindowRunData);
+  if (session_status.tone) title += shown(Tx::WindowTone);
   if (session_status.pausing) {
     title += shown(Tx::WindowPause);
     if (!session_status.pause_text.empty()) title += ": " + session_status.pause_text;

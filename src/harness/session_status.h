@@ -1,5 +1,6 @@
 // What the window title and the page show of the session beside the pace: a lesson's pause
-// and its text, and whether a lesson recording (F8) or run data (F9) is being written.
+// and its text, whether a lesson recording (F8) or run data (F9) is being written, and whether
+// the orbit's tone (F4) is on.
 #pragma once
 
 #include <string>

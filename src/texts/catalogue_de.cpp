@@ -253,6 +253,7 @@ constexpr TextRow kTexts[] = {
     {Tx::WindowUnlimited, "unbegrenzt"_cpv},
     {Tx::WindowRecording, " - Aufnahme läuft (F8)"_cpv},
     {Tx::WindowRunData, " - Bahndaten (F9)"_cpv},
+    {Tx::WindowTone, " - Ton (F4)"_cpv},
     {Tx::WindowPause, " - Pause"_cpv},
     {Tx::WindowPauseGoOn, " (Leertaste: weiter)"_cpv},
     {Tx::LinkEmpty, "Der Link enthält keine Sitzung."_cpv},
@@ -803,6 +804,12 @@ constexpr PageTextRow kPageTexts[] = {
      "der Stelle, "
      "<b>OK</b> übernimmt die Zahl. Die Knöpfe {1} wählen die Sprache; die Seite beginnt "
      "dann neu.</p>"
+     "<h3>Hören und Vorlesen</h3><p><b>Ton</b> (F4) lässt die Bahn hören, solange sie läuft: "
+     "ein Ton, der mit der Geschwindigkeit steigt, und ein Klick im Perihel und Aphel. "
+     "<b>Vorlesen</b> (F7) sagt die Lage jetzt an: Thema, Zeit, r, v und die Bahnelemente. Für "
+     "Bildschirmleser steht neben dem Bild der Bildschirm als Text: die Menüleiste, eine offene "
+     "Liste mit dem hervorgehobenen Eintrag, eine Eingabe, eine Hilfeseite und die Anzeigen; was "
+     "das Programm ansagt, kommt als Ansage. Die Tasten gehen immer an das Programm.</p>"
      "<h3>Lektionen</h3><p><b>Aufnahme</b> (F8) nimmt die Sitzung als Lektion auf und lädt sie "
      "beim "
      "Beenden herunter, <b>Bahndaten</b> (F9) ebenso die Bahndaten als CSV-Datei. <b>Link</b> gibt "

@@ -253,6 +253,7 @@ constexpr TextRow kTexts[] = {
     {Tx::WindowUnlimited, "unlimited"_cpv},
     {Tx::WindowRecording, " - recording (F8)"_cpv},
     {Tx::WindowRunData, " - run data (F9)"_cpv},
+    {Tx::WindowTone, " - sound (F4)"_cpv},
     {Tx::WindowPause, " - Pause"_cpv},
     {Tx::WindowPauseGoOn, " (Space: go on)"_cpv},
     {Tx::LinkEmpty, "The link holds no session."_cpv},
@@ -793,6 +794,12 @@ constexpr PageTextRow kPageTexts[] = {
      "typed, a keypad shows: <b>⌫</b> deletes and moves left, <b>Del</b> deletes in place, "
      "<b>OK</b> takes the number. The buttons {1} choose the language; the page then "
      "starts again.</p>"
+     "<h3>Hearing and reading aloud</h3><p><b>Sound</b> (F4) lets you hear the orbit while it "
+     "runs: a tone that rises with the speed, and a click at perihelion and aphelion. "
+     "<b>Read aloud</b> (F7) says the situation now: topic, time, r, v and the orbital elements. "
+     "For screen readers the screen stands beside the picture as text: the menu bar, an open list "
+     "with its highlighted entry, an input, a help page and the readout; what the program "
+     "announces comes as an announcement. The keys always go to the program.</p>"
      "<h3>Lessons</h3><p><b>Record</b> (F8) records the session as a lesson and downloads it when "
      "it stops, <b>Run data</b> (F9) likewise the run data as a CSV file. <b>Link</b> gives an "
      "address that brings this session back. <b>Lessons</b> starts a ready lesson; in its pauses "

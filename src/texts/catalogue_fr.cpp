@@ -229,6 +229,7 @@ constexpr TextRow kTexts[] = {
     {Tx::WindowUnlimited, "illimitée"_cpv},
     {Tx::WindowRecording, " - enregistrement (F8)"_cpv},
     {Tx::WindowRunData, " - données d'orbite (F9)"_cpv},
+    {Tx::WindowTone, " - son (F4)"_cpv},
     {Tx::WindowPause, " - Pause"_cpv},
     {Tx::WindowPauseGoOn, " (Espace : continuer)"_cpv},
     // Announcements (blanks at the end are not said; {NAME} is filled in)
@@ -783,6 +784,13 @@ constexpr PageTextRow kPageTexts[] = {
      "place, "
      "<b>OK</b> valide le nombre. Les boutons {1} choisissent la langue ; la page redémarre "
      "alors.</p>"
+     "<h3>Écouter et lire</h3><p><b>Son</b> (F4) fait entendre l'orbite pendant le calcul : un "
+     "son qui monte avec la vitesse, et un clic au périhélie et à l'aphélie. <b>Lire</b> (F7) "
+     "annonce la situation : thème, temps, r, v et les éléments de l'orbite. Pour les lecteurs "
+     "d'écran, l'écran figure aussi en texte à côté de l'image : la barre de menus, une liste "
+     "ouverte avec l'élément en surbrillance, une saisie, une page d'aide et les valeurs "
+     "affichées ; ce que le logiciel annonce arrive comme annonce. Les touches vont toujours au "
+     "logiciel.</p>"
      "<h3>Leçons</h3><p><b>Enregistrer</b> (F8) enregistre la session comme leçon et la télécharge "
      "à "
      "l'arrêt, <b>Données</b> (F9) de même les données d'orbite en fichier CSV. <b>Lien</b> donne "

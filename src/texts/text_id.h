@@ -247,6 +247,7 @@ enum class Tx : int {
   WindowUnlimited,
   WindowRecording,
   WindowRunData,
+  WindowTone,
   WindowPause,
   WindowPauseGoOn,
   // Announcements (blanks at the end are not said; {NAME} is filled in)

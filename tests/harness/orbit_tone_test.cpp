@@ -90,6 +90,7 @@ TEST_F(ToneFixture, FollowsTheSpeedDuringARunAndFallsSilentWhenTheRunEnds) {
   harness::HostKeyTarget target;
   ASSERT_TRUE(harness::handle_host_key("F4", target));
   EXPECT_TRUE(harness::session_status.tone);
+  EXPECT_EQ(harness::window_title(30), "Umlaufkurven - Tempo 30 Schritte/s (F5/F6) - Ton (F4)");
   idle(*host);
   step(*host, 34000);
   step(*host, 34000);  // the same pitch is not told again
@@ -97,6 +98,7 @@ TEST_F(ToneFixture, FollowsTheSpeedDuringARunAndFallsSilentWhenTheRunEnds) {
   idle(*host);
   step(*host, 20000);
   harness::handle_host_key("F4", target);  // off during the run
+  EXPECT_EQ(harness::window_title(30).find("Ton"), std::string::npos);
   step(*host, 40000);
   idle(*host);
   EXPECT_EQ(heard,

@@ -12,6 +12,8 @@
 
 #include "harness/script.h"
 #include "run_program.h"
+#include "texts/catalogue.h"
+#include "texts/language.h"
 
 namespace {
 
@@ -64,6 +66,27 @@ TEST(Lessons, EachShippedLessonReplaysToItsEndWithAndWithoutAMouse) {
       EXPECT_EQ(run.stderr_text, "") << lesson << " " << args;
       const auto s = read_state(state);
       EXPECT_GT(s.count("T") ? s.at("T") : 0.0, 0.0) << lesson << " " << args << ": no run";
+    }
+  }
+}
+
+// Every pause of every ready lesson in every language of the list, so that a pupil who starts
+// the program in a language never meets a German pause in it.
+TEST(Lessons, EveryPauseOfEveryLessonSpeaksEveryLanguageOfTheList) {
+  for (const fs::path& lesson : shipped_lessons()) {
+    std::vector<harness::ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(harness::parse_script(read_text(lesson), commands, error))
+        << lesson << ": " << error;
+    for (const auto& c : commands) {
+      if (c.kind != harness::ScriptCommand::kPause) continue;
+      for (const TextCatalogue* language : all_catalogues()) {
+        if (language == all_catalogues().front()) continue;  // German, the pause line itself
+        const std::string& text = harness::pause_text(c, language->code);
+        EXPECT_NE(&text, &c.text) << lesson << " line " << c.line << ": no pause@"
+                                  << language->code;
+        EXPECT_FALSE(text.empty()) << lesson << " line " << c.line << ": " << language->code;
+      }
     }
   }
 }

@@ -1,7 +1,7 @@
 // Browser tests of what the page gives those who do not watch the screen: the screen as text
 // passes axe-core at the title, the menu bar, an open list, a dialog, a help page and a run;
 // Chromium's accessibility tree shows the highlighted entry as the arrow keys move it, in
-// German and English; the live region says a run's stop message; and the orbit's tone (Ton,
+// each language; the live region says a run's stop message; and the orbit's tone (Ton,
 // F4) follows the body's speed. Registered by run_tests.js.
 'use strict';
 const {AxeBuilder} = require('@axe-core/playwright');
@@ -64,8 +64,9 @@ const SCREENS = [
   ['a run', 'script=run_on.txt&no-mouse', 'running.png', '#spoken-readout'],
 ];
 
-const TOPIC3 = {de: ' Keplerellipse    (Kepler III)       ', en: ' Kepler orbit     (Kepler III)       '};
-const MODEL = {de: ' Modell      ', en: ' Model       '};
+const TOPIC3 = {de: ' Keplerellipse    (Kepler III)       ', en: ' Kepler orbit     (Kepler III)       ',
+                fr: ' Ellipse de Kepler  (Kepler III)     '};
+const MODEL = {de: ' Modell      ', en: ' Model       ', fr: ' Modèle      '};
 const ESCAPED = ' Sonnensystem verlassen ';
 
 // The tone's pitch for a speed, as the README gives it: 220 Hz at 10 km/s, an octave per
@@ -94,7 +95,7 @@ module.exports = function register(test) {
     });
   }
 
-  for (const lang of ['de', 'en']) {
+  for (const lang of Object.keys(MODEL)) {
     test(`accessibility tree (${lang}): the highlighted entry of an open list follows the arrow keys`, async (env) => {
       const page = await lib.openPage(env, `script=start.txt&no-mouse&lang=${lang}`);
       await lib.pageFile(page, 'start.png');
@@ -147,7 +148,7 @@ module.exports = function register(test) {
     await page.context().close();
   });
 
-  test('Ton: during a run the tone\'s pitch follows the speed, and Ton again silences it', async (env) => {
+  test('Ton: during a run the tone\'s pitch follows the speed, it clicks at the far end, and Ton again silences it', async (env) => {
     const page = await lib.openPage(env, 'script=tone_run.txt&no-mouse&speed=60');
     const ton = page.getByRole('button', {name: 'Ton', exact: true});
     check(await ton.getAttribute('aria-pressed') === 'false', 'the tone is on at the start');
@@ -168,6 +169,11 @@ module.exports = function register(test) {
     const last = samples[samples.length - 1].tone;
     check(last.frequency !== null && Math.abs(last.frequency - last.hz) / last.hz < 0.05,
           `the oscillator sounds ${last.frequency} Hz for ${last.hz} Hz`);
+    // A click at the far end (the orbit takes some 5 s at this pace), where the speed is least.
+    const firstClick = samples.findIndex((s) => s.tone.clicks > 0);
+    const slowest = speeds.indexOf(Math.min(...speeds));
+    check(firstClick > 0 && Math.abs(firstClick - slowest) <= 1,
+          `the first click by sample ${firstClick}, the slowest sample ${slowest}: ${speeds}`);
     await ton.click();
     await page.waitForFunction(() => Module.umlaufTone().hz === 0, null, {timeout: 5000});
     check(await ton.getAttribute('aria-pressed') === 'false', 'Ton is still shown pressed');
