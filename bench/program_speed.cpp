@@ -13,6 +13,8 @@
 
 #include "allocation_counter.h"
 #include "core/sim_state.h"
+#include "describe/description.h"
+#include "harness/describer.h"
 #include "harness/script.h"
 #include "harness/script_runner.h"
 #include "machine/host.h"
@@ -85,17 +87,27 @@ std::string topic_script(int topic, long long steps) {
   return s;
 }
 
+// How the run is described: not at all (the reports ignored, no describing layer), as the
+// program always does (the layer, no transcript), or with a --describe transcript as well.
+struct Describing {
+  bool on = true;
+  std::string transcript;
+};
+
 // Runs one topic in this process and prints its line.
-int measure(int topic, long long steps, bool with_mouse) {
+int measure(int topic, long long steps, bool with_mouse, const Describing& describing) {
   std::vector<harness::ScriptCommand> script;
   std::string error;
   if (!harness::parse_script(topic_script(topic, steps), script, error)) {
     std::fprintf(stderr, "script: %s\n", error.c_str());
     return 2;
   }
-  machine::start(std::make_unique<harness::ScriptRunner>(std::make_unique<WatchingHost>(),
-                                                         std::move(script), true),
-                 0, with_mouse);
+  std::unique_ptr<machine::Backend> host = std::make_unique<harness::ScriptRunner>(
+      std::make_unique<WatchingHost>(), std::move(script), true);
+  description.on = describing.on;
+  if (describing.on)
+    host = std::make_unique<harness::Describer>(std::move(host), describing.transcript);
+  machine::start(std::move(host), 0, with_mouse);
   try {
     PROGRAMM();
   } catch (const machine::ExitRequest&) {
@@ -119,6 +131,7 @@ int main(int argc, char** argv) {
   long long steps = 200000;
   bool with_mouse = true;
   int only = 0;
+  Describing describing;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--steps" && i + 1 < argc)
@@ -127,8 +140,15 @@ int main(int argc, char** argv) {
       only = std::atoi(argv[++i]);
     else if (a == "--no-mouse")
       with_mouse = false;
+    else if (a == "--no-description")
+      describing.on = false;
+    else if (a == "--describe" && i + 1 < argc)
+      describing.transcript = argv[++i];
     else {
-      std::fprintf(stderr, "usage: %s [--steps N] [--topic NR] [--no-mouse]\n", argv[0]);
+      std::fprintf(stderr,
+                   "usage: %s [--steps N] [--topic NR] [--no-mouse] [--no-description | "
+                   "--describe FILE]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -139,7 +159,7 @@ int main(int argc, char** argv) {
   for (int topic = only ? only : 1; topic <= (only ? only : kThemen); ++topic) {
     const pid_t child = fork();
     if (child == 0) {
-      const int rc = measure(topic, steps, with_mouse);
+      const int rc = measure(topic, steps, with_mouse, describing);
       std::fflush(stdout);
       _exit(rc);
     }

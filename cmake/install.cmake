@@ -63,6 +63,9 @@ find_program(UMLAUF_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(UMLAUF_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, zlib1g, libstdc++6, libc6")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libsdl2-2.0-0, libspeechd2, libglib2.0-0, zlib1g, libstdc++6, libc6")
 endif()
+# The service the program's speech (--speak, F3) talks to; without it the program runs silent.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher")
 include(CPack)

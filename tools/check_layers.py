@@ -15,6 +15,7 @@ HOST_LIBRARIES = {  # angle-bracket headers that are not the standard library's
     "SDL.h": {"platform"},
     "SDL_syswm.h": {"platform"},
     "poll.h": {"platform"},
+    "libspeechd.h": {"platform"},
     "zlib.h": {"harness"},
     "emscripten.h": {"platform", "app"},
     "emscripten/html5.h": {"platform"},

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, and those named as arguments (`make fuzz`
 # adds clang); as a normal user it prints the command instead.
 set -e
-PKGS="cmake ninja-build g++ pkg-config libsdl2-dev zlib1g-dev libgtest-dev libbenchmark-dev hershey-fonts-data console-setup-linux weasyprint poppler-utils $*"
+PKGS="cmake ninja-build g++ pkg-config libsdl2-dev libspeechd-dev zlib1g-dev libgtest-dev libbenchmark-dev hershey-fonts-data console-setup-linux weasyprint poppler-utils $*"
 missing=""
 for p in $PKGS; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -34,8 +34,10 @@ var ScreenText = (function() {
   var list = make('div', {id: 'spoken-list', role: 'listbox', tabindex: '-1'}, root);
   var dialog = make('div', {id: 'spoken-dialog', role: 'dialog'}, root);
   var prompt = make('p', {id: 'spoken-prompt'}, dialog);
+  // Read-only, and no on-screen keyboard when it has the focus: the program takes the keys, a
+  // touch screen's from the page's keypad.
   var field = make('input', {id: 'spoken-field', type: 'text', readonly: '', tabindex: '-1',
-                             'aria-labelledby': 'spoken-prompt'}, dialog);
+                             inputmode: 'none', 'aria-labelledby': 'spoken-prompt'}, dialog);
   var dialogText = make('div', {}, dialog);
   var help = make('div', {id: 'spoken-help', role: 'document', 'aria-label': T.helpPage, tabindex: '-1'}, root);
   var readout = make('dl', {id: 'spoken-readout', 'aria-label': T.readout}, root);

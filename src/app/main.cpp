@@ -6,9 +6,11 @@
 
 #include "harness/host_stack.h"
 #include "harness/options.h"
+#include "harness/session_status.h"
 #include "machine/host.h"
 #include "machine/pace.h"
 #include "platform/backends.h"
+#include "platform/speech.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +28,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   machine::set_mouse_present(!options.no_mouse);
-  auto host = harness::host_stack(std::move(backend), std::move(script), options);
+  // Speech listens beside the backend; --speak switches it on at the first poll.
+  harness::session_status.speech = options.speak;
+  auto host =
+      harness::host_stack(platform::with_speech(std::move(backend)), std::move(script), options);
   machine::start(std::move(host), options.speed, !options.no_mouse);
   if (options.speed_given) machine::hold_pace(options.speed);
   int status = 0;

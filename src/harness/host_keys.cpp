@@ -8,6 +8,7 @@
 #include "harness/orbit_tone.h"
 #include "harness/screenshot.h"
 #include "harness/session_files.h"
+#include "harness/session_status.h"
 #include "machine/pace.h"
 
 namespace harness {
@@ -40,6 +41,11 @@ void run_data(HostKeyTarget&) {
   toggle_run_data();
 }
 
+// Speech on or off; the host's speech layer follows at its next poll.
+void speech(HostKeyTarget&) {
+  session_status.speech = !session_status.speech;
+}
+
 // The situation now in words: topic, time, distance, speed and the orbit's elements.
 void situation_now(HostKeyTarget&) {
   describe_now();
@@ -60,9 +66,9 @@ void screenshot(HostKeyTarget& target) {
 }
 
 constexpr HostKey kHostKeys[] = {
-    {"F4", tone},          {"F5", slower},           {"F6", faster},
-    {"F7", situation_now}, {"F8", lesson_recording}, {"F9", run_data},
-    {"F11", fullscreen},   {"F12", screenshot},
+    {"F3", speech, false}, {"F4", tone},          {"F5", slower},
+    {"F6", faster},        {"F7", situation_now}, {"F8", lesson_recording},
+    {"F9", run_data},      {"F11", fullscreen},   {"F12", screenshot},
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The keys the host keeps for itself (the program never sees them): the orbit's tone, the pace, the
-// situation said now, a lesson recording, run data, fullscreen and a screenshot. The window and the
-// page both hand every key here first, so what a key does and what its file is called is decided
-// once.
+// The keys the host keeps for itself (the program never sees them): speech, the orbit's tone,
+// the pace, the situation said now, a lesson recording, run data, fullscreen and a screenshot. The
+// window and the page both hand every key here first, so what a key does and what its file is
+// called is decided once.
 #pragma once
 
 #include <ctime>
@@ -24,6 +24,7 @@ class HostKeyTarget {
 struct HostKey {
   std::string_view name;
   void (*act)(HostKeyTarget& target);
+  bool on_page = true;  // the page takes it too (speech is the desktop's; the page has its own)
 };
 
 // Every host key, one row each.

@@ -36,6 +36,8 @@ const char* kUsageRest =
     "                     replays it (with the same --no-mouse setting)\n"
     "  --describe FILE    write every announcement to FILE, one line each: the run's\n"
     "                     time in years, a tab, the text\n"
+    "  --speak            say the announcements through speech-dispatcher; F3 switches\n"
+    "                     speech on and off at any time\n"
     "  --no-mouse         run as if no mouse were installed\n"
     "  --scale N          window pixels per screen pixel (1..8, default 2)\n"
     "  --speed N          most run steps and animation frames per second, 0 = unlimited,\n"
@@ -48,9 +50,10 @@ const char* kUsageEnd =
     "  --version          show the version and exit\n"
     "\n"
     "Keys of the program: cursor keys, Enter, Esc, Space, Home, End, PgUp, PgDn, Del,\n"
-    "Backspace and the mouse. In the window: F7 says the situation now (topic, time,\n"
-    "distance, speed, the orbit), F5 halves and F6 doubles the pace, F8\n"
-    "starts and stops recording a lesson (umlaufkurven-lektion-YYYYMMDD-HHMMSS.txt),\n"
+    "Backspace and the mouse. In the window: F3 switches speech, F4 the orbit's tone,\n"
+    "F7 says the situation now (topic, time, distance, speed, the orbit), F5 halves and\n"
+    "F6 doubles the pace, F8 starts and stops recording a lesson\n"
+    "(umlaufkurven-lektion-YYYYMMDD-HHMMSS.txt),\n"
     "F9 starts and stops run data (umlaufkurven-bahndaten-YYYYMMDD-HHMMSS.csv), F11\n"
     "toggles fullscreen, F12 writes a screenshot umlaufkurven-YYYYMMDD-HHMMSS.png; all\n"
     "to the current folder. See umlaufkurven(1) for the script format.\n";
@@ -140,6 +143,8 @@ int parse_arguments(int argc, char** argv, Options& o, std::span<const std::stri
         return 2;
       }
       o.backend = v;
+    } else if (a == "--speak") {
+      o.speak = true;
     } else if (a == "--no-mouse") {
       o.no_mouse = true;
     } else if (a == "--script") {

@@ -17,6 +17,7 @@ struct Options {
   std::string trace_path;     // empty: no trace of the runs
   std::string record_path;    // empty: the user's input is not recorded
   std::string describe_path;  // empty: no transcript of the announcements
+  bool speak = false;         // --speak: the announcements are spoken from the start
   int scale = 2;              // window pixels per screen pixel
   int speed = 100;            // most paced polls per second; 0 = unlimited
   bool speed_given = false;   // --speed holds its pace through topic loads

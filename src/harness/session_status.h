@@ -17,6 +17,7 @@ struct SessionStatus {
   unsigned long long finished = 0;  // files closed so far
   bool racing = false;  // the script replays as fast as possible, then the pace in force holds
   bool tone = false;    // the orbit's tone (F4) sounds during runs
+  bool speech = false;  // the announcements are spoken (--speak, F3), where the host can
 };
 extern SessionStatus session_status;
 

@@ -95,7 +95,8 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
   bool open() {
     // The page leaves the browser every function key the host does not take.
     std::string host_keys;
-    for (const harness::HostKey& k : harness::host_keys()) host_keys += std::string(k.name) + " ";
+    for (const harness::HostKey& k : harness::host_keys())
+      if (k.on_page) host_keys += std::string(k.name) + " ";
     if (!web_canvas_open(&events_waiting_, host_keys.c_str())) return false;
     last_yield_ms_ = now_ms();
     return true;

@@ -367,13 +367,13 @@ constexpr std::string_view kPageHalley[] = {
     " Soleil en sens inverse des planètes."_cpv,
     " Son aphélie se trouve au-delà de l'orbite de Neptune ; elle fait partie"_cpv,
     " de la famille de comètes de Neptune."_cpv,
-    " On lit sur l'affichage du temps la période d'environ 76 ans."_cpv,
+    " La vraie comète revient environ tous les 76 ans ; avec ces données de"_cpv,
+    " départ, l'affichage du temps montre une orbite de 67,5 ans."_cpv,
     " "_cpv,
     " Pour aller plus loin :"_cpv,
     " une échelle proche de la Terre (menu Affichage, Échelles) et les orbites"_cpv,
     " des planètes intérieures (menu Simulation, Orbites seules) rendent"_cpv,
     " visible le passage près du Soleil et de la Terre."_cpv,
-    " "_cpv,
 };
 
 constexpr std::string_view kPageFluchtStart[] = {
@@ -390,7 +390,7 @@ constexpr std::string_view kPageFluchtStart[] = {
     " Bilan d'énergie entre le départ et l'infini (là, Ec = Ep = 0) :"_cpv,
     "      1/2 m v*v  -  G m M / r  =  0"_cpv,
     " D'où la vitesse de libération pour r = 1 UA :"_cpv,
-    "      v = sqrt(2GM/r) = 42.15 km/s"_cpv,
+    "      v = sqrt(2GM/r) = 42,12 km/s"_cpv,
     " "_cpv,
     " "_cpv,
 };
@@ -550,7 +550,7 @@ constexpr std::string_view kPagePlanetoiden[] = {
 constexpr std::string_view kPageKometJupiter[] = {
     " Comète et gravité de Jupiter"_cpv,
     " Une comète entre dans la sphère d'influence de Jupiter. Elle est forcée"_cpv,
-    " sur une orbite elliptique et finit par s'écraser sur la planète."_cpv,
+    " sur une orbite elliptique et finit par tomber dans le Soleil."_cpv,
     " "_cpv,
     " Thèmes : petits corps du système solaire, leur capture par les grosses"_cpv,
     " planètes et les impacts sur Jupiter."_cpv,

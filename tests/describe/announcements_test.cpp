@@ -125,6 +125,14 @@ TEST_F(Announcements, TextsComeFromTheChosenCatalogueWithItsDecimalSign) {
         "Kepler orbit (Kepler III). t = 0.00 years, r = 1.00 AU, v = 34.0 km/s. Ellipse with a "
         "= 1.43 AU, e = 0.303, period 1.72 years, perihelion 1.00 AU, aphelion 1.87 AU",
         "Crash into the Sun"}},
+      {"fr",
+       {"Le calcul commence à t = 0,00 ans",
+        "Périhélie à t = 1,72 ans : r = 1,00 UA, v = 34,0 km/s",
+        "Révolution 2 achevée à t = 3,44 ans, durée 1,72 ans",
+        "Distance minimale à l'étoile compagne à t = 0,50 ans : 0,123 UA",
+        "Ellipse de Kepler (Kepler III). t = 0,00 ans, r = 1,00 UA, v = 34,0 km/s. Ellipse de a = "
+        "1,43 UA, e = 0,303, période 1,72 ans, périhélie 1,00 UA, aphélie 1,87 UA",
+        "Chute dans le Soleil"}},
   };
   for (const Case& c : cases) {
     heard.clear();

@@ -1,5 +1,5 @@
-// The host's own keys: the pace rule of F5/F6, fullscreen and the screenshot of F12, decided
-// once for the window and the page.
+// The host's own keys: the pace rule of F5/F6, the situation of F7, speech on F3, fullscreen and
+// the screenshot of F12, decided once for the window and the page.
 #include "harness/host_keys.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +7,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/sim_state.h"
+#include "describe/description.h"
 #include "harness/screenshot.h"
+#include "harness/session_status.h"
+#include "machine/host.h"
 #include "machine/pace.h"
 
 namespace {
@@ -44,11 +51,57 @@ TEST(HostKeys, F5AndF6ChangeThePaceAndOtherKeysAreTheProgramsOwn) {
   EXPECT_TRUE(harness::handle_host_key("F6", t));
   EXPECT_TRUE(harness::handle_host_key("F6", t));
   EXPECT_EQ(machine::pace(), 200);
-  for (const char* name : {"F1", "F3", "F10", "Enter", "a", "f5", ""})
+  for (const char* name : {"F1", "F2", "F10", "Enter", "a", "f5", ""})
     EXPECT_FALSE(harness::handle_host_key(name, t)) << name;
   EXPECT_TRUE(harness::handle_host_key("F11", t));
   EXPECT_EQ(t.fullscreens, 1);
   EXPECT_TRUE(t.shot.empty());
+}
+
+// A host that keeps what it is told to announce.
+class Listener final : public machine::Backend {
+ public:
+  std::vector<std::pair<machine::Announce, std::string>> heard;
+  bool poll(machine::PollKind, int) override { return false; }
+  void present() override {}
+  unsigned long long now_ms() override { return 0; }
+  void sleep_ms(int) override {}
+  void sound(int) override {}
+  void nosound() override {}
+  void announce(machine::Announce kind, const std::string& text) override {
+    heard.emplace_back(kind, text);
+  }
+};
+
+// F7 says the situation now, and F3 switches speech, which the page leaves to itself.
+TEST(HostKeys, F7SaysTheSituationAndF3SwitchesSpeechOnTheDesktopOnly) {
+  auto host = std::make_unique<Listener>();
+  Listener* listener = host.get();
+  machine::start(std::move(host), 0, false);
+  description = Description{};
+  description.topic = Tx::Topic3;
+  sim = SimState{};
+  sim.X = AE;
+  sim.VY = 34e3;
+  sim.V = 34e3;
+  ENERGIESTART();
+  Target t;
+  EXPECT_TRUE(harness::handle_host_key("F7", t));
+  ASSERT_EQ(listener->heard.size(), 1u);
+  EXPECT_EQ(listener->heard[0].first, machine::Announce::kNow);
+  EXPECT_EQ(listener->heard[0].second.rfind("Keplerellipse (Kepler III). t = 0,00 Jahre, r = 1,00 "
+                                            "AE, v = 34,0 km/s. Ellipse mit a = 1,43 AE",
+                                            0),
+            0u)
+      << listener->heard[0].second;
+  machine::stop();
+  harness::session_status = harness::SessionStatus{};
+  EXPECT_TRUE(harness::handle_host_key("F3", t));
+  EXPECT_TRUE(harness::session_status.speech);
+  EXPECT_TRUE(harness::handle_host_key("F3", t));
+  EXPECT_FALSE(harness::session_status.speech);
+  for (const harness::HostKey& k : harness::host_keys())
+    EXPECT_EQ(k.on_page, k.name != "F3") << k.name;
 }
 
 TEST(HostKeys, EveryRowHasItsOwnName) {

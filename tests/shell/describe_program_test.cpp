@@ -3,6 +3,7 @@
 // description leaves exactly as it was.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -180,6 +181,19 @@ TEST(DescribeProgram, ATranscriptThatCannotBeWrittenIsSaidOnceAndTheProgramRunsO
                                      "--describe '" + temp_path("no/such/folder/log.txt") + "'");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.stderr_text.find("--describe: cannot open"), std::string::npos) << run.stderr_text;
+  EXPECT_FALSE(read_file(state).empty());
+}
+
+// With no service to speak to, --speak says so in one line and the session goes on.
+TEST(DescribeProgram, SpeakWithoutAServiceSaysSoInOneLineAndTheProgramRunsOn) {
+  const std::string state = temp_path("s.json");
+  setenv("SPEECHD_ADDRESS", ("unix_socket:" + temp_path("nobody.sock")).c_str(), 1);
+  const ProgramRun run =
+      run_program(pass_title() + load_topic(3) + "state " + state + "\n", "--speak");
+  unsetenv("SPEECHD_ADDRESS");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(count(run.stderr_text, "\n"), 1u) << run.stderr_text;
+  EXPECT_NE(run.stderr_text.find("umlaufkurven: speech: "), std::string::npos) << run.stderr_text;
   EXPECT_FALSE(read_file(state).empty());
 }
 

@@ -125,6 +125,21 @@ module.exports = function register(test) {
     });
   }
 
+  test('readout: during a slow run the screen\'s text keeps its labelled values up to date', async (env) => {
+    // Topic 4 runs at 5 steps/s.
+    const page = await lib.openPage(env, 'script=run_on.txt&no-mouse');
+    await lib.pageFile(page, 'running.png');
+    await until(page, shown, '#spoken-readout', 'the readout');
+    const values = () => page.$$eval('#spoken-readout > *', (es) => es.map((e) => e.tagName + ' ' + e.textContent));
+    const before = await values();
+    check(before.some((v) => /^DT Entfernung\s+r$/.test(v)) && before.some((v) => /^DD [\d.]+ AE$/.test(v)),
+          `the readout reads ${before}`);
+    await page.waitForTimeout(2000);
+    const after = await values();
+    check(after.length === before.length && after.join() !== before.join(), `the readout stays ${after}`);
+    await page.context().close();
+  });
+
   test('live region: a run that leaves the solar system ends with its stop message said, and Vorlesen says the situation', async (env) => {
     const page = await lib.openPage(env, 'script=escape.txt&no-mouse&speed=0');
     await until(page, (text) => Array.from(document.querySelectorAll('#spoken-live p'))
