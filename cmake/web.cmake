@@ -58,7 +58,8 @@ function(umlauf_web_page)
   endforeach()
   # The ready lessons, for ?lesson=NAME and the page's list.
   file(GLOB lessons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lessons/*.txt)
-  list(APPEND preload "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/lessons@/lessons")
+  list(APPEND preload "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/lessons@/lessons"
+       "SHELL:--exclude-file *worksheets*")
   list(APPEND picture_paths ${lessons})
   # The page's sleeps and yields are the points where the program's stack is set aside. Only
   # functions that can reach one need the extra code; the standard library, the C library, the
@@ -97,6 +98,27 @@ function(umlauf_web_page)
   set(page_sources ${page} sw.js.in make_page.cmake)
   list(TRANSFORM page_sources PREPEND ${web}/)
   string(REPLACE ";" "," page "${page}")
+  # The worksheets' print views and pictures as the native build made them, for the page's
+  # Arbeitsblatt: fetched only when asked for, they are in the site's list of files (so the
+  # single file carries them) but not in the service worker's.
+  file(GLOB sheets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lessons/worksheets/*.sheet)
+  set(sheet_files)
+  foreach(sheet ${sheets})
+    get_filename_component(name ${sheet} NAME_WE)
+    file(STRINGS ${sheet} langs REGEX "^title(@[a-z][a-z])? ")
+    list(TRANSFORM langs REPLACE "^title@([a-z][a-z]) .*" "\\1")
+    list(TRANSFORM langs REPLACE "^title .*" "de")
+    list(TRANSFORM langs REPLACE "(.+)" "${name}.\\1.html")
+    foreach(f ${name}.png ${langs})
+      add_custom_command(OUTPUT ${out}/worksheets/${f}
+        COMMAND ${CMAKE_COMMAND} -E copy ${UMLAUF_NATIVE_BUILD}/worksheets/${f} ${out}/worksheets/${f}
+        DEPENDS ${UMLAUF_NATIVE_BUILD}/worksheets/${f} VERBATIM)
+      list(APPEND sheet_files worksheets/${f})
+    endforeach()
+  endforeach()
+  set(sheet_outputs ${sheet_files})
+  list(TRANSFORM sheet_outputs PREPEND ${out}/)
+  string(REPLACE ";" "," sheet_list "${sheet_files}")
   set(page_text_table ${native_generated}/page_text_table.js ${UMLAUF_CATALOGUE_FILES})
   string(REPLACE ";" "," generated_list "${page_text_table}")
   # The app's icons, drawn by the native build's picture generator.
@@ -106,8 +128,10 @@ function(umlauf_web_page)
   add_custom_command(
     OUTPUT ${out}/index.html ${out}/sw.js ${PROJECT_BINARY_DIR}/site-files.txt
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${web} -DOUT=${out} -DPAGE=${page} -DICONS=${icon_list}
-            -DGENERATED=${generated_list} -DVERSION=${PROJECT_VERSION} -P ${web}/make_page.cmake
+            -DGENERATED=${generated_list} -DVERSION=${PROJECT_VERSION} -DON_DEMAND=${sheet_list}
+            -P ${web}/make_page.cmake
     DEPENDS umlaufkurven ${page_sources} ${icons} ${page_text_table} ${out}/umlaufkurven.js
+            ${sheet_outputs}
     COMMENT "Writing the page and its service worker"
     VERBATIM)
 

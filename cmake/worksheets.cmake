@@ -1,6 +1,6 @@
 # The lessons' worksheets, each from its one source in lessons/worksheets/: a picture of the
 # lesson's screen at the sheet's pause (the program run headless), an HTML page per language
-# (the browser edition's print view), and from it an A4 PDF with Debian's weasyprint, where
+# beside the picture (the browser edition's print view), and from it an A4 PDF with Debian's weasyprint, where
 # the build finds it (tools/install-deps.sh installs it). All in worksheets/ of the build.
 find_package(Python3 COMPONENTS Interpreter)
 find_program(UMLAUF_WEASYPRINT weasyprint)

@@ -6,7 +6,7 @@
   worksheet.py html SOURCE LANG CSS OUT        the sheet in LANG (de, en, fr) as one HTML page:
                                                the pupil's pages, then the teacher's answers on
                                                a sheet of their own; the picture is NAME.png
-                                               beside OUT
+                                               beside OUT (one for every language)
 
 A source is UTF-8 text, one entry a line; `#` lines are comments. `title`, `intro`, `task`
 and `answer` take the German text, `title@en` etc. the English and French ones; `room N`
@@ -142,7 +142,7 @@ def main(argv):
     if len(argv) == 6 and argv[1] == "script":
         write_script(*argv[2:])
     elif len(argv) == 6 and argv[1] == "html" and argv[3] in LANGS:
-        write_html(argv[2], argv[3], argv[4], argv[5])
+        write_html(*argv[2:])
     else:
         sys.exit(__doc__)
 

@@ -1,6 +1,7 @@
 // The lesson tools in the key strip: the recording of a lesson (Aufnahme, F8) and run data
 // (Bahndaten, F9) as downloads, the link to the session so far (Link), the ready lessons
-// (Lektionen) and the end of a lesson's pause (Weiter). Beside them, where the screen leaves
+// (Lektionen), the chosen lesson's worksheet to print (Arbeitsblatt) and the end of a lesson's
+// pause (Weiter). Beside them, where the screen leaves
 // room, a box shows what is being written, a pause's text and the link's field. The program
 // reports its state through Module._umlauf_session_status(); the page looks a few times a
 // second.
@@ -32,6 +33,10 @@
   list.innerHTML = '<option value=""></option>';
   list.options[0].textContent = T.lessons;
   $('strip').insertBefore(list, $('pace'));
+  var sheet = UmlaufPage.addStripButton('Arbeitsblatt', openWorksheet);
+  sheet.id = 'lesson-worksheet';
+  sheet.title = T.worksheetTitle;
+  sheet.disabled = !params.get('lesson');
   var go = UmlaufPage.addStripButton('Weiter', function() {
     var m = program();
     if (m) m._umlauf_continue();
@@ -174,6 +179,42 @@
     field.focus();
     field.select();
     if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(url).catch(function() {});
+  }
+
+  // The chosen lesson's worksheet in a window of its own: A4 pages with the lesson's picture,
+  // the teacher's answers last, and a button that prints them. Each sheet is a page of its own
+  // with its picture beside it (worksheets/NAME.LANG.html and NAME.png; German where the page's
+  // language has none), fetched only when asked for; the picture goes into the page as data,
+  // so the window needs nothing from the site (nor does the single file, whose fetch has them).
+  function openWorksheet() {
+    var name = params.get('lesson');
+    if (!name) return;
+    var view = window.open('', '_blank');
+    if (!view) return;
+    var base = 'worksheets/' + encodeURIComponent(name);
+    function get(url, as) {
+      return fetch(url).then(function(r) { return r.ok ? r[as]() : Promise.reject(new Error(url)); });
+    }
+    var picture = get(base + '.png', 'blob').then(function(blob) {
+      return new Promise(function(done) {
+        var reader = new FileReader();
+        reader.onload = function() { done(reader.result); };
+        reader.readAsDataURL(blob);
+      });
+    });
+    function write(html) {
+      view.document.open();
+      view.document.write(html);
+      view.document.close();
+    }
+    var langs = [PageTexts.lang, 'en', 'de'];
+    (function next() {
+      var lang = langs.shift();
+      if (!lang) return write('<p>' + T.noWorksheet + '</p>');
+      Promise.all([get(base + '.' + lang + '.html', 'text'), picture]).then(function(got) {
+        write(got[0].split('src="' + name + '.png"').join('src="' + got[1] + '"'));
+      }, next);
+    })();
   }
 
   list.addEventListener('change', function() {

@@ -164,6 +164,12 @@ var ScreenText = (function() {
 
   return {words: words, announce: announce, refocus: refocus};
 })();
+// The program's end is said too, as the end box says it.
+var endedHook = UmlaufPage.hooks.ended;
+UmlaufPage.hooks.ended = function(status) {
+  endedHook(status);
+  ScreenText.announce(PAGE_TEXTS.ended(status), 'stop');
+};
 // The program calls these from inside its run: a fault here is reported, never the program's end.
 ['words', 'announce'].forEach(function(name) {
   UmlaufPage.hooks[name] = function(a, b) {

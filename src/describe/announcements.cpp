@@ -28,8 +28,13 @@ bool too_soon() {
 
 }  // namespace
 
+bool anyone_listening() {
+  const machine::Backend* host = machine::backend();
+  return description.on && host && host->listens();
+}
+
 void announce(machine::Announce kind, std::string_view cp437_text) {
-  if (!description.on) return;
+  if (!anyone_listening()) return;
   // Runs of blanks place words on the screen; said, they are one blank.
   std::string said;
   for (char c : trimmed(cp437_text))

@@ -22,6 +22,8 @@ struct AnnouncementStream {
 };
 extern AnnouncementStream announcements;
 
+// Whether the host hears announcements at all; where it does not, none need be made.
+bool anyone_listening();
 // Announces TEXT (code page 437) of KIND, now or when the throttle lets it.
 void announce(machine::Announce kind, std::string_view cp437_text);
 // At a poll: sends the waiting announcement once its time has come.

@@ -2,7 +2,6 @@
 #include "describe/description.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "core/force_law.h"
 #include "core/sim_state.h"
@@ -15,15 +14,17 @@ Description description;
 
 namespace {
 
-constexpr double kTurn = 2 * std::numbers::pi;
-
-void add_event(const OrbitEvent& e) {
+void keep_event(const OrbitEvent& e) {
   Description& d = description;
   if (d.events.size() >= kMostEvents) {
-    d.events.erase(d.events.begin());
+    d.events.pop_front();
     ++d.dropped;
   }
   d.events.push_back(e);
+}
+
+void add_event(const OrbitEvent& e) {
+  keep_event(e);
   say_event(e);
 }
 
@@ -31,13 +32,29 @@ void add_event(const OrbitEvent& e) {
 void restart_detectors() {
   Description& d = description;
   d.have_last = false;
-  d.angle = 0;
+  d.winding = d.turns;  // a new start in the same path goes on counting its turns
   d.turn_start = sim.T;
   d.d_known = 0;
-  d.hx = sim.Y * sim.VZ - sim.Z * sim.VY;
-  d.hy = sim.Z * sim.VX - sim.X * sim.VZ;
-  d.hz = sim.X * sim.VY - sim.Y * sim.VX;
-  if (d.hx == 0 && d.hy == 0 && d.hz == 0) d.hz = 1;  // a radial path: any sense will do
+  const double r = std::sqrt(sim.X * sim.X + sim.Y * sim.Y + sim.Z * sim.Z);
+  double hx = sim.Y * sim.VZ - sim.Z * sim.VY;
+  double hy = sim.Z * sim.VX - sim.X * sim.VZ;
+  double hz = sim.X * sim.VY - sim.Y * sim.VX;
+  if (hx == 0 && hy == 0 && hz == 0) hz = 1;  // a radial path: any sense will do
+  d.ux = r > 0 ? sim.X / r : 1;
+  d.uy = r > 0 ? sim.Y / r : 0;
+  d.uz = r > 0 ? sim.Z / r : 0;
+  // w = h × u, made a unit vector
+  d.wx = hy * d.uz - hz * d.uy;
+  d.wy = hz * d.ux - hx * d.uz;
+  d.wz = hx * d.uy - hy * d.ux;
+  const double w = std::sqrt(d.wx * d.wx + d.wy * d.wy + d.wz * d.wz);
+  if (w > 0) {
+    d.wx /= w;
+    d.wy /= w;
+    d.wz /= w;
+  }
+  d.along = sim.X * d.ux + sim.Y * d.uy + sim.Z * d.uz;
+  d.across = sim.X * d.wx + sim.Y * d.wy + sim.Z * d.wz;
 }
 
 void begin_path(unsigned long long path) {
@@ -89,42 +106,44 @@ void apsis(EventKind kind) {
   add_event(e);
 }
 
-// The angle swept about the Sun in this step, counted in the path's sense of rotation; a full
-// turn's moment is placed within the step in proportion to the angle.
+// A full turn about the Sun: the path crosses the ray through its start position forwards once
+// more than it ever did; its moment is placed within the step where the crossing lies.
 void sweep() {
   Description& d = description;
-  const double cx = d.y * sim.Z - d.z * sim.Y;
-  const double cy = d.z * sim.X - d.x * sim.Z;
-  const double cz = d.x * sim.Y - d.y * sim.X;
-  const double h = std::sqrt(d.hx * d.hx + d.hy * d.hy + d.hz * d.hz);
-  const double across = (cx * d.hx + cy * d.hy + cz * d.hz) / h;
-  const double along = d.x * sim.X + d.y * sim.Y + d.z * sim.Z;
-  const double step = std::atan2(across, along);
-  const double before = d.angle;
-  d.angle += step;
-  if (std::fabs(d.angle) < kTurn) return;
-  const double target = d.angle > 0 ? kTurn : -kTurn;
-  const double when = d.t + (sim.T - d.t) * ((target - before) / step);
-  OrbitEvent e;
-  e.kind = EventKind::Turn;
-  e.step = d.steps;
-  e.t = when;
-  e.r = sim.R;
-  e.v = sim.V;
-  e.turn = ++d.turns;
-  e.took = when - d.turn_start;
-  d.turn_start = when;
-  d.angle -= target;
-  add_event(e);
+  const double along = sim.X * d.ux + sim.Y * d.uy + sim.Z * d.uz;
+  const double across = sim.X * d.wx + sim.Y * d.wy + sim.Z * d.wz;
+  const bool forward = d.across < 0 && across >= 0, backward = d.across >= 0 && across < 0;
+  if (forward || backward) {
+    const double f = d.across / (d.across - across);  // where in the step the line is crossed
+    if (d.along + f * (along - d.along) > 0) {        // on the ray, not beyond the Sun
+      d.winding += forward ? 1 : -1;
+      if (forward && d.winding > d.turns) {
+        const double when = d.t + f * (sim.T - d.t);
+        OrbitEvent e;
+        e.kind = EventKind::Turn;
+        e.step = d.steps;
+        e.t = when;
+        e.r = sim.R;
+        e.v = sim.V;
+        e.turn = d.winding;
+        e.took = when - d.turn_start;
+        d.turns = d.winding;
+        d.turn_start = when;
+        add_event(e);
+      }
+    }
+  }
+  d.along = along;
+  d.across = across;
 }
 
 // A closest approach is a distance from the second mass smaller than both its neighbours.
 void approach() {
   Description& d = description;
-  double mx = 0, my = 0;
-  if (!second_mass_position(mx, my)) return;
+  double mx = d.mx, my = d.my;
+  if (!d.mass_fixed && !second_mass_position(sim.T, mx, my)) return;
   const double dx = sim.X - mx, dy = sim.Y - my;
-  const double now = std::sqrt(dx * dx + dy * dy + sim.Z * sim.Z);
+  const double now = dx * dx + dy * dy + sim.Z * sim.Z;  // squared: the root only when said
   if (d.d_known == 2 && d.d < d.d_before && d.d <= now) {
     OrbitEvent e;
     e.kind = EventKind::Closest;
@@ -133,7 +152,7 @@ void approach() {
     e.r = d.r;
     e.v = d.v;
     e.mass = d.mass;
-    e.d = d.d;
+    e.d = std::sqrt(d.d);
     add_event(e);
   }
   d.d_before = d.d;
@@ -143,8 +162,8 @@ void approach() {
 
 }  // namespace
 
-bool second_mass_position(double& x, double& y) {
-  const std::optional<MassenOrt> ort = ZWEITE_MASSE(sim.T);
+bool second_mass_position(double t, double& x, double& y) {
+  const std::optional<MassenOrt> ort = ZWEITE_MASSE(t);
   if (!ort) return false;
   x = ort->x;
   y = ort->y;
@@ -172,6 +191,15 @@ void describe_run_started(unsigned long long path, bool two_dim) {
   words_running(true);
   keep_state(sim.X * sim.VX + sim.Y * sim.VY + sim.Z * sim.VZ);
   if (d.two_dim && d.mass != SecondMass::None) {
+    // Fixed when it stands in the same place a year later.
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    d.mass_fixed = false;
+    if (second_mass_position(sim.T, x0, y0)) {
+      second_mass_position(sim.T + JAHRSEKUNDEN, x1, y1);
+      d.mass_fixed = x0 == x1 && y0 == y1;
+      d.mx = x0;
+      d.my = y0;
+    }
     d.d_known = 0;
     approach();
   }
@@ -206,11 +234,7 @@ void describe_run_stopped(StopReason reason) {
   e.r = sim.R;
   e.v = sim.V;
   e.reason = reason;
-  if (d.events.size() >= kMostEvents) {
-    d.events.erase(d.events.begin());
-    ++d.dropped;
-  }
-  d.events.push_back(e);
+  keep_event(e);
   // A stop condition is said with its message, when the screen shows it.
   if (reason == StopReason::User || reason == StopReason::Limit) say_stop(reason, "");
 }

@@ -5,6 +5,7 @@
 // both in announcements.h.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,7 @@ struct Description {
   SecondMass mass = SecondMass::None;
 
   // The events of the current path (Neustart and a topic load begin one; Weiter goes on).
-  std::vector<OrbitEvent> events;
+  std::deque<OrbitEvent> events;
   unsigned long long dropped = 0;
   unsigned long long path = 0;  // the shell's path count the events belong to
   unsigned long long steps = 0;
@@ -52,13 +53,19 @@ struct Description {
   // What the last step left, for the events of the next one.
   bool have_last = false;
   double x = 0, y = 0, z = 0, vx = 0, vy = 0, vz = 0, t = 0, r = 0, v = 0;
-  double rv = 0;                  // r·v: its sign turns at perihelion and aphelion
-  double hx = 0, hy = 0, hz = 0;  // the sense of rotation the turns are counted in
-  double angle = 0;               // rad swept about the Sun since the path's last full turn
-  double turn_start = 0;          // s, when the current turn began
+  double rv = 0;  // r·v: its sign turns at perihelion and aphelion
+  // The turns are counted as crossings of the ray from the Sun through the start position:
+  // (ux, uy, uz) along it, (wx, wy, wz) across it in the orbit's plane, towards the motion.
+  double ux = 0, uy = 0, uz = 0, wx = 0, wy = 0, wz = 0;
+  double along = 0, across = 0;  // the kept state's position in those directions
+  int winding = 0;               // crossings forward less those backward
+  double turn_start = 0;         // s, when the current turn began
   int turns = 0;
-  double d = 0, d_before = 0;  // distances from the second mass after the last two steps
+  double d = 0, d_before = 0;  // squared distances from the second mass after the last two steps
   int d_known = 0;             // how many of them are known (0..2)
+  // A second mass that stays where it is is looked up once a run.
+  bool mass_fixed = false;
+  double mx = 0, my = 0;
 };
 extern Description description;
 
@@ -79,5 +86,5 @@ void describe_stop_message(std::string_view message);
 // Announces the situation now (F7).
 void describe_now();
 
-// Where the second mass of the loaded topic's law stands now, in m; false when it has none.
-bool second_mass_position(double& x, double& y);
+// Where the second mass of the loaded topic's law stands at time T, in m; false when it has none.
+bool second_mass_position(double t, double& x, double& y);

@@ -100,8 +100,9 @@ void write_words(JsonText& j) {
   else
     j.null("help");
   j.begin_array("readout");
-  for (int i = 0; i < w.readout_count; ++i)
-    readout_field(j, w.readout[static_cast<std::size_t>(i)]);
+  std::array<ReadoutWord, kMostReadoutWords> fields{};
+  const int n = words_readout_fields(fields);
+  for (int i = 0; i < n; ++i) readout_field(j, fields[static_cast<std::size_t>(i)]);
   j.end_array();
   if (!w.stop.empty())
     j.cp437("stop", trimmed(w.stop));

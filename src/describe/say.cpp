@@ -89,20 +89,24 @@ std::string elements_text() {
 }
 
 void say_entry(std::string_view entry, int i, int n) {
+  if (!anyone_listening()) return;
   announce(Announce::kEntry, fill(tx(Tx::SayEntry), {"entry", trimmed(entry), "i",
                                                      std::to_string(i), "n", std::to_string(n)}));
 }
 
 void say_prompt(std::string_view prompt, std::string_view field, std::string_view unit) {
+  if (!anyone_listening()) return;
   announce(Announce::kPrompt, fill(tx(Tx::SayPrompt), {"prompt", trimmed(prompt), "field",
                                                        trimmed(field), "unit", trimmed(unit)}));
 }
 
 void say_run() {
+  if (!anyone_listening()) return;
   announce(Announce::kRun, fill(tx(Tx::SayRun), {"t", years(sim.T)}));
 }
 
 void say_event(const OrbitEvent& e) {
+  if (!anyone_listening()) return;
   switch (e.kind) {
     case EventKind::Perihelion:
     case EventKind::Aphelion:
@@ -127,6 +131,7 @@ void say_event(const OrbitEvent& e) {
 }
 
 void say_stop(StopReason reason, std::string_view message) {
+  if (!anyone_listening()) return;
   switch (reason) {
     case StopReason::User:
       announce(Announce::kStop, fill(tx(Tx::SayStopUser), {"t", years(sim.T)}));
@@ -142,6 +147,7 @@ void say_stop(StopReason reason, std::string_view message) {
 }
 
 void say_now() {
+  if (!anyone_listening()) return;
   announce(Announce::kNow,
            fill(tx(Tx::SayNow), {"topic", trimmed(tx(description.topic)), "t", years(sim.T), "r",
                                  au(sim.R), "v", km_s(sim.V), "elements", elements_text()}));

@@ -160,30 +160,14 @@ void words_page_closed() {
 }
 
 void words_readout_cleared() {
-  if (!description.on || words.readout_count == 0) return;
-  words.readout_count = 0;
+  if (!description.on || !words.readout) return;
+  words.readout = nullptr;
   ++words.readout_version;
 }
 
-void words_readout(int i, const char* name, Tx bar, Tx line, std::string_view text) {
-  if (!description.on || i < 0 || i >= kMostReadoutWords) return;
-  ReadoutWord& w = words.readout[static_cast<std::size_t>(i)];
-  const int n = static_cast<int>(std::min(text.size(), sizeof w.text));
-  if (w.name == name && w.length == n && std::memcmp(w.text, text.data(), n) == 0) return;
-  w.name = name;
-  w.bar = bar;
-  w.line = line;
-  w.length = n;
-  std::memcpy(w.text, text.data(), static_cast<std::size_t>(n));
-  ++words.readout_version;
-}
-
-void words_readout_count(int n) {
-  if (!description.on) return;
-  n = std::clamp(n, 0, kMostReadoutWords);
-  if (n == words.readout_count) return;
-  words.readout_count = n;
-  ++words.readout_version;
+int words_readout_fields(std::array<ReadoutWord, kMostReadoutWords>& out) {
+  if (!description.on || !words.readout) return 0;
+  return words.readout(out.data(), kMostReadoutWords);
 }
 
 void words_running(bool running) {

@@ -29,6 +29,10 @@ struct WindowLine {
 
 inline constexpr int kMostReadoutWords = 16;
 
+// Fills OUT with the readout's fields as last written; returns how many. The readout registers
+// it as it writes, so that its words are read only when asked for, not copied at every step.
+using ReadoutReader = int (*)(ReadoutWord* out, int most);
+
 struct ScreenWords {
   // The menu bar: its six heads ([1..6]) while drawn, and the highlighted one.
   bool bar_shown = false;
@@ -46,9 +50,8 @@ struct ScreenWords {
   std::string field;
   // The open text page (a help page or table).
   std::vector<std::string> help{};
-  // The readout's fields as last written.
-  std::array<ReadoutWord, kMostReadoutWords> readout{};
-  int readout_count = 0;
+  // The readout, while its fields show numbers: how to read them.
+  ReadoutReader readout = nullptr;
   // The stop message of the last run, from the moment it is shown until the next run or load.
   std::string stop;
   bool running = false;
@@ -92,10 +95,15 @@ FieldPrompt words_prompt();
 void words_page(const std::array<std::string, 23>& lines, int last);
 void words_page_closed();
 
-// The readout panel was drawn afresh (its fields empty); field I is written with TEXT.
+// The readout panel was drawn afresh (its fields empty).
 void words_readout_cleared();
-void words_readout(int i, const char* name, Tx bar, Tx line, std::string_view text);
-void words_readout_count(int n);
+// The readout wrote its fields, which READ tells (called at every step, so it only notes it).
+inline void words_readout_written(ReadoutReader read) {
+  words.readout = read;
+  ++words.readout_version;
+}
+// The readout's fields now; none while it shows no numbers.
+int words_readout_fields(std::array<ReadoutWord, kMostReadoutWords>& out);
 
 // A run starts or ends; the stop message is shown.
 void words_running(bool running);

@@ -7,6 +7,7 @@
 #include "core/sim_state.h"
 #include "describe/announcements.h"
 #include "describe/screen_words.h"
+#include "machine/pace.h"
 
 namespace harness {
 
@@ -35,14 +36,25 @@ void Describer::fail(const char* what) {
   file_ = nullptr;
 }
 
+void Describer::flush() {
+  unflushed_ = false;
+  flushed_ = std::chrono::steady_clock::now();
+  if (file_ && std::fflush(file_) != 0) fail("cannot write");
+}
+
 bool Describer::poll(machine::PollKind kind, int wait_ms) {
-  announcements_poll();
+  if (announcements.waiting) announcements_poll();
+  // The program waits for a key: a good moment to hand the lines to the file.
+  if (unflushed_ && kind == machine::PollKind::kKeyRead) flush();
   if (words.version != words_seen_) {
     words_seen_ = words.version;
     readout_seen_ = words.readout_version;
     readout_noticed_ms_ = inner_->now_ms();
     inner_->words_changed();
-  } else if (words.readout_version != readout_seen_) {
+  } else if (words.readout_version != readout_seen_ &&
+             (machine::pace() != 0 || ++polls_ % 64 == 0)) {
+    // A run changes the readout at every step; at an unlimited pace the clock is looked at
+    // only now and then.
     const unsigned long long now = inner_->now_ms();
     if (now - readout_noticed_ms_ >= kReadoutNoticeMs) {
       readout_seen_ = words.readout_version;
@@ -56,8 +68,14 @@ bool Describer::poll(machine::PollKind kind, int wait_ms) {
 void Describer::announce(machine::Announce kind, const std::string& utf8_text) {
   if (file_) {
     const std::string line = transcript_line(sim.T, utf8_text);
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0)
+    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()) {
       fail("cannot write");
+    } else {
+      // A fast run says thousands of events a second: the lines reach the file at least every
+      // second and whenever the program waits for a key.
+      unflushed_ = true;
+      if (std::chrono::steady_clock::now() - flushed_ >= std::chrono::seconds(1)) flush();
+    }
   }
   inner_->announce(kind, utf8_text);
 }

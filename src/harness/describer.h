@@ -3,6 +3,7 @@
 // --describe transcript before handing it on.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -25,15 +26,20 @@ class Describer final : public HostLayer {
 
   bool poll(machine::PollKind kind, int wait_ms) override;
   void announce(machine::Announce kind, const std::string& utf8_text) override;
+  bool listens() const override { return file_ || inner_->listens(); }
 
  private:
   void fail(const char* what);
+  void flush();
 
   std::string path_;
   std::FILE* file_ = nullptr;
   unsigned long long words_seen_ = 0;
   unsigned long long readout_seen_ = 0;
   unsigned long long readout_noticed_ms_ = 0;
+  unsigned polls_ = 0;
+  std::chrono::steady_clock::time_point flushed_{};
+  bool unflushed_ = false;
 };
 
 // One transcript line: the run's time in years, a tab, the text, a line end.

@@ -28,6 +28,7 @@ class HostLayer : public machine::Backend {
     inner_->announce(kind, utf8_text);
   }
   void words_changed() override { inner_->words_changed(); }
+  bool listens() const override { return inner_->listens(); }
   void orbit_tone(double hz) override { inner_->orbit_tone(hz); }
   void orbit_click() override { inner_->orbit_click(); }
 

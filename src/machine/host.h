@@ -48,6 +48,9 @@ class Backend {
   virtual void announce(Announce /*kind*/, const std::string& /*utf8_text*/) {}
   // The words on the screen changed since the last poll that said so (called at a poll).
   virtual void words_changed() {}
+  // Whether anything here hears announcements (a page, speech, a transcript): where nothing
+  // does, they are not even put into words.
+  virtual bool listens() const { return false; }
   // The orbit's tone (F4, during runs): a soft tone at `hz` (0 = silent), and a short click at a
   // turning point of the orbit. A host without sound ignores both.
   virtual void orbit_tone(double /*hz*/) {}

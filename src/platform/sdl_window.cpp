@@ -351,7 +351,8 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
     }
     std::string go_on(tx(Tx::PanelGoOn));
     go_on.erase(go_on.find_last_not_of(' ') + 1);
-    panel_ = lay_out_pause_panel(w, h, pause_panel_text(panel_text_), go_on);
+    panel_ =
+        lay_out_pause_panel(w, h, pause_panel_text(panel_text_), go_on, pause_panel_elements());
     frame_view_.place_in(panel_.screen);
   }
 
@@ -364,8 +365,9 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
       SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
     };
     fill(kPanelPaper, {panel_.panel});
-    fill(kPanelInk, pause_panel_ink(panel_, false));
-    fill(kPanelGoOnInk, pause_panel_ink(panel_, true));
+    fill(kPanelInk, pause_panel_ink(panel_, PanelLine::kPause));
+    fill(kPanelElementsInk, pause_panel_ink(panel_, PanelLine::kElements));
+    fill(kPanelGoOnInk, pause_panel_ink(panel_, PanelLine::kGoOn));
   }
 
   void toggle_fullscreen() override {
@@ -396,8 +398,9 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   bool pump_due_ = true;      // a request to the server may have brought events in with it
   PointerOverlay shown_pointer_;
   std::vector<std::uint8_t> frame_;
-  // The pause's panel, in the screen's own colours: white on blue, how to go on in yellow.
-  static constexpr int kPanelPaper = 1, kPanelInk = 15, kPanelGoOnInk = 14;
+  // The pause's panel, in the screen's own colours: white on blue, the orbit's elements in light
+  // cyan, how to go on in yellow.
+  static constexpr int kPanelPaper = 1, kPanelInk = 15, kPanelElementsInk = 11, kPanelGoOnInk = 14;
   bool panel_shown_ = false;
   std::string panel_text_;  // the pause's text the panel was laid out for (UTF-8)
   PausePanel panel_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "describe/say.h"
 #include "machine/cp437.h"
 #include "machine/fonts.h"
 #include "machine/raster.h"
@@ -45,8 +46,14 @@ struct Fit {
   PausePanel layout;
 };
 
-// The panel in `box` with the text at scale `k`: the lines, and whether they all fit.
-Fit fill(const PixelRect& box, int k, std::string_view text, std::string_view go_on) {
+struct Paragraph {
+  PanelLine kind;
+  std::string_view text;
+};
+
+// The paragraphs in `box` with the text at scale `k`, a blank line between two: the lines, and
+// whether they all fit.
+Fit fill(const PixelRect& box, int k, const std::vector<Paragraph>& paragraphs) {
   Fit f;
   PausePanel& p = f.layout;
   p.panel = box;
@@ -55,15 +62,41 @@ Fit fill(const PixelRect& box, int k, std::string_view text, std::string_view go
   const int columns = (box.w - 2 * margin) / (8 * k);
   p.columns = columns;
   if (columns < 12) return f;  // a panel this narrow reads as a list of word parts
-  wrap(text, columns, p.lines);
-  p.go_on_line.assign(p.lines.size(), false);
-  p.lines.emplace_back();
-  p.go_on_line.push_back(false);
-  wrap(go_on, columns, p.lines);
-  p.go_on_line.resize(p.lines.size(), true);
+  for (const Paragraph& para : paragraphs) {
+    if (para.text.empty()) continue;
+    if (!p.lines.empty()) {
+      p.lines.emplace_back();
+      p.kinds.push_back(PanelLine::kPause);
+    }
+    wrap(para.text, columns, p.lines);
+    p.kinds.resize(p.lines.size(), para.kind);
+  }
   const int rows = static_cast<int>(p.lines.size());
   f.fits = 2 * margin + rows * kPanelLineRows * k <= box.h;
   return f;
+}
+
+// The layout at the largest whole factor of the screen that leaves room for the paragraphs,
+// the wider side of the room first; `fits` false when none does.
+Fit lay_out(int width, int height, int k, const std::vector<Paragraph>& paragraphs) {
+  const bool wide = width * 3 > height * 4;
+  for (int s = std::min(width / kScreenWidth, height / kScreenHeight); s >= 1; --s) {
+    const int sw = kScreenWidth * s, sh = kScreenHeight * s;
+    const PixelRect beside{sw, 0, width - sw, height};
+    const PixelRect below{0, sh, width, height - sh};
+    const PixelRect boxes[2] = {wide ? beside : below, wide ? below : beside};
+    for (const PixelRect& box : boxes) {
+      Fit f = fill(box, k, paragraphs);
+      if (!f.fits) continue;
+      // The screen in the middle of what the panel leaves.
+      if (box.x > 0)
+        f.layout.screen = {0, (height - sh) / 2, sw, sh};
+      else
+        f.layout.screen = {(width - sw) / 2, 0, sw, sh};
+      return f;
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -74,30 +107,25 @@ std::string pause_panel_text(std::string_view utf8) {
   return cp437::from_utf8(text);
 }
 
-PausePanel lay_out_pause_panel(int width, int height, std::string_view text,
-                               std::string_view go_on) {
+std::string pause_panel_elements() {
+  return elements_text();
+}
+
+PausePanel lay_out_pause_panel(int width, int height, std::string_view text, std::string_view go_on,
+                               std::string_view elements) {
   const int k = std::max(1, (height + 30 * kPanelCapitalRows - 1) / (30 * kPanelCapitalRows));
-  const bool wide = width * 3 > height * 4;
-  // The largest whole factor with room for the panel; the wider side of the room first.
-  for (int s = std::min(width / kScreenWidth, height / kScreenHeight); s >= 1; --s) {
-    const int sw = kScreenWidth * s, sh = kScreenHeight * s;
-    const PixelRect beside{sw, 0, width - sw, height};
-    const PixelRect below{0, sh, width, height - sh};
-    const PixelRect boxes[2] = {wide ? beside : below, wide ? below : beside};
-    for (const PixelRect& box : boxes) {
-      Fit f = fill(box, k, text, go_on);
-      if (!f.fits) continue;
-      // The screen in the middle of what the panel leaves.
-      if (box.x > 0)
-        f.layout.screen = {0, (height - sh) / 2, sw, sh};
-      else
-        f.layout.screen = {(width - sw) / 2, 0, sw, sh};
-      return f.layout;
-    }
+  const std::vector<Paragraph> plain{{PanelLine::kPause, text}, {PanelLine::kGoOn, go_on}};
+  const Fit without = lay_out(width, height, k, plain);
+  if (without.fits && !elements.empty()) {
+    const Fit with = lay_out(
+        width, height, k,
+        {{PanelLine::kPause, text}, {PanelLine::kElements, elements}, {PanelLine::kGoOn, go_on}});
+    if (with.fits && with.layout.screen.w == without.layout.screen.w) return with.layout;
   }
+  if (without.fits) return without.layout;
   // No whole factor leaves room (a window hardly larger than the screen): the panel below
   // takes the rows its text needs and the screen shrinks into the rest.
-  Fit f = fill({0, 0, width, height}, k, text, go_on);
+  Fit f = fill({0, 0, width, height}, k, plain);
   PausePanel& p = f.layout;
   const int needed = (2 * kPanelMargin + static_cast<int>(p.lines.size()) * kPanelLineRows) * k;
   const int room = std::max(height - needed, height / 4);
@@ -107,12 +135,12 @@ PausePanel lay_out_pause_panel(int width, int height, std::string_view text,
   return p;
 }
 
-std::vector<PixelRect> pause_panel_ink(const PausePanel& p, bool go_on) {
+std::vector<PixelRect> pause_panel_ink(const PausePanel& p, PanelLine kind) {
   std::vector<PixelRect> ink;
   const int k = p.text_scale;
   const int margin = kPanelMargin * k;
   for (std::size_t line = 0; line < p.lines.size(); ++line) {
-    if (p.go_on_line[line] != go_on) continue;
+    if (p.kinds[line] != kind) continue;
     const int top = p.panel.y + margin + static_cast<int>(line) * kPanelLineRows * k;
     if (top + 8 * k > p.panel.y + p.panel.h) break;  // no room left in a tiny window
     const std::string& text = p.lines[line];

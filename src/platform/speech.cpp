@@ -41,6 +41,10 @@ class Speech final : public harness::HostLayer {
     return inner_->poll(kind, wait_ms);
   }
 
+  bool listens() const override {
+    return speaking_ || harness::session_status.speech || inner_->listens();
+  }
+
   void announce(machine::Announce kind, const std::string& utf8_text) override {
     follow_switch();
     say(kind, utf8_text);

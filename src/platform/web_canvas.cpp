@@ -158,6 +158,7 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
     web_canvas_announce(static_cast<int>(kind), utf8_text.c_str());
   }
   void words_changed() override { web_canvas_words(words_json().c_str()); }
+  bool listens() const override { return true; }
 
  private:
   static constexpr std::size_t kPixels = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;

@@ -127,6 +127,23 @@ void write_field(ReadoutFieldMemory& m, const ReadoutField& f, bool untouched) {
   std::memcpy(m.drawn_text, m.text, static_cast<std::size_t>(m.length));
 }
 
+// The readout's words: each field's name, bar and label line from the table, its text as last
+// written. Which fields there are depends on the display switches only, not on the numbers.
+int readout_words(ReadoutWord* out, int most) {
+  const ReadoutFields felder = readout_fields(sim, display);
+  int n = 0;
+  for (std::size_t i = 0; i < felder.size() && n < most; ++i, ++n) {
+    const ReadoutFieldMemory& m = readout_memory.fields[i];
+    ReadoutWord& w = out[n];
+    w.name = felder[i].name;
+    w.bar = felder[i].bar;
+    w.line = felder[i].line;
+    w.length = std::min(m.length, static_cast<int>(sizeof w.text));
+    std::memcpy(w.text, m.text, static_cast<std::size_t>(w.length));
+  }
+  return n;
+}
+
 }  // namespace
 
 void AUSGABE() {
@@ -135,12 +152,8 @@ void AUSGABE() {
   int x1 = 0, x2 = 0;
   columns_of(felder, x1, x2);
   const bool untouched = panel_untouched(m, x1, x2);
-  for (std::size_t i = 0; i < felder.size(); ++i) {
-    write_field(m.fields[i], felder[i], untouched);
-    words_readout(static_cast<int>(i), felder[i].name, felder[i].bar, felder[i].line,
-                  std::string_view(m.fields[i].text, static_cast<std::size_t>(m.fields[i].length)));
-  }
-  words_readout_count(static_cast<int>(felder.size()));
+  for (std::size_t i = 0; i < felder.size(); ++i) write_field(m.fields[i], felder[i], untouched);
+  words_readout_written(readout_words);
   // A field not written this time may be drawn over by the ones that were.
   for (std::size_t i = felder.size(); i < m.fields.size(); ++i) m.fields[i].drawn = false;
   remember_panel(m, x1, x2);

@@ -393,13 +393,13 @@ constexpr std::string_view kPageHalley[] = {
     " entgegen dem Umlaufsinn der Planeten."_cpv,
     " Sein Aphel liegt jenseits der Neptunbahn; er gehört zur Kometenfamilie"_cpv,
     " des Neptun."_cpv,
-    " Die Umlaufzeit von etwa 76 Jahren läßt sich an der Zeitanzeige ablesen."_cpv,
+    " Der wirkliche Komet kehrt etwa alle 76 Jahre wieder; mit diesen Start-"_cpv,
+    " daten zeigt die Zeitanzeige eine Umlaufzeit von 67,5 Jahren."_cpv,
     " "_cpv,
     " Ergänzung:"_cpv,
     " Ein Maßstab in Erdnähe (Menü Darstellung, Maßstabseingabe) und die"_cpv,
     " Bahnen der inneren Planeten (Menü Simulation, Bahnen einzeln) machen"_cpv,
     " den Vorbeiflug an Sonne und Erde sichtbar."_cpv,
-    " "_cpv,
 };
 
 // No title: the page starts with its text.
@@ -417,7 +417,7 @@ constexpr std::string_view kPageFluchtStart[] = {
     " Energiebilanz zwischen Start und Unendlich (dort Ekin = Epot = 0):"_cpv,
     "      1/2 m v*v  -  G m M / r  =  0"_cpv,
     " Daraus die Fluchtgeschwindigkeit für r = 1 AE:"_cpv,
-    "      v = sqrt(2GM/r) = 42.15 km/s"_cpv,
+    "      v = sqrt(2GM/r) = 42.12 km/s"_cpv,
     " "_cpv,
     " "_cpv,
 };
@@ -578,7 +578,7 @@ constexpr std::string_view kPagePlanetoiden[] = {
 constexpr std::string_view kPageKometJupiter[] = {
     " Komet in Jupitergravitation"_cpv,
     " Ein Komet gerät in die Einflußsphäre des Jupiter. Er wird auf eine"_cpv,
-    " elliptische Bahn gezwungen und stürzt schließlich auf den Planeten."_cpv,
+    " elliptische Bahn gezwungen und stürzt schließlich in die Sonne."_cpv,
     " "_cpv,
     " Themen: Kleinkörper im Sonnensystem, ihr Einfang durch große Planeten"_cpv,
     " und Einschläge auf Jupiter."_cpv,
@@ -715,6 +715,7 @@ constexpr PageTextRow kPageTexts[] = {
     {"buttons.Weiter", "Weiter"},
     {"buttons.Ton", "Ton"},
     {"buttons.Vorlesen", "Vorlesen"},
+    {"buttons.Arbeitsblatt", "Arbeitsblatt"},
     // The strip's buttons' tips, by the same names.
     {"tips.Ton",
      "Die Bahn hören: ein Ton, der mit der Geschwindigkeit steigt, und ein Klick im Perihel und "
@@ -736,6 +737,8 @@ constexpr PageTextRow kPageTexts[] = {
     {"runDataTitle", "Bahndaten schreiben (F9)"},
     {"linkTitle", "Link zu dieser Sitzung"},
     {"continueTitle", "Weiter nach der Pause (Leertaste)"},
+    {"worksheetTitle", "Das Arbeitsblatt der gewählten Lektion zum Ausdrucken, mit den Lösungen"},
+    {"noWorksheet", "Zu dieser Lektion gibt es kein Arbeitsblatt."},
     {"lessons", "Lektionen"},
     {"lessonTitles.kepler1", "Kepler I: Ellipsenbahnen"},
     {"lessonTitles.kepler2", "Kepler II: Flächensatz"},
@@ -745,6 +748,11 @@ constexpr PageTextRow kPageTexts[] = {
     {"lessonTitles.doppelstern", "Doppelstern"},
     {"lessonTitles.periheldrehung", "Periheldrehung"},
     {"lessonTitles.komet-jupiter", "Komet nahe Jupiter"},
+    {"lessonTitles.erhaltung", "Erhaltungssätze"},
+    {"lessonTitles.geozentrisch", "Geozentrische Schleifen"},
+    {"lessonTitles.sonnenschuss", "Schuß an die Sonne"},
+    {"lessonTitles.hohmann", "Hohmann-Bahn"},
+    {"lessonTitles.swingby", "Swing by am bewegten Jupiter"},
     {"recording", "Aufnahme läuft"},
     {"writingRunData", "Bahndaten werden geschrieben"},
     {"pause", "Pause"},
@@ -814,7 +822,9 @@ constexpr PageTextRow kPageTexts[] = {
      "beim "
      "Beenden herunter, <b>Bahndaten</b> (F9) ebenso die Bahndaten als CSV-Datei. <b>Link</b> gibt "
      "eine Adresse, die diese Sitzung wiederherstellt. <b>Lektionen</b> startet eine fertige "
-     "Lektion; in ihren Pausen geht es mit <b>Weiter</b> (oder Leertaste) weiter.</p>"},
+     "Lektion; in ihren Pausen geht es mit <b>Weiter</b> (oder Leertaste) weiter. "
+     "<b>Arbeitsblatt</b> öffnet ihr Arbeitsblatt zum Ausdrucken, die Lösungen auf der letzten "
+     "Seite.</p>"},
 };
 
 TextCatalogue german() {

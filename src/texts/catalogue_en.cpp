@@ -711,6 +711,7 @@ constexpr PageTextRow kPageTexts[] = {
     {"buttons.Weiter", "Go on"},
     {"buttons.Ton", "Sound"},
     {"buttons.Vorlesen", "Read aloud"},
+    {"buttons.Arbeitsblatt", "Worksheet"},
     // The strip's buttons' tips, by the same names.
     {"tips.Ton",
      "Hear the orbit: a tone that rises with the speed, and a click at perihelion and aphelion "
@@ -732,6 +733,8 @@ constexpr PageTextRow kPageTexts[] = {
     {"runDataTitle", "Write run data (F9)"},
     {"linkTitle", "Link to this session"},
     {"continueTitle", "Go on after the pause (Space)"},
+    {"worksheetTitle", "The chosen lesson's worksheet to print, with the answers"},
+    {"noWorksheet", "This lesson has no worksheet."},
     {"lessons", "Lessons"},
     {"lessonTitles.kepler1", "Kepler I: elliptical orbits"},
     {"lessonTitles.kepler2", "Kepler II: equal areas"},
@@ -741,6 +744,11 @@ constexpr PageTextRow kPageTexts[] = {
     {"lessonTitles.doppelstern", "Double star"},
     {"lessonTitles.periheldrehung", "Perihelion precession"},
     {"lessonTitles.komet-jupiter", "A comet near Jupiter"},
+    {"lessonTitles.erhaltung", "Conservation laws"},
+    {"lessonTitles.geozentrisch", "Geocentric loops"},
+    {"lessonTitles.sonnenschuss", "A shot at the Sun"},
+    {"lessonTitles.hohmann", "A Hohmann transfer"},
+    {"lessonTitles.swingby", "Swing-by at a moving Jupiter"},
     {"recording", "Recording"},
     {"writingRunData", "Writing run data"},
     {"pause", "Pause"},
@@ -803,7 +811,8 @@ constexpr PageTextRow kPageTexts[] = {
      "<h3>Lessons</h3><p><b>Record</b> (F8) records the session as a lesson and downloads it when "
      "it stops, <b>Run data</b> (F9) likewise the run data as a CSV file. <b>Link</b> gives an "
      "address that brings this session back. <b>Lessons</b> starts a ready lesson; in its pauses "
-     "<b>Go on</b> (or Space) goes on.</p>"},
+     "<b>Go on</b> (or Space) goes on. <b>Worksheet</b> opens its worksheet to print, the "
+     "answers on the last page.</p>"},
 };
 
 TextCatalogue english() {

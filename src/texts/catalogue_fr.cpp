@@ -685,6 +685,7 @@ constexpr PageTextRow kPageTexts[] = {
     {"buttons.Weiter", "Continuer"},
     {"buttons.Ton", "Son"},
     {"buttons.Vorlesen", "Lire"},
+    {"buttons.Arbeitsblatt", "Fiche"},
     // The strip's buttons' tips, by the same names.
     {"tips.Ton",
      "Écouter l'orbite : un son qui monte avec la vitesse, et un clic au périhélie et à l'aphélie "
@@ -707,6 +708,8 @@ constexpr PageTextRow kPageTexts[] = {
     {"runDataTitle", "Écrire les données d'orbite (F9)"},
     {"linkTitle", "Lien vers cette session"},
     {"continueTitle", "Continuer après la pause (Espace)"},
+    {"worksheetTitle", "La fiche de travail de la leçon choisie, à imprimer, avec le corrigé"},
+    {"noWorksheet", "Cette leçon n'a pas de fiche de travail."},
     {"lessons", "Leçons"},
     {"lessonTitles.kepler1", "Kepler I : orbites elliptiques"},
     {"lessonTitles.kepler2", "Kepler II : loi des aires"},
@@ -716,6 +719,11 @@ constexpr PageTextRow kPageTexts[] = {
     {"lessonTitles.doppelstern", "Étoile double"},
     {"lessonTitles.periheldrehung", "Avance du périhélie"},
     {"lessonTitles.komet-jupiter", "Une comète près de Jupiter"},
+    {"lessonTitles.erhaltung", "Lois de conservation"},
+    {"lessonTitles.geozentrisch", "Boucles géocentriques"},
+    {"lessonTitles.sonnenschuss", "Tir vers le Soleil"},
+    {"lessonTitles.hohmann", "Orbite de Hohmann"},
+    {"lessonTitles.swingby", "Assistance gravitationnelle autour de Jupiter en mouvement"},
     {"recording", "Enregistrement en cours"},
     {"writingRunData", "Écriture des données d'orbite"},
     {"pause", "Pause"},
@@ -797,7 +805,8 @@ constexpr PageTextRow kPageTexts[] = {
      "une "
      "adresse qui restitue cette session. <b>Leçons</b> lance une leçon toute prête ; à ses "
      "pauses, "
-     "<b>Continuer</b> (ou Espace) poursuit.</p>"},
+     "<b>Continuer</b> (ou Espace) poursuit. <b>Fiche</b> ouvre sa fiche de travail à "
+     "imprimer, le corrigé en dernière page.</p>"},
 };
 
 TextCatalogue french() {

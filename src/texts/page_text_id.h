@@ -26,6 +26,7 @@ inline constexpr std::string_view kPageTextIds[] = {
     "buttons.Weiter",
     "buttons.Ton",
     "buttons.Vorlesen",
+    "buttons.Arbeitsblatt",
     // The strip's buttons' tips, by the same names.
     "tips.Ton",
     "tips.Vorlesen",
@@ -47,6 +48,8 @@ inline constexpr std::string_view kPageTextIds[] = {
     "runDataTitle",
     "linkTitle",
     "continueTitle",
+    "worksheetTitle",
+    "noWorksheet",
     "lessons",
     // The ready lessons in the list, by their file names in lessons/.
     "lessonTitles.kepler1",
@@ -57,6 +60,11 @@ inline constexpr std::string_view kPageTextIds[] = {
     "lessonTitles.doppelstern",
     "lessonTitles.periheldrehung",
     "lessonTitles.komet-jupiter",
+    "lessonTitles.erhaltung",
+    "lessonTitles.geozentrisch",
+    "lessonTitles.sonnenschuss",
+    "lessonTitles.hohmann",
+    "lessonTitles.swingby",
     "recording",
     "writingRunData",
     "pause",

@@ -31,6 +31,7 @@ class Listener final : public machine::Backend {
   void sleep_ms(int ms) override { *clock += static_cast<unsigned long long>(ms); }
   void sound(int) override {}
   void nosound() override {}
+  bool listens() const override { return true; }
   void announce(Announce kind, const std::string& text) override {
     heard->emplace_back(kind, text);
   }

@@ -68,6 +68,7 @@ class Listener final : public machine::Backend {
   void sleep_ms(int) override {}
   void sound(int) override {}
   void nosound() override {}
+  bool listens() const override { return true; }
   void announce(machine::Announce kind, const std::string& text) override {
     heard.emplace_back(kind, text);
   }

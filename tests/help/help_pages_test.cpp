@@ -2,6 +2,8 @@
 // screen restored after it, the fixed reference pages and the data tables of the catalogue.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -127,9 +129,13 @@ TEST_F(HelpPage, EscapePagesDifferOnlyWhereTheSecondComputesInTwoDimensions) {
   EXPECT_NE(six.find("Thema 7"), std::string::npos);
   EXPECT_EQ(seven.find("Thema 7"), std::string::npos);
   EXPECT_NE(seven.find("zweidimensional"), std::string::npos);
+  // The escape speed the pages name is the one the program's own constants give at 1 AE.
+  char escape[48];
+  std::snprintf(escape, sizeof escape, "v = sqrt(2GM/r) = %.2f km/s",
+                std::sqrt(2 * GAMMA / AE) / 1000);
   for (const std::string& t : {six, seven}) {
     EXPECT_NE(t.find("42.125 km/s"), std::string::npos);
-    EXPECT_NE(t.find("v = sqrt(2GM/r) = 42.15 km/s"), std::string::npos);
+    EXPECT_NE(t.find(escape), std::string::npos) << escape;
   }
 }
 

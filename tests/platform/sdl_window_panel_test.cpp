@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include "harness/session_status.h"
 #include "machine/cp437.h"
@@ -59,16 +60,40 @@ TEST(PausePanel, LiesBesideOrBelowTheScreenWithTextAThirtiethOfTheWindowHigh) {
     // All of the text, in order, then the line that says how to go on.
     std::string words;
     for (std::size_t i = 0; i < p.lines.size(); ++i)
-      if (!p.go_on_line[i] && !p.lines[i].empty()) words += (words.empty() ? "" : " ") + p.lines[i];
+      if (p.kinds[i] == PanelLine::kPause && !p.lines[i].empty())
+        words += (words.empty() ? "" : " ") + p.lines[i];
     EXPECT_EQ(words, text) << size;
     ASSERT_FALSE(p.lines.empty());
-    EXPECT_TRUE(p.go_on_line.back()) << size;
-    for (const bool go_on : {false, true})
-      for (const PixelRect& r : pause_panel_ink(p, go_on)) {
+    EXPECT_EQ(p.kinds.back(), PanelLine::kGoOn) << size;
+    for (const PanelLine kind : {PanelLine::kPause, PanelLine::kGoOn})
+      for (const PixelRect& r : pause_panel_ink(p, kind)) {
         ASSERT_TRUE(inside(r, c.w, c.h)) << size << " ink at " << r.x << "," << r.y;
         ASSERT_FALSE(overlap(r, p.screen)) << size << " ink on the screen";
         ASSERT_TRUE(overlap(r, p.panel)) << size << " ink outside the panel";
       }
+  }
+}
+
+// The orbit's elements come between the pause and how to go on where the screen keeps its
+// factor with them, and are left out where it would not.
+TEST(PausePanel, TheOrbitsElementsShareThePanelOnlyWhereTheScreenKeepsItsSize) {
+  const std::string text = pause_panel_text(kPause);
+  const std::string elements =
+      "Ellipse mit a = 1,43 AE, e = 0,302, Umlaufzeit 1,72 Jahre, Perihel 1,00 AE, Aphel 1,87 AE";
+  const std::string go_on = "Weiter mit Leertaste oder Enter";
+  for (const auto& [w, h, shown] :
+       {std::tuple{1920, 1080, true}, std::tuple{2560, 1440, true}, std::tuple{1280, 960, false}}) {
+    const PausePanel plain = lay_out_pause_panel(w, h, text, go_on);
+    const PausePanel with = lay_out_pause_panel(w, h, text, go_on, elements);
+    EXPECT_EQ(with.screen.w, plain.screen.w) << w << "x" << h;
+    const bool has = std::count(with.kinds.begin(), with.kinds.end(), PanelLine::kElements) > 0;
+    EXPECT_EQ(has, shown) << w << "x" << h;
+    if (!has) continue;
+    std::string said;
+    for (std::size_t i = 0; i < with.lines.size(); ++i)
+      if (with.kinds[i] == PanelLine::kElements) said += (said.empty() ? "" : " ") + with.lines[i];
+    EXPECT_EQ(said, elements);
+    EXPECT_EQ(with.kinds.back(), PanelLine::kGoOn);
   }
 }
 

@@ -115,6 +115,7 @@ class Behind final : public machine::Backend {
   void sound(int) override {}
   void nosound() override {}
   void announce(Announce, const std::string& text) override { heard->push_back(text); }
+  bool listens() const override { return true; }
 };
 
 class Speech : public ::testing::Test {

@@ -125,6 +125,16 @@ module.exports = function register(test) {
     });
   }
 
+  test('end: the live region says that the program ended, and the end box passes axe', async (env) => {
+    const page = await lib.openPage(env, 'script=quit.txt');
+    await until(page, () => { const p = document.querySelector('#spoken-live p:last-child');
+                              return p && p.textContent === 'Programm beendet'; }, null, 'the end said');
+    const result = await new AxeBuilder({page}).analyze();
+    const bad = result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
+    check(bad.length === 0, bad.map((v) => `${v.impact} ${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`).join('; '));
+    await page.context().close();
+  });
+
   test('readout: during a slow run the screen\'s text keeps its labelled values up to date', async (env) => {
     // Topic 4 runs at 5 steps/s.
     const page = await lib.openPage(env, 'script=run_on.txt&no-mouse');

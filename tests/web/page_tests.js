@@ -397,6 +397,7 @@ function registerPage(test) {
     }
   });
 
+  const DOWNLOADS = ['Bild', 'Aufnahme', 'Bahndaten'];
   test('random touch: two minutes of taps, drags and button presses end without a page error', async (env) => {
     const seconds = Number(process.env.UMLAUF_RANDOM_TOUCH_SECONDS || 120);
     let seed = 20;
@@ -404,10 +405,10 @@ function registerPage(test) {
     const context = await touchContext(env, DEVICES[1]);
     const page = await lib.openPage(env, '', context);
     const url = page.url();
-    // The language switch loads a new page, which would end this one's run; the language tests
-    // try it.
+    // The language switch and a lesson chosen from the list load a new page, which would end
+    // this one's run; the language and lesson tests try them.
     await page.evaluate(() => {
-      document.querySelectorAll('[id^="lang-"]').forEach((b) => b.remove());
+      document.querySelectorAll('[id^="lang-"], #lesson-list').forEach((b) => b.remove());
       UmlaufPage.layout();
     });
     const {width, height} = DEVICES[1];
@@ -424,10 +425,11 @@ function registerPage(test) {
         await drag(page, point(), point(), 1 + Math.floor(random() * 8));
       } else {
         // A finger on a button that shows, wherever it is; whatever lies over it gets the tap.
-        const spots = await page.evaluate(() => [...document.querySelectorAll('button')]
-                                              .filter((b) => b.offsetParent !== null && b.textContent !== 'Bild')
-                                              .map((b) => { const r = b.getBoundingClientRect(); return {x: r.left + r.width / 2, y: r.top + r.height / 2}; }));
-        // Not "Bild": a download each time says nothing more.
+        const spots = await page.evaluate((downloads) => [...document.querySelectorAll('button')]
+                                              .filter((b) => b.offsetParent !== null && !downloads.includes(b.textContent))
+                                              .map((b) => { const r = b.getBoundingClientRect(); return {x: r.left + r.width / 2, y: r.top + r.height / 2}; }), DOWNLOADS);
+        // Not the buttons that download: a download each time says nothing more, and the phone
+        // the browser plays leaves the page for a recording's.
         if (spots.length) {
           const p = spots[Math.floor(random() * spots.length)];
           await page.touchscreen.tap(p.x, p.y);

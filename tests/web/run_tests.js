@@ -561,6 +561,8 @@ require('./lang_tests.js')(test, {check, until, describe});
 require('./describe_tests.js')(test, {check});
 // The single file, the app, tablets and gestures: tests/web/edition_tests.js.
 require('./edition_tests.js')(test, {check, until, describe});
+// The worksheets' print view: tests/web/worksheet_tests.js.
+require('./worksheet_tests.js')(test, {check});
 
 // Last: it stops the server.
 test('offline: after one visit the page starts without the network', async (env) => {
