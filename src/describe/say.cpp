@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/sim_state.h"
 #include "describe/announcements.h"
@@ -58,7 +59,10 @@ std::string fill(std::string_view templ, std::initializer_list<std::string_view>
 }
 
 int spoken_decimals(double x) {
-  const double m = std::fabs(x);
+  // Judged on the value as said, three digits: 0.99999 is said "1.00", not "1.000".
+  char said[32];
+  std::snprintf(said, sizeof said, "%.3g", std::fabs(x));
+  const double m = std::atof(said);
   if (m >= 100) return 0;
   if (m >= 10) return 1;
   if (m >= 1) return 2;

@@ -184,6 +184,8 @@ TEST(SpokenNumbers, FillAndRounding) {
   EXPECT_EQ(spoken_decimals(30.3), 1);
   EXPECT_EQ(spoken_decimals(5.2), 2);
   EXPECT_EQ(spoken_decimals(150), 0);
+  EXPECT_EQ(spoken_decimals(0.99999), 2);
+  EXPECT_EQ(spoken_decimals(99.97), 0);
   EXPECT_EQ(fill("{a} und {b}, {unknown} {a", {"a", "1", "b", "2"}), "1 und 2, {unknown} {a");
 }
 
