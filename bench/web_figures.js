@@ -102,7 +102,7 @@ function nativeStepsPerSecond(topic) {
 
 // The page's unlimited pace as a user reaches it: the run started at the pace of 100 steps/s
 // (asked for in the address: each topic brings a slower pace of its own), then F6 pressed
-// twelve times.
+// twelve times, and F4 for the orbit's tone.
 async function pageUnlimited(env, topic) {
   const name = `.unlimited${topic}.txt`;
   const file = writeScript(name, runScript(topic) + 'shot running.png\n');
@@ -112,7 +112,17 @@ async function pageUnlimited(env, topic) {
     for (let i = 0; i < 12; ++i) await page.keyboard.press('F6');
     const pace = await page.textContent('#pace');
     if (!/unbegrenzt/.test(pace)) throw new Error(`the page shows "${pace}" after F6`);
-    await page.waitForTimeout(500);
+    // The orbit's tone on (F4), as a listener has it; the description and the recorder are
+    // always on.
+    // UMLAUF_TONE=0 leaves it off (for a build that has none).
+    if (process.env.UMLAUF_TONE !== '0') {
+      await page.keyboard.press('F4');
+      await page.waitForTimeout(500);
+      const tone = await page.evaluate(() => Module.umlaufTone());
+      if (!(tone.hz > 0)) throw new Error(`the tone does not sound after F4: ${JSON.stringify(tone)}`);
+    } else {
+      await page.waitForTimeout(500);
+    }
     const rate = await pageStepsPerSecond(page);
     const stretch = await page.evaluate(() => Module.umlaufFigures.longestStretchMs);
     await page.context().close();
@@ -146,17 +156,28 @@ async function pageUnlimited(env, topic) {
   }
 
   if (PARTS.includes('size')) {
-    // A visit loads the edition's folder, of the languages' catalogue files only the one it
-    // chooses (none in German).
-    let bytes = 0;
+    // The page's own files load with it; of the languages' catalogue files only the one a visit
+    // chooses (none in German), given apart; the worksheets' folder is fetched a sheet at a
+    // time, when one is opened, and is given apart.
+    const gz = (file) => zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
+    let bytes = 0, sheets = 0, sheetFiles = 0;
     const catalogues = [];
-    for (const f of fs.readdirSync(lib.SITE)) {
-      const n = zlib.gzipSync(fs.readFileSync(path.join(lib.SITE, f)), {level: 9}).length;
-      if (/^catalogue_/.test(f)) catalogues.push(`${f} ${(n / 1024).toFixed(1)} KB`);
-      else bytes += n;
+    for (const f of fs.readdirSync(lib.SITE, {withFileTypes: true})) {
+      const where = path.join(lib.SITE, f.name);
+      if (f.isFile() && /^catalogue_/.test(f.name)) {
+        catalogues.push(`${f.name} ${(gz(where) / 1024).toFixed(1)} KB`);
+      } else if (f.isFile()) {
+        bytes += gz(where);
+      } else {
+        for (const g of fs.readdirSync(where)) {
+          sheets += gz(path.join(where, g));
+          ++sheetFiles;
+        }
+      }
     }
-    out('transfer size of a German visit, gzip -9', `${(bytes / 1024).toFixed(1)} KB`, '<= 300 KB');
-    out('another language adds its catalogue file', catalogues.join(', '), '');
+    out('transfer size of the page\'s files (a German visit), gzip -9', `${(bytes / 1024).toFixed(1)} KB`, '<= 300 KB');
+    if (catalogues.length) out('another language adds its catalogue file', catalogues.join(', '));
+    if (sheetFiles) out(`worksheets, ${sheetFiles} files fetched one sheet at a time`, `${(sheets / 1024).toFixed(1)} KB`);
   }
 
   if (PARTS.includes('speed')) {
@@ -167,13 +188,16 @@ async function pageUnlimited(env, topic) {
       stretch = Math.max(stretch, web.stretch);
       out(`topic ${topic}, unlimited pace: steps/s in the page`, web.rate.toFixed(0));
       out(`topic ${topic}, unlimited pace: steps/s native headless`, native.toFixed(0));
-      out(`topic ${topic}, unlimited pace: page / native`, `${(100 * web.rate / native).toFixed(0)} %`, '>= 60 %');
+      out(`topic ${topic}, unlimited pace: page / native`, `${(100 * web.rate / native).toFixed(0)} %`, '>= 75 %');
     }
   }
 
   if (PARTS.includes('idle')) {
-    // The menu bar waiting for the user, with the pointer (the driver is there) and without.
-    // The page's timers and drawing calls are counted from outside its own code.
+    // The program waiting for the user at the menu bar, an open list and a dialog's number field
+    // (with the pointer, the driver being there; the menu bar without it too), beside a blank page
+    // in the same browser; each untouched, and after a key the program ignores (Shift), as a
+    // keyboard user has it: the first key opens the speaker. The page's timers and drawing calls
+    // are counted from outside its own code.
     const counting = () => {
       window.umlaufCounts = {timers: 0, frames: 0, changes: 0};
       // Any change to the page: the screen as text, the strip, the title.
@@ -206,37 +230,50 @@ async function pageUnlimited(env, topic) {
         };
       }
     };
-    for (const [query, shot, label] of [['script=start_mouse.txt', 'start.png', 'menu waiting, mouse'],
-                                        ['script=start.txt&no-mouse', 'start.png', 'menu waiting, no mouse']]) {
-      const context = await env.browser.newContext({viewport: {width: 1400, height: 1000}});
-      await context.addInitScript(counting);
-      const page = await lib.openPage(env, query, context);
-      await lib.pageFile(page, shot);
-      await page.waitForTimeout(1000);
-      const cdp = await page.context().newCDPSession(page);
-      await cdp.send('Performance.enable');
-      const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-      const count = () => page.evaluate(() => [window.umlaufCounts.frames, window.umlaufCounts.timers, window.umlaufCounts.changes]);
-      const task0 = await task(), [frames0, timers0, changes0] = await count(), ticks0 = browserCpuTicks(), t0 = Date.now();
-      await page.waitForTimeout(IDLE_S * 1000);
-      const task1 = await task(), [frames1, timers1, changes1] = await count(), ticks1 = browserCpuTicks(), t1 = Date.now();
-      const wall = (t1 - t0) / 1000;
-      out(`${label}: all browser processes, ${IDLE_S} s`, `${(100 * ticksBetween(ticks0, ticks1) / TICKS / wall).toFixed(1)} %`, '<= 2 %');
-      out(`${label}: page main thread busy`, `${(100 * (task1 - task0) / wall).toFixed(1)} %`);
-      out(`${label}: timers fired / frames drawn`, `${timers1 - timers0} / ${frames1 - frames0}`, '0 / 0');
-      out(`${label}: changes to the page`, changes1 - changes0, '0');
-      await context.close();
+    const intro = 'key Esc\n'.repeat(4);
+    const states = [
+      ['blank page', null, ''],
+      ['menu bar', 'idle_menu.txt', intro],
+      ['menu bar, no mouse', 'idle_menu.txt', intro, '&no-mouse'],
+      ['list', 'idle_list.txt', intro + 'key Enter\n'],
+      ['dialog', 'idle_dialog.txt', intro + 'key Right\nkey Right\nkey Enter\nkey Enter\n'],
+    ];
+    let blank = {};
+    for (const [label, name, keys, extra = ''] of states) {
+      const file = name && writeScript(name, keys + 'polls 2\nshot idle.png\n');
+      for (const keyed of [false, true]) {
+        const context = await env.browser.newContext({viewport: {width: 1400, height: 1000}});
+        await context.addInitScript(counting);
+        let page;
+        if (name) {
+          page = await lib.openPage(env, `script=${name}${extra}`, context);
+          await lib.pageFile(page, 'idle.png');
+        } else {
+          page = await context.newPage();
+          await page.goto('about:blank');
+        }
+        if (keyed) await page.keyboard.press('Shift');
+        await page.waitForTimeout(1000);
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Performance.enable');
+        const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+        const count = () => page.evaluate(() => window.umlaufCounts ? [window.umlaufCounts.frames, window.umlaufCounts.timers, window.umlaufCounts.changes] : [0, 0, 0]);
+        const task0 = await task(), [frames0, timers0, changes0] = await count(), ticks0 = browserCpuTicks(), t0 = Date.now();
+        await page.waitForTimeout(IDLE_S * 1000);
+        const task1 = await task(), [frames1, timers1, changes1] = await count(), ticks1 = browserCpuTicks(), t1 = Date.now();
+        const wall = (t1 - t0) / 1000;
+        const cpu = 100 * ticksBetween(ticks0, ticks1) / TICKS / wall;
+        const what = `${label}${keyed ? ', after a key' : ''}`;
+        if (!name) blank[keyed] = cpu;
+        out(`${what}: all browser processes, ${IDLE_S} s`, `${cpu.toFixed(1)} %`,
+            name ? `<= ${(blank[keyed] + 1).toFixed(1)} % (blank page + 1 %)` : '');
+        out(`${what}: page main thread busy`, `${(100 * (task1 - task0) / wall).toFixed(1)} %`);
+        if (name) out(`${what}: timers fired / frames drawn`, `${timers1 - timers0} / ${frames1 - frames0}`, '0 / 0');
+        if (name) out(`${what}: changes to the page`, changes1 - changes0, '0');
+        await context.close();
+      }
+      if (file) fs.unlinkSync(file);
     }
-    // The same look at a blank page, the quiet the waiting menu is held to.
-    const context = await env.browser.newContext({viewport: {width: 1400, height: 1000}});
-    const blank = await context.newPage();
-    await blank.goto('about:blank');
-    await blank.waitForTimeout(1000);
-    const ticks0 = browserCpuTicks(), t0 = Date.now();
-    await blank.waitForTimeout(IDLE_S * 1000);
-    const ticks1 = browserCpuTicks(), t1 = Date.now();
-    out(`blank page: all browser processes, ${IDLE_S} s`, `${(100 * ticksBetween(ticks0, ticks1) / TICKS / ((t1 - t0) / 1000)).toFixed(1)} %`);
-    await context.close();
   }
 
   if (PARTS.includes('stretch')) {

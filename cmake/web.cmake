@@ -56,7 +56,8 @@ function(umlauf_web_page)
     list(APPEND preload "SHELL:--preload-file ${UMLAUF_NATIVE_BUILD}/${p}@/${p}")
     list(APPEND picture_paths ${UMLAUF_NATIVE_BUILD}/${p})
   endforeach()
-  # The ready lessons, for ?lesson=NAME and the page's list.
+  # The ready lessons, for ?lesson=NAME and the page's list: their scripts only (the folder's
+  # worksheet sources are for the printed sheets).
   file(GLOB lessons CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lessons/*.txt)
   list(APPEND preload "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/lessons@/lessons"
        "SHELL:--exclude-file *worksheets*")
@@ -66,7 +67,7 @@ function(umlauf_web_page)
   # harness's reports, parsers and screenshots, and the page's handing over of its input
   # (keys, the pace, F12) never call back into the program's polls. A function listed here
   # that did reach a sleep would end the page with an error there.
-  set(never_wait "'std::*','__*','*printf*','*scanf*','fwrite','fflush','strto*','StateWriter::*'"
+  set(never_wait "'std::*','__*','*printf*','fwrite','fflush','strto*','StateWriter::*'"
       "'harness::dump_program_state*','harness::parse_*','harness::write_*screenshot*'"
       "'*WebCanvas::take_events*'"
       # The page's calls while the program sleeps (what they reach is inlined into them), and

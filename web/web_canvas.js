@@ -80,12 +80,11 @@ mergeInto(LibraryManager.library, {
       WebPage.listeners.push([target, type, f]);
     },
 
-    // Browsers start audio only from a key or a click; the first one opens the speaker.
+    // Browsers start audio only from a key or a click; the first one opens the speaker. A
+    // running speaker costs the browser a few per cent of a core even in silence, so it is
+    // held while no tone sounds (resumed for a tone, held again a second after the last).
     startAudio: function() {
-      if (WebPage.audio) {
-        if (WebPage.audio.state === 'suspended') WebPage.audio.resume();
-        return;
-      }
+      if (WebPage.audio) return;
       var Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return;
       try {
@@ -100,8 +99,29 @@ mergeInto(LibraryManager.library, {
         WebPage.audio = audio;
         WebPage.gain = gain;
         WebPage.oscillator = oscillator;
+        if (!WebPage.speakerHz && !WebPage.toneHz) WebPage.holdAudio();
       } catch (e) {
         WebPage.audio = null;
+      }
+    },
+    speakerHz: 0,      // the speaker's tone, 0 in silence
+    holdTimer: 0,
+    holdAudio: function() {
+      clearTimeout(WebPage.holdTimer);
+      WebPage.holdTimer = 0;
+      if (WebPage.audio && WebPage.audio.state === 'running')
+        WebPage.audio.suspend().catch(function() {});
+    },
+    // After a change of the speaker or the orbit's tone: running while either sounds.
+    audible: function() {
+      var audio = WebPage.audio;
+      if (!audio) return;
+      if (WebPage.speakerHz > 0 || WebPage.toneHz > 0) {
+        clearTimeout(WebPage.holdTimer);
+        WebPage.holdTimer = 0;
+        if (audio.state === 'suspended') audio.resume().catch(function() {});
+      } else if (!WebPage.holdTimer && audio.state === 'running') {
+        WebPage.holdTimer = setTimeout(WebPage.holdAudio, 1000);
       }
     },
 
@@ -278,10 +298,13 @@ mergeInto(LibraryManager.library, {
 
   web_canvas_sound__deps: ['$WebPage'],
   web_canvas_sound: function(hz) {
-    if (!WebPage.audio) return;
-    var now = WebPage.audio.currentTime;
+    WebPage.speakerHz = hz;
+    var audio = WebPage.audio;
+    if (!audio) return;
+    var now = audio.currentTime;
     if (hz > 0) WebPage.oscillator.frequency.setValueAtTime(hz, now);
     WebPage.gain.gain.setValueAtTime(hz > 0 ? 0.08 : 0, now);
+    WebPage.audible();
   },
 
   // The orbit's tone: a soft sine that glides to each new pitch and fades in and out, and a
@@ -293,6 +316,7 @@ mergeInto(LibraryManager.library, {
     WebPage.toneClicks += clicks;
     var audio = WebPage.audio;
     if (!audio) return;
+    WebPage.audible();
     var now = audio.currentTime;
     if (!WebPage.tone) {
       var gain = audio.createGain();
@@ -358,6 +382,7 @@ mergeInto(LibraryManager.library, {
   web_page_ended__deps: ['$WebPage'],
   web_page_ended: function(status) {
     if (WebPage.gain) WebPage.gain.gain.value = 0;
+    clearTimeout(WebPage.holdTimer);
     if (WebPage.audio) WebPage.audio.close().catch(function() {});
     WebPage.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2]); });
     WebPage.listeners = [];

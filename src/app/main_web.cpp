@@ -10,8 +10,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <iterator>
 #include <string>
 #include <typeinfo>
@@ -27,6 +25,7 @@
 #include "harness/session_status.h"
 #include "harness/state_dump.h"
 #include "harness/state_writer.h"
+#include "harness/stdio_text.h"
 #include "machine/host.h"
 #include "machine/input.h"
 #include "machine/pace.h"
@@ -141,10 +140,8 @@ namespace {
 // starts as it would without it.
 bool take_link(std::vector<harness::ScriptCommand>& script) {
   const char* kFile = "/session-link.txt";
-  std::ifstream in(kFile, std::ios::binary);
-  if (!in) return false;
-  const std::string fragment{std::istreambuf_iterator<char>(in), {}};
-  in.close();
+  std::string fragment;
+  if (!harness::read_whole_file(kFile, fragment)) return false;
   std::remove(kFile);
   const harness::LinkDecodeResult link = harness::decode_session_link(fragment);
   std::vector<harness::ScriptCommand> commands;
@@ -154,7 +151,7 @@ bool take_link(std::vector<harness::ScriptCommand>& script) {
   else if (link.ok)
     error.clear();
   if (!error.empty()) {
-    std::cerr << say(Tx::LinkStartsWithout, {error}) << "\n";
+    harness::write_parts(stderr, {say(Tx::LinkStartsWithout, {error}), "\n"});
     return false;
   }
   script = std::move(commands);
@@ -175,7 +172,7 @@ int main(int argc, char** argv) {
       options.backend.empty() ? platform::default_backend() : options.backend, {options.scale},
       error);
   if (!backend) {
-    std::cerr << "umlaufkurven: " << error << "\n";
+    harness::write_parts(stderr, {"umlaufkurven: ", error, "\n"});
     end_program(1);
   }
   // The page keeps the session's input (F8 and the link replay it) and follows every run for

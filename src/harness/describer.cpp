@@ -2,11 +2,11 @@
 #include "harness/describer.h"
 
 #include <cstdio>
-#include <iostream>
 
 #include "core/sim_state.h"
 #include "describe/announcements.h"
 #include "describe/screen_words.h"
+#include "harness/stdio_text.h"
 #include "machine/pace.h"
 
 namespace harness {
@@ -31,7 +31,7 @@ Describer::~Describer() {
 }
 
 void Describer::fail(const char* what) {
-  std::cerr << "umlaufkurven: --describe: " << what << " '" << path_ << "'\n";
+  write_parts(stderr, {"umlaufkurven: --describe: ", what, " '", path_, "'\n"});
   if (file_) std::fclose(file_);
   file_ = nullptr;
 }

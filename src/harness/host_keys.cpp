@@ -2,13 +2,13 @@
 #include "harness/host_keys.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "describe/description.h"
 #include "harness/orbit_tone.h"
 #include "harness/screenshot.h"
 #include "harness/session_files.h"
 #include "harness/session_status.h"
+#include "harness/stdio_text.h"
 #include "machine/pace.h"
 
 namespace harness {
@@ -59,7 +59,7 @@ void screenshot(HostKeyTarget& target) {
   const std::string name = screenshot_name(std::time(nullptr));
   std::string error;
   if (!write_user_screenshot(name, error)) {
-    std::cerr << "umlaufkurven: " << error << "\n";
+    write_parts(stderr, {"umlaufkurven: ", error, "\n"});
     return;
   }
   target.screenshot_written(name);

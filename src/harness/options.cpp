@@ -2,12 +2,12 @@
 #include "harness/options.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 
 #include "harness/lesson_files.h"
+#include "harness/stdio_text.h"
 #include "machine/cp437.h"
 #include "texts/language.h"
 
@@ -82,7 +82,7 @@ bool read_script_file(const std::string& path, std::string& text, std::string& e
     error = kScriptTooLarge;
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
+  std::FILE* in = std::fopen(path.c_str(), "rb");
   if (!in) {
     error = "cannot read the script";
     return false;
@@ -90,9 +90,12 @@ bool read_script_file(const std::string& path, std::string& text, std::string& e
   // Read in pieces until the end, or until there is more than a script may hold.
   char piece[1 << 16];
   text.clear();
-  while (text.size() <= kMostScriptBytes && in.read(piece, sizeof piece).gcount() > 0)
-    text.append(piece, static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) {
+  std::size_t n = 0;
+  while (text.size() <= kMostScriptBytes && (n = std::fread(piece, 1, sizeof piece, in)) > 0)
+    text.append(piece, n);
+  const bool failed = std::ferror(in) != 0;
+  std::fclose(in);
+  if (failed) {
     error = "cannot read the script";
     return false;
   }
@@ -110,25 +113,25 @@ int parse_arguments(int argc, char** argv, Options& o, std::span<const std::stri
     const std::string a = argv[i];
     auto value = [&](const char* name) -> const char* {
       if (i + 1 >= argc) {
-        std::cerr << "umlaufkurven: " << name << " needs a value\n";
+        write_parts(stderr, {"umlaufkurven: ", name, " needs a value\n"});
         return nullptr;
       }
       return argv[++i];
     };
     if (a == "--help" || a == "-h") {
-      std::cout << kUsageStart;
+      write_parts(stdout, {kUsageStart});
       for (std::size_t k = 0; k < backends.size(); ++k)
-        std::cout << (k ? ", " : " ") << backends[k];
-      std::cout << kUsageRest;
+        write_parts(stdout, {(k ? ", " : " "), backends[k]});
+      write_parts(stdout, {kUsageRest});
       // The languages in the catalogues' order, German the default, each by its own name.
       for (const TextCatalogue* c : all_catalogues())
-        std::cout << (c == all_catalogues().front() ? "\n                     " : ", ") << c->code
-                  << " (" << cp437::to_utf8((*c)[Tx::LanguageName])
-                  << (c == all_catalogues().front() ? ", the default)" : ")");
-      std::cout << kUsageEnd;
+        write_parts(stdout, {c == all_catalogues().front() ? "\n                     " : ", ",
+                             c->code, " (", cp437::to_utf8((*c)[Tx::LanguageName]),
+                             c == all_catalogues().front() ? ", the default)" : ")"});
+      write_parts(stdout, {kUsageEnd});
       return 0;
     } else if (a == "--version") {
-      std::cout << "umlaufkurven " << UMLAUF_VERSION << "\n";
+      write_parts(stdout, {"umlaufkurven ", UMLAUF_VERSION, "\n"});
       return 0;
     } else if (a == "--headless") {
       o.backend = "headless";
@@ -136,10 +139,10 @@ int parse_arguments(int argc, char** argv, Options& o, std::span<const std::stri
       const char* v = value("--backend");
       if (!v) return 2;
       if (!backends.empty() && std::find(backends.begin(), backends.end(), v) == backends.end()) {
-        std::cerr << "umlaufkurven: unknown backend '" << v << "' (";
+        write_parts(stderr, {"umlaufkurven: unknown backend '", v, "' ("});
         for (std::size_t k = 0; k < backends.size(); ++k)
-          std::cerr << (k ? ", " : "") << backends[k];
-        std::cerr << ")\n";
+          write_parts(stderr, {(k ? ", " : ""), backends[k]});
+        write_parts(stderr, {")\n"});
         return 2;
       }
       o.backend = v;
@@ -151,7 +154,7 @@ int parse_arguments(int argc, char** argv, Options& o, std::span<const std::stri
       const char* v = value("--script");
       if (!v) return 2;
       if (!*v) {
-        std::cerr << "umlaufkurven: --script needs a file name\n";
+        write_parts(stderr, {"umlaufkurven: --script needs a file name\n"});
         return 2;
       }
       o.script_path = v;
@@ -160,14 +163,14 @@ int parse_arguments(int argc, char** argv, Options& o, std::span<const std::stri
       if (!v) return 2;
       o.script_path = lesson_path(v);
       if (o.script_path.empty()) {
-        std::cerr << "umlaufkurven: no lesson '" << v << "' in lessons/ (see --help)\n";
+        write_parts(stderr, {"umlaufkurven: no lesson '", v, "' in lessons/ (see --help)\n"});
         return 2;
       }
     } else if (a == "--trace" || a == "--record" || a == "--describe") {
       const char* v = value(a.c_str());
       if (!v) return 2;
       if (!*v && a == "--describe") {
-        std::cerr << "umlaufkurven: --describe needs a file name\n";
+        write_parts(stderr, {"umlaufkurven: --describe needs a file name\n"});
         return 2;
       }
       (a == "--trace" ? o.trace_path : a == "--record" ? o.record_path : o.describe_path) = v;
@@ -175,15 +178,15 @@ int parse_arguments(int argc, char** argv, Options& o, std::span<const std::stri
       const char* v = value("--scale");
       if (!v) return 2;
       if (!parse_int(v, 1, 8, o.scale)) {
-        std::cerr << "umlaufkurven: bad value for --scale: '" << v << "' (1..8)\n";
+        write_parts(stderr, {"umlaufkurven: bad value for --scale: '", v, "' (1..8)\n"});
         return 2;
       }
     } else if (a == "--speed") {
       const char* v = value("--speed");
       if (!v) return 2;
       if (!parse_int(v, 0, 1000000, o.speed)) {
-        std::cerr << "umlaufkurven: bad value for --speed: '" << v
-                  << "' (0..1000000, 0 = unlimited)\n";
+        write_parts(stderr, {"umlaufkurven: bad value for --speed: '", v,
+                             "' (0..1000000, 0 = unlimited)\n"});
         return 2;
       }
       o.speed_given = true;
@@ -192,16 +195,16 @@ int parse_arguments(int argc, char** argv, Options& o, std::span<const std::stri
       if (!v) return 2;
       const auto& list = language_list();
       if (std::find(list.begin(), list.end(), v) == list.end()) {
-        std::cerr << "umlaufkurven: unknown language for --lang: '" << v << "' ("
-                  << language_codes() << ")\n";
+        write_parts(stderr, {"umlaufkurven: unknown language for --lang: '", v, "' (",
+                             language_codes(), ")\n"});
         return 2;
       }
       // A language of the list whose catalogue is not there (the page could not fetch its
       // file) leaves German, said in one line.
       if (!choose_language(v))
-        std::cerr << "umlaufkurven: the texts of '" << v << "' are missing; German instead\n";
+        write_parts(stderr, {"umlaufkurven: the texts of '", v, "' are missing; German instead\n"});
     } else {
-      std::cerr << "umlaufkurven: unknown argument '" << a << "' (see --help)\n";
+      write_parts(stderr, {"umlaufkurven: unknown argument '", a, "' (see --help)\n"});
       return 2;
     }
   }
@@ -213,7 +216,7 @@ bool load_script(const Options& options, std::vector<ScriptCommand>& commands) {
   if (options.script_path.empty()) return true;
   std::string text, error;
   if (!read_script_file(options.script_path, text, error) || !parse_script(text, commands, error)) {
-    std::cerr << "umlaufkurven: " << options.script_path << ": " << error << "\n";
+    write_parts(stderr, {"umlaufkurven: ", options.script_path, ": ", error, "\n"});
     return false;
   }
   return true;

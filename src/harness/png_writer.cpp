@@ -10,10 +10,10 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <utility>
 
 #include "harness/crc32.h"
+#include "harness/stdio_text.h"
 
 namespace {
 
@@ -139,13 +139,8 @@ bool write_indexed_png(const std::string& path, int width, int height,
   if (!pack(raw, packed, error)) return false;
   chunk(out, "IDAT", packed);
   chunk(out, "IEND", {});
-  std::ofstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot write " + path;
-    return false;
-  }
-  file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-  if (!file) {
+  if (!harness::write_whole_file(
+          path, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()))) {
     error = "cannot write " + path;
     return false;
   }
@@ -154,8 +149,9 @@ bool write_indexed_png(const std::string& path, int width, int height,
 
 bool read_indexed_png(const std::string& path, int& width, int& height,
                       std::vector<std::uint8_t>& pixels, std::vector<std::uint32_t>& palette) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<std::uint8_t> in((std::istreambuf_iterator<char>(file)), {});
+  std::string bytes;
+  if (!harness::read_whole_file(path, bytes)) return false;
+  const std::vector<std::uint8_t> in(bytes.begin(), bytes.end());
   if (in.size() < 8 || std::memcmp(in.data(), kSignature, 8) != 0) return false;
   std::vector<std::uint8_t> packed;
   std::size_t pos = 8;

@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 
 #include "harness/screenshot.h"
 #include "harness/script.h"
 #include "harness/session_files.h"
+#include "harness/stdio_text.h"
 #include "machine/cp437.h"
 #include "machine/input.h"
 #include "machine/key_names.h"
@@ -44,8 +44,8 @@ Recorder::Recorder(std::unique_ptr<machine::Backend> inner, const std::string& p
   if (!path.empty()) {
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_)
-      std::cerr << "umlaufkurven: cannot write recording '" << path << "': " << std::strerror(errno)
-                << "\n";
+      write_parts(stderr, {"umlaufkurven: cannot write recording '", path,
+                           "': ", std::strerror(errno), "\n"});
   }
   header_ = "# Recorded by umlaufkurven. Replay: umlaufkurven --script FILE" +
             std::string(machine::mouse_present() ? "" : " --no-mouse");
@@ -132,8 +132,9 @@ void Recorder::close_lesson() {
   if (!lesson_marked_) write_lesson("speed " + std::to_string(machine::pace()));
   if (!key_waiting_ && checks_ > 0) write_lesson("polls " + std::to_string(checks_));
   if (lesson_ && std::fclose(lesson_) != 0)
-    std::cerr << "umlaufkurven: " << say(Tx::FileLessonFailed, {lesson_path_, std::strerror(errno)})
-              << "\n";
+    write_parts(
+        stderr,
+        {"umlaufkurven: ", say(Tx::FileLessonFailed, {lesson_path_, std::strerror(errno)}), "\n"});
   lesson_ = nullptr;
   // A mark not yet handed over has nothing left to begin.
   for (auto it = pending_.begin(); it != pending_.end();)
@@ -328,7 +329,7 @@ void Recorder::run_pending(machine::PollKind kind) {
         break;
       case Event::kShot: {
         std::string error;
-        if (!write_screenshot(e.file, error)) std::cerr << "umlaufkurven: " << error << "\n";
+        if (!write_screenshot(e.file, error)) write_parts(stderr, {"umlaufkurven: ", error, "\n"});
         line("shot " + e.file);
         break;
       }
@@ -387,8 +388,8 @@ void Recorder::write_lesson(const std::string& text) {
   if (!lesson_) return;
   if (std::fputs(text.c_str(), lesson_) == EOF || std::fputc('\n', lesson_) == EOF ||
       std::fflush(lesson_) != 0) {
-    std::cerr << "umlaufkurven: cannot write '" << lesson_path_ << "': " << std::strerror(errno)
-              << "\n";
+    write_parts(stderr,
+                {"umlaufkurven: cannot write '", lesson_path_, "': ", std::strerror(errno), "\n"});
     std::fclose(lesson_);
     lesson_ = nullptr;
   }
@@ -401,8 +402,8 @@ void Recorder::write_line(const std::string& text) {
   if (!file_) return;
   if (std::fputs(text.c_str(), file_) == EOF || std::fputc('\n', file_) == EOF ||
       std::fflush(file_) != 0) {
-    std::cerr << "umlaufkurven: cannot write recording '" << path_ << "': " << std::strerror(errno)
-              << "\n";
+    write_parts(stderr, {"umlaufkurven: cannot write recording '", path_,
+                         "': ", std::strerror(errno), "\n"});
     std::fclose(file_);
     file_ = nullptr;
   }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 #include "machine/cp437.h"
 #include "machine/key_names.h"
@@ -85,7 +84,7 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
     error = kScriptTooLarge;
     return false;
   }
-  std::istringstream in(text);
+  std::size_t next_line = 0;  // where the next line of `text` begins
   std::string raw;
   int line_no = 0;
   int previous_line = 0;     // the last line that held a command
@@ -94,7 +93,10 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
     error = "line " + std::to_string(line_no) + ": " + what;
     return false;
   };
-  while (std::getline(in, raw)) {
+  while (next_line < text.size()) {
+    const std::size_t end = std::min(text.find('\n', next_line), text.size());
+    raw.assign(text, next_line, end - next_line);
+    next_line = end + 1;
     ++line_no;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     const std::string line = trim(raw);
@@ -109,8 +111,13 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
         space == std::string::npos ? "" : raw.substr(raw.find(word) + word.size() + 1);
     std::vector<std::string> a;
     if (word != "type") {
-      std::istringstream args(rest);
-      for (std::string w; args >> w;) a.push_back(w);
+      // Words between blanks, as a stream reads them.
+      constexpr const char* kBlanks = " \t\n\v\f\r";
+      for (std::size_t b = rest.find_first_not_of(kBlanks); b != std::string::npos;) {
+        const std::size_t e = std::min(rest.find_first_of(kBlanks, b), rest.size());
+        a.push_back(rest.substr(b, e - b));
+        b = rest.find_first_not_of(kBlanks, e);
+      }
     }
     ScriptCommand c;
     c.line = line_no;

@@ -3,14 +3,12 @@
 // seen each of its phases; shots and state reports are written at once.
 #include "harness/script_runner.h"
 
-#include <fstream>
-#include <iostream>
-
 #include "describe/description_json.h"
 #include "harness/screenshot.h"
 #include "harness/session_status.h"
 #include "harness/state_dump.h"
 #include "harness/state_writer.h"
+#include "harness/stdio_text.h"
 #include "machine/console.h"
 #include "machine/input.h"
 #include "machine/mouse_driver.h"
@@ -24,29 +22,24 @@ namespace {
 // A pause looks for the user's key this often.
 constexpr int kPauseWaitMs = 50;
 
+void cannot_write(const ScriptCommand& c) {
+  write_parts(stderr, {"script line ", std::to_string(c.line), ": cannot write ",
+                       quoted_for_message(c.file), "\n"});
+}
+
 void run_shot(const ScriptCommand& c) {
   std::string error;
-  if (!write_screenshot(c.file, error))
-    std::cerr << "script line " << c.line << ": cannot write " << quoted_for_message(c.file)
-              << "\n";
+  if (!write_screenshot(c.file, error)) cannot_write(c);
 }
 
 void run_state(const ScriptCommand& c) {
   StateWriter w;
   dump_program_state(w);
-  std::ofstream out(c.file);
-  out << w.json();
-  if (!out)
-    std::cerr << "script line " << c.line << ": cannot write " << quoted_for_message(c.file)
-              << "\n";
+  if (!write_whole_file(c.file, w.json())) cannot_write(c);
 }
 
 void run_describe(const ScriptCommand& c) {
-  std::ofstream out(c.file);
-  out << description_json();
-  if (!out)
-    std::cerr << "script line " << c.line << ": cannot write " << quoted_for_message(c.file)
-              << "\n";
+  if (!write_whole_file(c.file, description_json())) cannot_write(c);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 #include "harness/session_files.h"
 
 #include <ctime>
-#include <iostream>
 
 #include "harness/host_keys.h"
 #include "harness/recorder.h"
 #include "harness/session_status.h"
+#include "harness/stdio_text.h"
 #include "harness/trace_writer.h"
 #include "texts/language.h"
 
@@ -36,7 +36,7 @@ void toggle_lesson_recording() {
     if (r->start_lesson(name, error))
       session_status.lesson_file = name;
     else
-      std::cerr << "umlaufkurven: " << say(Tx::FileLessonFailed, {name, error}) << "\n";
+      write_parts(stderr, {"umlaufkurven: ", say(Tx::FileLessonFailed, {name, error}), "\n"});
   }
   show_session_status();
 }

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 
 #include "core/sim_state.h"
 #include "harness/session_files.h"
+#include "harness/stdio_text.h"
 #include "shell/shell_state.h"
 #include "texts/language.h"
 
@@ -183,8 +183,8 @@ void TraceWriter::flush() {
 
 // Said once; the trace stops and the program runs on.
 void TraceWriter::fail() {
-  std::cerr << "umlaufkurven: " << say(Tx::FileRunDataFailed, {path_, std::strerror(errno)})
-            << "\n";
+  write_parts(stderr,
+              {"umlaufkurven: ", say(Tx::FileRunDataFailed, {path_, std::strerror(errno)}), "\n"});
   if (file_) {
     std::fclose(file_);
     file_ = nullptr;

@@ -120,10 +120,12 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
       if (last_now_ms_ == last_event_check_ms_) return false;
       last_event_check_ms_ = last_now_ms_;
     }
+    if (wait_ms > 0) wait_ms = idle_wait(wait_ms);
     if (!host_has_news(wait_ms)) return false;
     SDL_Event e;
     bool got = wait_ms > 0 && x11_fd_ < 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e);
     while (got) {
+      busy_ = true;
       handle(e);
       last_event_ms_ = SDL_GetTicks64();
       got = SDL_PollEvent(&e);
@@ -143,6 +145,7 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
         !redraw_ && !panel_changed)
       return;
     pump_due_ = true;
+    busy_ = true;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
     if (w != placed_w_ || h != placed_h_ || panel_changed) {
@@ -177,6 +180,7 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   unsigned long long now_ms() override { return last_now_ms_ = SDL_GetTicks64(); }
 
   void sleep_ms(int ms) override {
+    busy_ = true;
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
   }
 
@@ -210,6 +214,18 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   }
 
  private:
+  // The wait of an idle poll (-1: until the X server sends something). The program's waits
+  // look at the keyboard and the pointer in a loop and read no clock, so once a pass of that
+  // loop (from one idle poll to the next) had no event, showed nothing new and did not sleep,
+  // every further pass does the same: waking up every few milliseconds to find that out again
+  // was most of what an idle window cost. What the pass drew is shown before such a wait.
+  int idle_wait(int wait_ms) {
+    if (!busy_) present();
+    const bool quiet = !busy_ && x11_fd_ >= 0 && SDL_GetTicks64() - last_event_ms_ >= kAfterInputMs;
+    busy_ = false;
+    return quiet ? -1 : wait_ms;
+  }
+
   // Each time SDL looks for events it reads the X connection several times, finding nothing
   // when nothing happened; an idle program would do that hundreds of times a second. On X11
   // the connection itself is watched instead: SDL is asked only when the server sent
@@ -226,7 +242,7 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
     }
     pollfd watch{x11_fd_, POLLIN, 0};
     // Readable, or interrupted by a signal.
-    if (::poll(&watch, 1, std::max(wait_ms, 0)) != 0) return true;
+    if (::poll(&watch, 1, std::max(wait_ms, -1)) != 0) return true;
     return SDL_GetTicks64() - last_event_ms_ < kAfterInputMs;
   }
 
@@ -396,6 +412,7 @@ class SdlWindow final : public machine::Backend, public harness::HostKeyTarget {
   Uint64 last_event_ms_ = 0;  // SDL tick of the last event handled
   int x11_fd_ = -1;           // the X connection, or -1 when SDL waits for events itself
   bool pump_due_ = true;      // a request to the server may have brought events in with it
+  bool busy_ = true;          // an event, a frame shown or a sleep since the last idle poll
   PointerOverlay shown_pointer_;
   std::vector<std::uint8_t> frame_;
   // The pause's panel, in the screen's own colours: white on blue, the orbit's elements in light

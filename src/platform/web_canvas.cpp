@@ -14,16 +14,16 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
+#include <deque>
 #include <functional>
-#include <iostream>
-#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "describe/description_json.h"
 #include "harness/host_keys.h"
+#include "harness/stdio_text.h"
 #include "machine/console.h"
 #include "machine/cp437.h"
 #include "machine/input.h"
@@ -153,9 +153,13 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
     web_canvas_number_field(taking_keys ? 1 : 0, x1, y1, x2, y2);
   }
 
-  // The page's live region and its text of the screen.
+  // The page's live region and its text of the screen. Announcements go to the page when the
+  // browser gets its turn, as the frame does: a run at an unlimited pace passes thousands of
+  // turning points a second, each a line of the live region, of which the page keeps the last
+  // few; so does this queue.
   void announce(machine::Announce kind, const std::string& utf8_text) override {
-    web_canvas_announce(static_cast<int>(kind), utf8_text.c_str());
+    if (announcements_.size() == kKeptAnnouncements) announcements_.pop_front();
+    announcements_.emplace_back(kind, utf8_text);
   }
   void words_changed() override { web_canvas_words(words_json().c_str()); }
   bool listens() const override { return true; }
@@ -185,6 +189,9 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
       web_canvas_orbit_tone(tone_hz_, tone_clicks_);
       tone_clicks_ = 0;
     }
+    for (const auto& [kind, text] : announcements_)
+      web_canvas_announce(static_cast<int>(kind), text.c_str());
+    announcements_.clear();
     const std::vector<std::uint8_t>& page = raster.pages[raster.visual_page];
     const PointerOverlay pointer = pointer_overlay();
     if (raster.generation == drawn_generation_ && same_pointer(pointer, drawn_pointer_) &&
@@ -275,13 +282,11 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
   // The same file as the window's F12, handed to the browser as a download. F11 is the page's
   // alone, so fullscreen needs nothing here.
   void screenshot_written(const std::string& name) override {
-    std::vector<std::uint8_t> bytes;
-    {
-      std::ifstream file(name, std::ios::binary);
-      bytes.assign(std::istreambuf_iterator<char>(file), {});
-    }
+    std::string bytes;
+    harness::read_whole_file(name, bytes);
     std::remove(name.c_str());
-    web_canvas_download(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
+    web_canvas_download(name.c_str(), reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                        static_cast<int>(bytes.size()));
   }
 
   std::uint32_t rgba_of_[16] = {};
@@ -296,9 +301,11 @@ class WebCanvas final : public machine::Backend, public harness::HostKeyTarget {
   bool busy_ = false;       // input, drawing, a sleep or a yield since the last idle poll
   unsigned long long last_now_ms_ = 0;  // the clock as last read
   unsigned long long last_yield_ms_ = 0;
-  double tone_hz_ = 0.0;       // the orbit's tone now, 0 when silent
-  double told_tone_hz_ = 0.0;  // as the page was last told
-  int tone_clicks_ = 0;        // clicks the page has not been told of
+  double tone_hz_ = 0.0;                                // the orbit's tone now, 0 when silent
+  double told_tone_hz_ = 0.0;                           // as the page was last told
+  int tone_clicks_ = 0;                                 // clicks the page has not been told of
+  static constexpr std::size_t kKeptAnnouncements = 8;  // lines the page's live region keeps
+  std::deque<std::pair<machine::Announce, std::string>> announcements_;  // not yet told
 };
 
 }  // namespace

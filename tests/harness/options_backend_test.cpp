@@ -2,8 +2,6 @@
 // and --help lists the names.
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,14 +16,14 @@ int parse(std::vector<std::string> args, harness::Options& o, std::string* out =
   args.insert(args.begin(), "umlaufkurven");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
-  std::ostringstream captured;
-  std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
-  std::streambuf* old_err = std::cerr.rdbuf(captured.rdbuf());
+  // The messages go through the C library's streams, taken here at their descriptors.
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   const int status =
       harness::parse_arguments(static_cast<int>(argv.size()), argv.data(), o, kNames);
-  std::cout.rdbuf(old);
-  std::cerr.rdbuf(old_err);
-  if (out) *out = captured.str();
+  const std::string said = ::testing::internal::GetCapturedStdout();
+  const std::string complained = ::testing::internal::GetCapturedStderr();
+  if (out) *out = said + complained;
   return status;
 }
 
