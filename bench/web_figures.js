@@ -156,23 +156,27 @@ async function pageUnlimited(env, topic) {
   }
 
   if (PARTS.includes('size')) {
-    // Everything the page loads is the edition's folder.
-    // The page's own files load with it; the worksheets' folder is fetched a sheet at a time,
-    // when one is opened, and is given apart.
+    // The page's own files load with it; of the languages' catalogue files only the one a visit
+    // chooses (none in German), given apart; the worksheets' folder is fetched a sheet at a
+    // time, when one is opened, and is given apart.
     const gz = (file) => zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
     let bytes = 0, sheets = 0, sheetFiles = 0;
+    const catalogues = [];
     for (const f of fs.readdirSync(lib.SITE, {withFileTypes: true})) {
       const where = path.join(lib.SITE, f.name);
-      if (f.isFile()) {
+      if (f.isFile() && /^catalogue_/.test(f.name)) {
+        catalogues.push(`${f.name} ${(gz(where) / 1024).toFixed(1)} KB`);
+      } else if (f.isFile()) {
         bytes += gz(where);
-        continue;
-      }
-      for (const g of fs.readdirSync(where)) {
-        sheets += gz(path.join(where, g));
-        ++sheetFiles;
+      } else {
+        for (const g of fs.readdirSync(where)) {
+          sheets += gz(path.join(where, g));
+          ++sheetFiles;
+        }
       }
     }
-    out('transfer size of the page\'s files, gzip -9', `${(bytes / 1024).toFixed(1)} KB`, '<= 300 KB');
+    out('transfer size of the page\'s files (a German visit), gzip -9', `${(bytes / 1024).toFixed(1)} KB`, '<= 300 KB');
+    if (catalogues.length) out('another language adds its catalogue file', catalogues.join(', '));
     if (sheetFiles) out(`worksheets, ${sheetFiles} files fetched one sheet at a time`, `${(sheets / 1024).toFixed(1)} KB`);
   }
 

@@ -8,8 +8,17 @@ set(UMLAUF_NATIVE_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH
 
 set(native_generated ${UMLAUF_NATIVE_BUILD}/generated)
 set(UMLAUF_PICTURES galax2.pic sonne1.pic pk1.spr pk2.spr)
+# The languages but German, whose catalogues the page hands the program as files.
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/texts/languages.def language_lines REGEX "^LANGUAGE\\(")
+set(UMLAUF_CATALOGUE_FILES)
+foreach(line ${language_lines})
+  string(REGEX REPLACE "^LANGUAGE\\(([a-z]+)\\).*" "\\1" code "${line}")
+  if(NOT code STREQUAL "de")
+    list(APPEND UMLAUF_CATALOGUE_FILES ${native_generated}/catalogue_${code}.txt)
+  endif()
+endforeach()
 foreach(f ${native_generated}/font_tables.cpp ${native_generated}/font_tables.h
-          ${native_generated}/page_text_table.js)
+          ${native_generated}/page_text_table.js ${UMLAUF_CATALOGUE_FILES})
   if(NOT EXISTS ${f})
     message(FATAL_ERROR "${f} is missing: build the native program first "
       "(make build), or point UMLAUF_NATIVE_BUILD at a native build folder.")
@@ -111,7 +120,8 @@ function(umlauf_web_page)
   set(sheet_outputs ${sheet_files})
   list(TRANSFORM sheet_outputs PREPEND ${out}/)
   string(REPLACE ";" "," sheet_list "${sheet_files}")
-  set(page_text_table ${native_generated}/page_text_table.js)
+  set(page_text_table ${native_generated}/page_text_table.js ${UMLAUF_CATALOGUE_FILES})
+  string(REPLACE ";" "," generated_list "${page_text_table}")
   # The app's icons, drawn by the native build's picture generator.
   set(icons icon-192.png icon-512.png icon-maskable-512.png)
   list(TRANSFORM icons PREPEND ${UMLAUF_NATIVE_BUILD}/)
@@ -119,7 +129,7 @@ function(umlauf_web_page)
   add_custom_command(
     OUTPUT ${out}/index.html ${out}/sw.js ${PROJECT_BINARY_DIR}/site-files.txt
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${web} -DOUT=${out} -DPAGE=${page} -DICONS=${icon_list}
-            -DGENERATED=${page_text_table} -DVERSION=${PROJECT_VERSION} -DON_DEMAND=${sheet_list}
+            -DGENERATED=${generated_list} -DVERSION=${PROJECT_VERSION} -DON_DEMAND=${sheet_list}
             -P ${web}/make_page.cmake
     DEPENDS umlaufkurven ${page_sources} ${icons} ${page_text_table} ${out}/umlaufkurven.js
             ${sheet_outputs}

@@ -1,9 +1,11 @@
 # Writes the page's own files (PAGE, comma-separated) into the edition's folder beside the
-# program, the app's icons (ICONS, from the native build's picture generator) and the table of
-# the page's texts (GENERATED, from the native build), and the service worker with the list of
-# them all and a cache name made from their contents: any change to them is a new cache. The
-# page carries the program's VERSION. Files the page fetches only when asked for (ON_DEMAND,
-# already in the folder) are in the list of the site's files, not in the service worker's.
+# program, the app's icons (ICONS, from the native build's picture generator), the table of the
+# page's texts and the catalogue files (GENERATED, from the native build), and the service
+# worker with the list of them all and a cache name made from their contents: any change to
+# them is a new cache. The worker keeps a catalogue file once a visit has asked for it, not
+# before, so that a language costs only the visits that choose it. The page carries the
+# program's VERSION. Files the page fetches only when asked for (ON_DEMAND, already in the
+# folder) are in the list of the site's files, not in the service worker's.
 string(REPLACE "," ";" page "${PAGE}")
 string(REPLACE "," ";" icons "${ICONS}")
 foreach(f ${page})
@@ -20,24 +22,37 @@ foreach(f ${icons})
   file(COPY_FILE ${f} ${OUT}/${name} ONLY_IF_DIFFERENT)
   list(APPEND page ${name})
 endforeach()
-foreach(f ${GENERATED})
+string(REPLACE "," ";" generated "${GENERATED}")
+set(catalogues)
+foreach(f ${generated})
   get_filename_component(name ${f} NAME)
   file(COPY_FILE ${f} ${OUT}/${name} ONLY_IF_DIFFERENT)
-  list(APPEND page ${name})
+  if(name MATCHES "^catalogue_")
+    list(APPEND catalogues ${name})
+  else()
+    list(APPEND page ${name})
+  endif()
 endforeach()
 set(files ${page} umlaufkurven.js umlaufkurven.wasm umlaufkurven.data)
 set(all "")
 set(UMLAUF_FILES "")
-foreach(f ${files})
+set(UMLAUF_ON_DEMAND "")
+foreach(f ${files} ${catalogues})
   file(SHA256 ${OUT}/${f} sum)
   string(APPEND all ${sum})
+endforeach()
+foreach(f ${files})
   string(APPEND UMLAUF_FILES ", '${f}'")
+endforeach()
+foreach(f ${catalogues})
+  string(APPEND UMLAUF_ON_DEMAND "${comma}'${f}'")
+  set(comma ", ")
 endforeach()
 string(SHA256 version "${all}")
 string(SUBSTRING ${version} 0 16 UMLAUF_CACHE_VERSION)
 configure_file(${SOURCE}/sw.js.in ${OUT}/sw.js @ONLY)
 # The list of the site's files, for the single file and the release (sw.js is the last).
 string(REPLACE "," ";" on_demand "${ON_DEMAND}")
-list(APPEND files ${on_demand} sw.js)
+list(APPEND files ${catalogues} ${on_demand} sw.js)
 string(REPLACE ";" "\n" listing "${files}")
 file(CONFIGURE OUTPUT ${OUT}/../site-files.txt CONTENT "${listing}\n" @ONLY)

@@ -193,11 +193,16 @@ int parse_arguments(int argc, char** argv, Options& o, std::span<const std::stri
     } else if (a == "--lang") {
       const char* v = value("--lang");
       if (!v) return 2;
-      if (!choose_language(v)) {
+      const auto& list = language_list();
+      if (std::find(list.begin(), list.end(), v) == list.end()) {
         write_parts(stderr, {"umlaufkurven: unknown language for --lang: '", v, "' (",
                              language_codes(), ")\n"});
         return 2;
       }
+      // A language of the list whose catalogue is not there (the page could not fetch its
+      // file) leaves German, said in one line.
+      if (!choose_language(v))
+        write_parts(stderr, {"umlaufkurven: the texts of '", v, "' are missing; German instead\n"});
     } else {
       write_parts(stderr, {"umlaufkurven: unknown argument '", a, "' (see --help)\n"});
       return 2;

@@ -178,10 +178,10 @@ bool parse_script(const std::string& text, std::vector<ScriptCommand>& commands,
       const std::string code = word.substr(6);
       std::string others;  // the languages a pause may be translated into
       bool known = false;
-      for (const TextCatalogue* c : all_catalogues()) {
-        if (c == all_catalogues().front()) continue;
-        others += (others.empty() ? "" : "|") + c->code;
-        known = known || c->code == code;
+      for (const std::string& other : language_list()) {
+        if (other == language_list().front()) continue;
+        others += (others.empty() ? "" : "|") + other;
+        known = known || other == code;
       }
       if (!known)
         return fail("unknown language in " + quoted_for_message(word) + " (pause@" + others + ")");

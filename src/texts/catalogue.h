@@ -54,6 +54,9 @@ struct TextCatalogue {
   // The key cap of the title and the intro, labelled in the language: 58x18 pixels, one row a
   // string of palette digits (0-9, a-f) or '.' for black.
   std::vector<std::string_view> key_cap;
+  // A catalogue read from a file holds the key cap's rows here, and key_cap views them (such a
+  // catalogue stays where it was read and is not copied).
+  std::vector<std::string> key_cap_rows;
 
   std::string& operator[](Tx id) { return texts[static_cast<int>(id)]; }
   const std::string& operator[](Tx id) const { return texts[static_cast<int>(id)]; }

@@ -787,7 +787,7 @@ constexpr PageTextRow kPageTexts[] = {
      "<h2>Umlaufkurven</h2>"
      "<p>Ein Lernprogramm zur Himmelsmechanik: Es verfolgt einen Körper (Planet, Komet, Raumsonde) "
      "im Schwerefeld der Sonne und zeichnet seine Bahn, während es rechnet. In der Menüleiste oben "
-     "wählen Sie eines von 16 Modellen, starten die Simulation und stellen Anfangsdaten, "
+     "wählen Sie eines von 17 Modellen, starten die Simulation und stellen Anfangsdaten, "
      "Zeitschritt "
      "und Darstellung ein.</p>"
      "<h3>Tastatur</h3><p>Pfeiltasten wählen, <b>Enter</b> bestätigt, <b>Esc</b> schließt eine "

@@ -784,7 +784,7 @@ constexpr PageTextRow kPageTexts[] = {
      "probe) "
      "through the Sun's gravity and draws its path while it computes it. In the menu bar at the "
      "top "
-     "you choose one of 16 models, start the simulation and set the start data, time step and "
+     "you choose one of 17 models, start the simulation and set the start data, time step and "
      "display.</p>"
      "<h3>Keyboard</h3><p>The arrow keys choose, <b>Enter</b> confirms, <b>Esc</b> closes a list. "
      "Numbers are typed straight in. <b>F5</b>/<b>F6</b> change the pace, <b>F11</b> switches to "

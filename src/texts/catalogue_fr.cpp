@@ -762,7 +762,7 @@ constexpr PageTextRow kPageTexts[] = {
      "sonde) "
      "dans le champ de gravitation du Soleil et trace sa trajectoire pendant le calcul. Dans la "
      "barre de "
-     "menus en haut, vous choisissez l'un des 16 modèles, lancez la simulation et réglez les "
+     "menus en haut, vous choisissez l'un des 17 modèles, lancez la simulation et réglez les "
      "données de "
      "départ, le pas de temps et l'affichage.</p>"
      "<h3>Clavier</h3><p>Les flèches choisissent, <b>Entrée</b> valide, <b>Échap</b> ferme une "

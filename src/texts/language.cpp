@@ -2,7 +2,58 @@
 
 #include "machine/cp437.h"
 
+#ifdef UMLAUF_CATALOGUE_FILES
+#include <fstream>
+#include <iterator>
+#include <list>
+
+#include "texts/catalogue_file.h"
+#endif
+
 Language language;
+
+const std::vector<std::string>& language_list() {
+  static const std::vector<std::string> codes = {
+#define LANGUAGE(xx) #xx,
+#include "texts/languages.def"
+#undef LANGUAGE
+  };
+  return codes;
+}
+
+#ifdef UMLAUF_CATALOGUE_FILES
+
+// The browser edition holds the German catalogue only; another is read from its file, which
+// the page puts beside the program before it starts, when that language is asked for.
+const TextCatalogue& catalogue_de();
+
+namespace {
+
+const TextCatalogue* read_from_file(const std::string& code) {
+  std::ifstream in("/" + catalogue_file_name(code), std::ios::binary);
+  if (!in) return nullptr;
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  static std::list<TextCatalogue> kept;  // where they stay: their key caps view into them
+  TextCatalogue c;
+  std::string error;
+  if (!read_catalogue_file(text, c, error) || c.code != code) return nullptr;
+  return &kept.emplace_back(std::move(c));
+}
+
+}  // namespace
+
+const std::vector<const TextCatalogue*>& all_catalogues() {
+  static const std::vector<const TextCatalogue*> all = [] {
+    std::vector<const TextCatalogue*> found = {&catalogue_de()};
+    for (const std::string& code : language_list())
+      if (code != "de")
+        if (const TextCatalogue* c = read_from_file(code)) found.push_back(c);
+    return found;
+  }();
+  return all;
+}
+
+#else
 
 #define LANGUAGE(xx) const TextCatalogue& catalogue_##xx();
 #include "texts/languages.def"
@@ -17,6 +68,8 @@ const std::vector<const TextCatalogue*>& all_catalogues() {
   return all;
 }
 
+#endif
+
 bool choose_language(std::string_view CODE) {
   const auto& all = all_catalogues();
   for (std::size_t i = 0; i < all.size(); ++i)
@@ -29,7 +82,7 @@ bool choose_language(std::string_view CODE) {
 
 std::string language_codes() {
   std::string codes;
-  for (const TextCatalogue* c : all_catalogues()) codes += (codes.empty() ? "" : "|") + c->code;
+  for (const std::string& code : language_list()) codes += (codes.empty() ? "" : "|") + code;
   return codes;
 }
 

@@ -15,11 +15,14 @@ struct Language {
 };
 extern Language language;
 
-// Every catalogue, German first, in the order of texts/languages.def.
+// The codes of texts/languages.def, German first.
+const std::vector<std::string>& language_list();
+// Every catalogue, German first, in the order of texts/languages.def. The browser edition holds
+// German and the one other whose file the page handed it (see texts/catalogue_file.h).
 const std::vector<const TextCatalogue*>& all_catalogues();
 // Chooses the catalogue whose code is CODE; false (and no change) when there is none.
 bool choose_language(std::string_view CODE);
-// The codes of all catalogues joined by '|', for messages: "de|en".
+// The codes of the list joined by '|', for messages: "de|en|fr".
 std::string language_codes();
 
 const TextCatalogue& current_catalogue();

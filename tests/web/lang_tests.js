@@ -48,7 +48,10 @@ module.exports = function register(test, {check, until, describe}) {
   }
 
   test('?lang=fr: the strip, the switch and the "?" panel speak French, and so does a refused link', async (env) => {
-    const page = await lib.openPage(env, 'no-mouse&lang=fr#kein-link');
+    const context = await env.browser.newContext({viewport: {width: 1400, height: 1000}});
+    const asked = [];
+    context.on('request', (r) => asked.push(new URL(r.url()).pathname.replace(/^.*\//, '')));
+    const page = await lib.openPage(env, 'no-mouse&lang=fr#kein-link', context);
     check(await programTopic(page) === ' Orbite terrestre en 3D (Kepler I)   ', 'the program does not run in French');
     check(await page.evaluate(() => document.documentElement.lang) === 'fr', 'the page is not French');
     const names = await page.evaluate(() => [...document.querySelectorAll('#strip button')].map((b) => b.textContent));
@@ -62,10 +65,13 @@ module.exports = function register(test, {check, until, describe}) {
     check(message.startsWith('Lien : ') && !/Link|Sitzung|Programm/.test(message), `the refusal: ${message}`);
     await page.getByRole('button', {name: '?', exact: true}).click();
     const text = await page.getByRole('dialog').textContent();
-    for (const word of ['mécanique céleste', 'Clavier', 'Souris', 'Écran tactile', 'Leçons', '16 modèles', 'FR'])
+    for (const word of ['mécanique céleste', 'Clavier', 'Souris', 'Écran tactile', 'Leçons', '17 modèles', 'FR'])
       check(text.includes(word), `the panel does not mention "${word}"`);
+    // The program holds German only; the page fetched the French catalogue and no other.
+    const catalogues = asked.filter((f) => f.startsWith('catalogue_'));
+    check(catalogues.length >= 1 && catalogues.every((f) => f === 'catalogue_fr.txt'), `fetched: ${catalogues.join(', ')}`);
     check(page.errors.length === 0, page.errors.join('; '));
-    await page.context().close();
+    await context.close();
   });
 
   for (const [script, shot] of [['run.txt', 'run.png'], ['help.txt', 'help.png'], ['dialog.txt', 'dialog.png']]) {

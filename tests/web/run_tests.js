@@ -581,6 +581,15 @@ test('offline: after one visit the page starts without the network', async (env)
     if (!navigator.serviceWorker.controller)
       await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
   });
+  // A French visit too: its catalogue, which the worker keeps only once asked for, starts
+  // offline as well.
+  const french = await lib.openPage(env, 'no-mouse&lang=fr', context);
+  await french.waitForFunction(async () => {
+    const names = await caches.keys();
+    for (const n of names)
+      if (await (await caches.open(n)).match('catalogue_fr.txt', {ignoreSearch: true})) return true;
+    return false;
+  }, null, {timeout: 10000});
   // The network is cut: the server stops and the browser is offline.
   const closed = new Promise((resolve) => env.server.close(resolve));
   env.server.closeAllConnections();
@@ -596,6 +605,15 @@ test('offline: after one visit the page starts without the network', async (env)
     }
     const d = await until(async () => lib.compare(await lib.canvasPixels(page, native.palette), native.pixels));
     check(d.count === 0, `the menu bar screen offline: ${describe(d)}`);
+    await french.reload();
+    for (let i = 0; i < 4; ++i) {
+      await french.keyboard.press('Escape');
+      await french.waitForTimeout(150);
+    }
+    await french.waitForFunction(() => window.Module && Module.umlaufState && Module.umlaufState()['WELT3D.NAME'] !== '',
+                                 null, {timeout: 20000});
+    const topic = await french.evaluate(() => Module.umlaufState()['WELT3D.NAME']);
+    check(topic === ' Orbite terrestre en 3D (Kepler I)   ', `the French page offline runs in "${topic}"`);
   } finally {
     await context.close();
   }

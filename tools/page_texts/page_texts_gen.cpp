@@ -1,6 +1,8 @@
-// Writes the page's table of texts (page_text_table.js) from the catalogues of src/texts: for
-// each language its page texts, a name "group.key" as the entry `key` of the object `group`,
-// and its own name. Refuses, naming the catalogue file, when a catalogue lacks a page text.
+// Writes what the browser edition takes from the catalogues of src/texts: the page's table of
+// texts (page_text_table.js: for each language its page texts, a name "group.key" as the entry
+// `key` of the object `group`, and its own name) and the catalogue file of every language but
+// German (catalogue_xx.txt), which the page hands the program when that language is chosen.
+// Refuses, naming the catalogue file, when a catalogue lacks a page text.
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -8,6 +10,7 @@
 #include <string_view>
 
 #include "machine/cp437.h"
+#include "texts/catalogue_file.h"
 #include "texts/language.h"
 #include "texts/page_text_id.h"
 
@@ -58,11 +61,19 @@ std::string language_object(const PageTexts& l, const TextCatalogue& c) {
   return out + "}";
 }
 
+bool write(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out) std::cerr << "umlauf_page_texts: cannot write " << path << "\n";
+  return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: umlauf_page_texts OUTPUT.js\n";
+  if (argc != 3) {
+    std::cerr << "usage: umlauf_page_texts TABLE.js CATALOGUE_FOLDER\n";
     return 2;
   }
   const std::string problems = page_text_problems();
@@ -80,12 +91,10 @@ int main(int argc, char** argv) {
     js += std::string(i ? "," : "") + "\n  " + quoted(page_texts[i].code) + ": " +
           language_object(page_texts[i], *catalogues[i]);
   js += "\n};\n";
-  std::ofstream out(argv[1], std::ios::binary);
-  out << js;
-  out.close();
-  if (!out) {
-    std::cerr << "umlauf_page_texts: cannot write " << argv[1] << "\n";
-    return 1;
-  }
+  if (!write(argv[1], js)) return 1;
+  for (std::size_t i = 1; i < catalogues.size(); ++i)
+    if (!write(std::string(argv[2]) + "/" + catalogue_file_name(catalogues[i]->code),
+               catalogue_file_text(*catalogues[i])))
+      return 1;
   return 0;
 }
