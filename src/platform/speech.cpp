@@ -15,6 +15,17 @@
 
 #ifdef UMLAUF_SPEECHD
 #include <libspeechd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The speech library and its glib keep a few bytes of their own until the process ends; the
+// leak checker of the sanitizer build is not to count them as ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libglib-2.0.so\nleak:libspeechd.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+#endif
 #endif
 
 namespace platform {
@@ -73,10 +84,12 @@ class Speech final : public harness::HostLayer {
   bool connect() {
     if (connection_) return true;
     char* error = nullptr;
-    // The address comes from SPEECHD_ADDRESS or the service's usual socket; the service is
-    // started when it is not running, as the desktop does.
-    connection_ =
-        spd_open2("umlaufkurven", "announcements", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+    // The address comes from SPEECHD_ADDRESS or the service's usual socket. Only the usual
+    // socket's service is started when it is not running, as the desktop does: the service
+    // refuses to start for another address anyway, and its failed start leaks its message.
+    const int start_service = std::getenv("SPEECHD_ADDRESS") == nullptr ? 1 : 0;
+    connection_ = spd_open2("umlaufkurven", "announcements", nullptr, SPD_MODE_SINGLE, nullptr,
+                            start_service, &error);
     if (!connection_) {
       std::cerr << "umlaufkurven: speech: speech-dispatcher cannot be reached"
                 << (error ? " (" + one_line(error) + ")" : std::string())
