@@ -182,7 +182,12 @@ int main(int argc, char** argv) {
   options.trace_path.clear();
   const harness::ScriptRunner* runner = nullptr;
   auto host = harness::host_stack(std::move(backend), std::move(script), options, &runner);
-  platform::set_page_input_to_come([runner] { return runner->replaying(); });
+  // The page may sleep without a timer only when nothing is on its way to the program: neither
+  // a replay's next command nor the user's input the recorder holds for the next poll.
+  platform::set_page_input_to_come([runner] {
+    const harness::Recorder* recorder = harness::session_files.recorder;
+    return runner->replaying() || (recorder && recorder->holds_input());
+  });
   machine::start(std::move(host), options.speed, !options.no_mouse);
   if (run_data_from_start) harness::toggle_run_data();
   if (options.speed_given) machine::hold_pace(options.speed);

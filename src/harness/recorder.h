@@ -33,6 +33,8 @@ class Recorder final : public HostLayer {
 
   // The keys the user typed that the program has not been handed yet.
   std::vector<std::uint8_t> pending_keys() const;
+  // Whether input of the host waits here for a poll where the program may meet it.
+  bool holds_input() const { return !pending_.empty(); }
 
   // The session so far as a script that replays it from a fresh start.
   std::string session_script() const;
