@@ -8,6 +8,7 @@
 
 #include "harness/link_codec.h"
 #include "harness/script.h"
+#include "texts/language.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ namespace {
 }
 
 bool known_refusal(const std::string& error) {
-  for (const char* m : {harness::kLinkEmpty, harness::kLinkForeign, harness::kLinkDamaged,
-                        harness::kLinkNewer, harness::kLinkTooLarge})
-    if (error == m) return true;
+  for (const Tx m : {harness::kLinkEmpty, harness::kLinkForeign, harness::kLinkDamaged,
+                     harness::kLinkNewer, harness::kLinkTooLarge})
+    if (error == say(m)) return true;
   return false;
 }
 
