@@ -6,9 +6,7 @@
 
 #include "machine/cp437.h"
 
-namespace {
-
-void append_string(std::string& out, std::string_view utf8) {
+void append_json_string(std::string& out, std::string_view utf8) {
   out += '"';
   for (char c : utf8) {
     if (c == '"' || c == '\\') {
@@ -25,8 +23,6 @@ void append_string(std::string& out, std::string_view utf8) {
   out += '"';
 }
 
-}  // namespace
-
 std::string_view trimmed(std::string_view text) {
   const std::size_t b = text.find_first_not_of(' ');
   if (b == std::string_view::npos) return {};
@@ -39,7 +35,7 @@ void JsonText::start(std::string_view key) {
     first_.back() = false;
   }
   if (!key.empty()) {
-    append_string(out_, key);
+    append_json_string(out_, key);
     out_ += ':';
   }
 }
@@ -72,7 +68,7 @@ JsonText& JsonText::end_array() {
 
 JsonText& JsonText::text(std::string_view key, std::string_view utf8) {
   start(key);
-  append_string(out_, utf8);
+  append_json_string(out_, utf8);
   return *this;
 }
 

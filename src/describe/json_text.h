@@ -26,5 +26,9 @@ class JsonText {
   std::vector<bool> first_;
 };
 
+// Appends UTF8 to OUT as a JSON string: quoted, with quotes, backslashes and control
+// characters escaped.
+void append_json_string(std::string& out, std::string_view utf8);
+
 // The text as the screen shows it, blanks at both ends dropped: "Modell" for " Modell      ".
 std::string_view trimmed(std::string_view text);

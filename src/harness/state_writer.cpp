@@ -4,27 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "describe/json_text.h"
 #include "machine/cp437.h"
-
-namespace {
-
-void append_json_string(std::string& out, std::string_view utf8) {
-  out += '"';
-  for (char c : utf8) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
-}  // namespace
 
 void StateWriter::begin(std::string_view name) {
   if (!out_.empty()) out_ += ',';
