@@ -81,13 +81,25 @@ var ScreenText = (function() {
     if (!l) return;
     list.setAttribute('aria-label', l.title || T.choice);
     if (lines('list', list, l.items, 'div')) {
+      // A row of dashes parts the list on the screen; it is no choice, and the choices are
+      // counted without it.
+      var options = Array.prototype.filter.call(list.children, function(e) {
+        return !/^[\s\-\u2500]*$/.test(e.textContent);
+      });
       Array.prototype.forEach.call(list.children, function(e, i) {
         e.id = 'spoken-option-' + i;
+        if (options.indexOf(e) < 0) {
+          e.setAttribute('role', 'none');
+          e.setAttribute('aria-hidden', 'true');
+          return;
+        }
         e.setAttribute('role', 'option');
+        e.setAttribute('aria-posinset', options.indexOf(e) + 1);
+        e.setAttribute('aria-setsize', options.length);
       });
     }
     Array.prototype.forEach.call(list.children, function(e, i) {
-      e.setAttribute('aria-selected', i === l.active ? 'true' : 'false');
+      if (e.getAttribute('role') === 'option') e.setAttribute('aria-selected', i === l.active ? 'true' : 'false');
     });
     if (list.children[l.active]) list.setAttribute('aria-activedescendant', 'spoken-option-' + l.active);
     else list.removeAttribute('aria-activedescendant');

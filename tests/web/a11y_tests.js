@@ -116,8 +116,10 @@ module.exports = function register(test) {
       check(at.focused && at.focused.role === 'listbox', `focus on ${at.focused && at.focused.role}`);
       check(at.active && at.active.role === 'option' && at.active.name === want,
             `the active option is ${at.active && at.active.name}, not ${want}`);
+      // The 17 topics and the end of the program; the row of dashes between them is no option.
       const options = at.tree.filter((n) => n.role === 'option' && n.parent === at.focused.id);
-      check(options.length >= 16, `${options.length} options`);
+      check(options.length === 18 && options.every((o) => /\w/.test(o.name)),
+            `${options.length} options: ${options.map((o) => o.name)}`);
       check(options.filter((o) => o.props.selected).map((o) => o.name).join() === want,
             `selected: ${options.filter((o) => o.props.selected).map((o) => o.name)}`);
       check(page.errors.length === 0, page.errors.join('; '));
