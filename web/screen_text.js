@@ -169,6 +169,10 @@ var ScreenText = (function() {
   // the last few stay for whoever reads the region again.
   var KEPT = 8;
   function announce(text, kind) {
+    // The focused list or menu bar says its highlighted entry itself: said here as well, the
+    // reader would hear it twice.
+    var focused = document.activeElement;
+    if (kind === 'entry' && (focused === list || focused === bar)) return;
     var p = make('p', {'data-kind': kind || ''}, live);
     p.textContent = text;
     while (live.children.length > KEPT) live.removeChild(live.firstChild);

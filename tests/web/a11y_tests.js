@@ -122,6 +122,9 @@ module.exports = function register(test) {
             `${options.length} options: ${options.map((o) => o.name)}`);
       check(options.filter((o) => o.props.selected).map((o) => o.name).join() === want,
             `selected: ${options.filter((o) => o.props.selected).map((o) => o.name)}`);
+      // The focused list says its entry; the live region does not say it again.
+      const twice = await page.$$eval('#spoken-live p[data-kind="entry"]', (es) => es.map((e) => e.textContent));
+      check(twice.length === 0, `the live region says ${twice}`);
       check(page.errors.length === 0, page.errors.join('; '));
       await page.context().close();
     });
