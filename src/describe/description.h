@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/sim_state.h"
 #include "texts/text_id.h"
 
 enum class EventKind { Perihelion, Aphelion, Turn, Closest, Stop };
@@ -52,13 +53,16 @@ struct Description {
 
   // What the last step left, for the events of the next one.
   bool have_last = false;
-  double x = 0, y = 0, z = 0, vx = 0, vy = 0, vz = 0, t = 0, r = 0, v = 0;
+  double x = 0, y = 0, z = 0, t = 0, r = 0, v = 0;
   double rv = 0;  // r·v: its sign turns at perihelion and aphelion
+  // The velocity where the last run started or stopped: a run that starts from elsewhere had
+  // its start data edited. No event needs it, so the steps do not keep it.
+  double vx = 0, vy = 0, vz = 0;
   // The turns are counted as crossings of the ray from the Sun through the start position:
   // (ux, uy, uz) along it, (wx, wy, wz) across it in the orbit's plane, towards the motion.
   double ux = 0, uy = 0, uz = 0, wx = 0, wy = 0, wz = 0;
-  double along = 0, across = 0;  // the kept state's position in those directions
-  int winding = 0;               // crossings forward less those backward
+  double across = 0;  // the kept position across the ray (along it: worked out when crossed)
+  int winding = 0;    // crossings forward less those backward
   double turn_start = 0;         // s, when the current turn began
   int turns = 0;
   double d = 0, d_before = 0;  // squared distances from the second mass after the last two steps
@@ -77,8 +81,34 @@ void describe_topic(Tx list_text, SecondMass mass);
 // A run starts from the present state, in path PATH (the shell's count of paths begun); TWO_DIM
 // when its force law is the topic's (with the second mass), not the Sun's alone.
 void describe_run_started(unsigned long long path, bool two_dim);
-// One step of the run was made.
-void describe_step();
+// The events of a step that may hold one, before its state is kept: RV is its r·v, ACROSS
+// its position across the start ray.
+void describe_step_events(double rv, double across);
+
+// One step of the run was made. Inline, as the run loop makes millions a second and most pass
+// no event: only a sign of r·v or of the position across the start ray that turned, or a
+// second mass to watch, is looked at further.
+inline void describe_step() {
+  Description& d = description;
+  if (!d.on) return;
+  ++d.steps;
+  // A step that could not be made left the body where it was; the run ends at the next test.
+  if (sim.R == 0.0) return;
+  const double rv = sim.X * sim.VX + sim.Y * sim.VY + sim.Z * sim.VZ;
+  const double across = sim.X * d.wx + sim.Y * d.wy + sim.Z * d.wz;
+  if (!d.have_last || (rv < 0) != (d.rv < 0) || (rv > 0) != (d.rv > 0) ||
+      (across < 0) != (d.across < 0) || (d.two_dim && d.mass != SecondMass::None))
+    describe_step_events(rv, across);
+  d.have_last = true;
+  d.x = sim.X;
+  d.y = sim.Y;
+  d.z = sim.Z;
+  d.t = sim.T;
+  d.r = sim.R;
+  d.v = sim.V;
+  d.rv = rv;
+  d.across = across;
+}
 // The run loop ended; REASON says why.
 void describe_run_stopped(StopReason reason);
 // The run's stop message is shown.

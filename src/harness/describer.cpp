@@ -7,7 +7,6 @@
 #include "describe/announcements.h"
 #include "describe/screen_words.h"
 #include "harness/stdio_text.h"
-#include "machine/pace.h"
 
 namespace harness {
 
@@ -43,26 +42,32 @@ void Describer::flush() {
 }
 
 bool Describer::poll(machine::PollKind kind, int wait_ms) {
+  // Most polls of a run owe nothing; they pass with one test.
+  if (announcements.waiting || (unflushed_ && kind == machine::PollKind::kKeyRead) ||
+      words.version != words_seen_ ||
+      (words.readout_version != readout_seen_ &&
+       clock_ms_ - readout_noticed_ms_ >= kReadoutNoticeMs))
+    catch_up(kind);
+  return inner_->poll(kind, wait_ms);
+}
+
+void Describer::catch_up(machine::PollKind kind) {
   if (announcements.waiting) announcements_poll();
   // The program waits for a key: a good moment to hand the lines to the file.
   if (unflushed_ && kind == machine::PollKind::kKeyRead) flush();
   if (words.version != words_seen_) {
     words_seen_ = words.version;
     readout_seen_ = words.readout_version;
-    readout_noticed_ms_ = inner_->now_ms();
+    readout_noticed_ms_ = now_ms();
     inner_->words_changed();
   } else if (words.readout_version != readout_seen_ &&
-             (machine::pace() != 0 || ++polls_ % 64 == 0)) {
-    // A run changes the readout at every step; at an unlimited pace the clock is looked at
-    // only now and then.
-    const unsigned long long now = inner_->now_ms();
-    if (now - readout_noticed_ms_ >= kReadoutNoticeMs) {
-      readout_seen_ = words.readout_version;
-      readout_noticed_ms_ = now;
-      inner_->words_changed();
-    }
+             clock_ms_ - readout_noticed_ms_ >= kReadoutNoticeMs) {
+    // A run changes the readout at every step: the clock as the program last read it (its
+    // pace and its frames read it often enough) spares a reading of its own at every poll.
+    readout_seen_ = words.readout_version;
+    readout_noticed_ms_ = clock_ms_;
+    inner_->words_changed();
   }
-  return inner_->poll(kind, wait_ms);
 }
 
 void Describer::announce(machine::Announce kind, const std::string& utf8_text) {

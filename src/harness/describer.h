@@ -25,10 +25,14 @@ class Describer final : public HostLayer {
   Describer& operator=(const Describer&) = delete;
 
   bool poll(machine::PollKind kind, int wait_ms) override;
+  unsigned long long now_ms() override { return clock_ms_ = inner_->now_ms(); }
   void announce(machine::Announce kind, const std::string& utf8_text) override;
   bool listens() const override { return file_ || inner_->listens(); }
 
  private:
+  // What a poll owes: the waiting announcement, the file's lines, the notice of new words.
+  // Out of line, so that a poll owing nothing stays a few instructions.
+  [[gnu::noinline]] void catch_up(machine::PollKind kind);
   void fail(const char* what);
   void flush();
 
@@ -37,7 +41,7 @@ class Describer final : public HostLayer {
   unsigned long long words_seen_ = 0;
   unsigned long long readout_seen_ = 0;
   unsigned long long readout_noticed_ms_ = 0;
-  unsigned polls_ = 0;
+  unsigned long long clock_ms_ = 0;  // the host's clock as last read through this layer
   std::chrono::steady_clock::time_point flushed_{};
   bool unflushed_ = false;
 };
