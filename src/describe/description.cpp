@@ -138,14 +138,14 @@ void sweep(double across) {
   add_event(e);
 }
 
-// A closest approach is a distance from the second mass smaller than both its neighbours.
+// A closest approach to the second mass: the kept step's distance is smaller than both its
+// neighbours'.
 void approach() {
   Description& d = description;
   double mx = d.mx, my = d.my;
   if (!d.mass_fixed && !second_mass_position(sim.T, mx, my)) return;
-  const double dx = sim.X - mx, dy = sim.Y - my;
-  const double now = dx * dx + dy * dy + sim.Z * sim.Z;  // squared: the root only when said
-  if (d.d_known == 2 && d.d < d.d_before && d.d <= now) {
+  const double now = mass_distance2(mx, my);
+  if (kept_distance_closest(now)) {
     OrbitEvent e;
     e.kind = EventKind::Closest;
     e.step = d.steps - 1;
@@ -156,9 +156,7 @@ void approach() {
     e.d = std::sqrt(d.d);
     add_event(e);
   }
-  d.d_before = d.d;
-  d.d = now;
-  if (d.d_known < 2) ++d.d_known;
+  keep_distance(now);
 }
 
 }  // namespace

@@ -42,16 +42,20 @@ void Describer::flush() {
 }
 
 bool Describer::poll(machine::PollKind kind, int wait_ms) {
-  // Most polls of a run owe nothing; they pass with one test.
-  if (announcements.waiting || (unflushed_ && kind == machine::PollKind::kKeyRead) ||
-      words.version != words_seen_ ||
-      (words.readout_version != readout_seen_ &&
-       clock_ms_ - readout_noticed_ms_ >= kReadoutNoticeMs))
-    catch_up(kind);
+  // Most polls of a run owe nothing and pass with a few tests. The readout changes at every
+  // step; its notice waits for a poll of the keys, which a run makes after the pointer's.
+  const bool keys = kind != machine::PollKind::kMouse;
+  if (announcements.waiting || words.version != words_seen_ ||
+      (keys && ((unflushed_ && kind == machine::PollKind::kKeyRead) ||
+                ++polls_unclocked_ >= kMostPollsUnclocked ||
+                (words.readout_version != readout_seen_ &&
+                 clock_ms_ - readout_noticed_ms_ >= kReadoutNoticeMs))))
+    return catch_up(kind, wait_ms);
   return inner_->poll(kind, wait_ms);
 }
 
-void Describer::catch_up(machine::PollKind kind) {
+bool Describer::catch_up(machine::PollKind kind, int wait_ms) {
+  if (polls_unclocked_ >= kMostPollsUnclocked) now_ms();
   if (announcements.waiting) announcements_poll();
   // The program waits for a key: a good moment to hand the lines to the file.
   if (unflushed_ && kind == machine::PollKind::kKeyRead) flush();
@@ -62,12 +66,13 @@ void Describer::catch_up(machine::PollKind kind) {
     inner_->words_changed();
   } else if (words.readout_version != readout_seen_ &&
              clock_ms_ - readout_noticed_ms_ >= kReadoutNoticeMs) {
-    // A run changes the readout at every step: the clock as the program last read it (its
-    // pace and its frames read it often enough) spares a reading of its own at every poll.
+    // A run changes the readout at every step: the clock as last read spares a reading at
+    // every poll.
     readout_seen_ = words.readout_version;
     readout_noticed_ms_ = clock_ms_;
     inner_->words_changed();
   }
+  return inner_->poll(kind, wait_ms);
 }
 
 void Describer::announce(machine::Announce kind, const std::string& utf8_text) {
