@@ -5,16 +5,11 @@
 
 #include "core/sim_state.h"
 #include "describe/announcements.h"
+#include "describe/fixed_text.h"
 #include "describe/screen_words.h"
 #include "harness/stdio_text.h"
 
 namespace harness {
-
-std::string transcript_line(double t_seconds, const std::string& utf8_text) {
-  char t[40];
-  std::snprintf(t, sizeof t, "%.4f\t", t_seconds / JAHRSEKUNDEN);
-  return t + utf8_text + "\n";
-}
 
 Describer::Describer(std::unique_ptr<machine::Backend> inner, const std::string& transcript)
     : HostLayer(std::move(inner)), path_(transcript) {
@@ -77,8 +72,13 @@ bool Describer::catch_up(machine::PollKind kind, int wait_ms) {
 
 void Describer::announce(machine::Announce kind, const std::string& utf8_text) {
   if (file_) {
-    const std::string line = transcript_line(sim.T, utf8_text);
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()) {
+    // The run's time in years, a tab, the text, a line end.
+    char t[kFixedTextMax + 1];
+    const auto n = static_cast<std::size_t>(fixed_text(t, sim.T / JAHRSEKUNDEN, 4));
+    t[n] = '\t';
+    if (std::fwrite(t, 1, n + 1, file_) != n + 1 ||
+        std::fwrite(utf8_text.data(), 1, utf8_text.size(), file_) != utf8_text.size() ||
+        std::fputc('\n', file_) == EOF) {
       fail("cannot write");
     } else {
       // A fast run says thousands of events a second: the lines reach the file at least every

@@ -54,7 +54,4 @@ class Describer final : public HostLayer {
   bool unflushed_ = false;
 };
 
-// One transcript line: the run's time in years, a tab, the text, a line end.
-std::string transcript_line(double t_seconds, const std::string& utf8_text);
-
 }  // namespace harness
