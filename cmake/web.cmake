@@ -70,6 +70,15 @@ function(umlauf_web_page)
   set(never_wait "'std::*','__*','*printf*','fwrite','fflush','strto*','StateWriter::*'"
       "'harness::dump_program_state*','harness::parse_*','harness::write_*screenshot*'"
       "'*WebCanvas::take_events*'"
+      # What a run does at every step besides its poll: the step (the force law is a variant,
+      # visited through a table), the readout (its values are looked up through pointers),
+      # the description, the second mass's drawing, and the host's clock and frame, which
+      # pass through the harness's layers. Marked, they run as plain code.
+      "'NYSTROEM*','AUTONYSTROEM*','nystroem_*','KRAFTGESETZ*','ZWEITE_MASSE*'"
+      "'*::step_2d*','*::step_3d*','AUSGABE*','readout_fields*'"
+      "'describe_*','say_*','*::apsis*','*::approach*'"
+      "'BEWEGTE_MASSE*','*masse_zeichnen*','*zweite_masse*'"
+      "'harness::*::now_ms*','harness::*::present*','machine::present_if_due*','*::present_when_due*'"
       # The page's calls while the program sleeps (what they reach is inlined into them), and
       # the file writing of the recording and the trace.
       "'umlauf_*','harness::toggle_*','fopen','fclose'"

@@ -2,6 +2,7 @@
 #include "graphics/number_text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -18,14 +19,48 @@ Wide power_of_ten(int n) {
   return p;
 }
 
+// MAGNITUDE as m · 2^(exponent - 53) with a 53-bit m (frexp's exponent). Normal numbers are
+// read from their bits: frexp and ldexp are calls.
+void split(double magnitude, int& exponent, unsigned long long& m) {
+  unsigned long long bits = 0;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+  if (biased != 0) {
+    exponent = biased - 1022;
+    m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+    return;
+  }
+  const double fraction = std::frexp(magnitude, &exponent);
+  m = static_cast<unsigned long long>(std::ldexp(fraction, 53));
+}
+
+// The readout's usual case, a few decimals of a number below 2^53: m · 10^NS < 2^63, so the
+// rounding needs no 128-bit arithmetic, which a browser's code only emulates.
+bool rounded_scaled_narrow(int exponent, unsigned long long m, int NS, Wide& out) {
+  constexpr unsigned long long kNarrowPowers[] = {1, 10, 100, 1000};
+  const int shift = 53 - exponent;
+  if (NS > 3 || shift <= 0) return false;
+  const unsigned long long scaled = m * kNarrowPowers[NS];
+  if (shift >= 64) {
+    out = 0;  // scaled < 2^63 <= 2^(shift - 1): less than a half
+    return true;
+  }
+  const unsigned long long whole = scaled >> shift;
+  const unsigned long long rest = scaled - (whole << shift);
+  out = whole + (rest >= (1ull << (shift - 1)) ? 1 : 0);
+  return true;
+}
+
 // |X| · 10^NS rounded to an integer, halves away from zero (so 0.125 gives 0.13 and 2.5 gives
 // 3, as a reader of the readout expects, not the round-half-even of printf). Exact: the double
 // is m · 2^e with a 53-bit m, and m · 10^NS fits 113 bits, so the tie is decided on the true
 // binary value. `magnitude` < 1e20 and NS <= 18 keep the result below 2^127.
 Wide rounded_scaled(double magnitude, int NS) {
   int exponent = 0;
-  const double fraction = std::frexp(magnitude, &exponent);
-  const auto m = static_cast<unsigned long long>(std::ldexp(fraction, 53));
+  unsigned long long m = 0;
+  split(magnitude, exponent, m);
+  Wide narrow = 0;
+  if (rounded_scaled_narrow(exponent, m, NS, narrow)) return narrow;
   const int e = exponent - 53;
   const Wide scaled = static_cast<Wide>(m) * power_of_ten(NS);
   if (e >= 0) return scaled << e;
@@ -41,9 +76,18 @@ Wide rounded_scaled(double magnitude, int NS) {
 int decimal_digits(char* s, Wide value, int min_digits) {
   char reversed[40];
   int n = 0;
-  unsigned long long low = static_cast<unsigned long long>(value % kTenTo19);
-  unsigned long long high = static_cast<unsigned long long>(value / kTenTo19);
-  // The low 19 digits first; they are all written when there is a high part.
+  // Below 10^19 (nearly always) the split needs no 128-bit division.
+  const bool narrow = value < kTenTo19;
+  unsigned long long low = static_cast<unsigned long long>(narrow ? value : value % kTenTo19);
+  unsigned long long high = narrow ? 0 : static_cast<unsigned long long>(value / kTenTo19);
+  // The low 19 digits first; they are all written when there is a high part. A readout's
+  // number fits 32 bits, whose division by ten is a multiplication everywhere (a browser has
+  // no such trick for 64 bits).
+  if (high == 0 && low <= 0xFFFFFFFFu) {
+    for (auto small = static_cast<std::uint32_t>(low); small != 0 || n < min_digits; small /= 10)
+      reversed[n++] = static_cast<char>('0' + small % 10);
+    low = 0;
+  }
   for (int i = 0; i < 19 && (low != 0 || high != 0 || n < min_digits); ++i) {
     reversed[n++] = static_cast<char>('0' + low % 10);
     low /= 10;

@@ -154,6 +154,12 @@ void ZAHLFELD(int XPOS, int YPOS, std::string_view text, int AS) {
   OUTTEXTXY(XPOS, YPOS + 2, text);
 }
 
+void ZAHLFELD_STELLE(int XPOS, int YPOS, int i, char c) {
+  const int x = XPOS + 8 * i;
+  BLOCK(x, YPOS + 2, x + 7, YPOS + 9, 0);
+  OUTTEXTXY(x, YPOS + 2, std::string_view(&c, 1));
+}
+
 void ZAHLKLEINAUSGABE(int XPOS, int YPOS, double X, int AS, int NS) {
   TEXTKLEINAUSGABE(XPOS, YPOS, ZAHLTEXT(X, AS, NS));
 }

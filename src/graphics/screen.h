@@ -21,6 +21,9 @@ void TEXTKLEINAUSGABE(int XPOS, int YPOS, std::string_view X);
 void ZAHLAUSGABE(int XPOS, int YPOS, double X, int AS, int NS);
 // ZAHLAUSGABE with its text already made (ZAHLTEXT of the number for AS).
 void ZAHLFELD(int XPOS, int YPOS, std::string_view text, int AS);
+// Character I of a number field ZAHLFELD wrote at (XPOS, YPOS) written again as C: its cell
+// cleared and the character drawn, leaving what ZAHLFELD would with C in that place.
+void ZAHLFELD_STELLE(int XPOS, int YPOS, int i, char c);
 void ZAHLKLEINAUSGABE(int XPOS, int YPOS, double X, int AS, int NS);
 void WARNTON();
 void FENSTER0();

@@ -68,6 +68,22 @@ void horizontal(int x1, int x2, int y, int color, int mode) {
   for (int x = x1; x <= x2; ++x) plot(x, y, color, mode);
 }
 
+// COUNT pixels from P set to COLOR. Most fills are a few pixels wide (a character cell of the
+// readout): plain stores there, where a call to memset costs more than the fill, in the
+// browser most of all.
+void fill_span(std::uint8_t* p, int count, std::uint8_t color) {
+  if (count > 32) {
+    std::memset(p, color, static_cast<std::size_t>(count));
+    return;
+  }
+  const std::uint64_t colors = 0x0101010101010101ull * color;
+  for (; count >= 8; count -= 8, p += 8) std::memcpy(p, &colors, 8);
+  // The rest without a loop, which the compiler would make a memset again.
+  if (count & 4) std::memcpy(p, &colors, 4), p += 4;
+  if (count & 2) std::memcpy(p, &colors, 2), p += 2;
+  if (count & 1) *p = color;
+}
+
 // Each byte of a glyph row spread to eight bytes: 0xFF where the bit is set, leftmost first.
 struct RowMasks {
   std::uint64_t m[256] = {};
@@ -266,7 +282,7 @@ void BAR(int x1, int y1, int x2, int y2) {
   // Row by row in screen coordinates: the limits above already keep it on the screen.
   for (int y = std::max(y1, lo_y); y <= std::min(y2, hi_y); ++y) {
     std::uint8_t* row = active() + (y + v.y1) * kScreenWidth + v.x1;
-    std::fill(row + ax, row + bx + 1, static_cast<std::uint8_t>(color));
+    fill_span(row + ax, bx - ax + 1, static_cast<std::uint8_t>(color));
   }
   ++raster.generation;
   touch_columns(ax + v.x1, bx + v.x1);

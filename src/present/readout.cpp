@@ -34,17 +34,34 @@ Tx bar_above(const readout_layout::Field& f) {
   return lines[static_cast<std::size_t>(f.line)].text;
 }
 
+bool shown(const readout_layout::Field& f, const DisplayState& d) {
+  return d.*readout_layout::kBoxes[f.box].on;
+}
+
+// The field of place F with its value in S: where and how it is written, without its words.
+ReadoutField placed(const readout_layout::Field& f, const SimState& s) {
+  using namespace readout_layout;
+  ReadoutField field;
+  field.name = f.name;
+  field.x = f.x;
+  field.y = field_y(f);
+  field.width = f.width;
+  field.value = f.value(s);
+  field.decimals = f.decimals == kDecimalsBySize ? readout_decimals(field.value) : f.decimals;
+  return field;
+}
+
 }  // namespace
 
 ReadoutFields readout_fields(const SimState& s, const DisplayState& d) {
   using namespace readout_layout;
   ReadoutFields felder;
   for (const Field& f : kFields) {
-    if (!(d.*kBoxes[f.box].on)) continue;
-    const double value = f.value(s);
-    const int decimals = f.decimals == kDecimalsBySize ? readout_decimals(value) : f.decimals;
-    felder.push_back({f.name, f.x, field_y(f), f.width, decimals, value, bar_above(f),
-                      kBoxes[f.box].lines[static_cast<std::size_t>(f.line)].text});
+    if (!shown(f, d)) continue;
+    ReadoutField field = placed(f, s);
+    field.bar = bar_above(f);
+    field.line = kBoxes[f.box].lines[static_cast<std::size_t>(f.line)].text;
+    felder.push_back(field);
   }
   return felder;
 }
@@ -55,11 +72,13 @@ std::string readout_text(const ReadoutField& field) {
 
 namespace {
 
-// The screen columns AUSGABE's boxes cover (x .. x + 8 * width each), or an empty range.
-void columns_of(const ReadoutFields& fields, int& x1, int& x2) {
+// The screen columns the boxes of the shown fields cover (x .. x + 8 * width each), or an
+// empty range.
+void columns_of(const DisplayState& d, int& x1, int& x2) {
   x1 = kScreenWidth;
   x2 = -1;
-  for (const ReadoutField& f : fields) {
+  for (const readout_layout::Field& f : readout_layout::kFields) {
+    if (!shown(f, d)) continue;
     x1 = std::min(x1, f.x + raster.view.x1);
     x2 = std::max(x2, f.x + raster.view.x1 + 8 * std::max(f.width, 0));
   }
@@ -93,10 +112,23 @@ void remember_panel(ReadoutMemory& m, int x1, int x2) {
   m.stamp = column_stamp(raster.active_page, x1, x2);
 }
 
-bool same_write(const ReadoutFieldMemory& m, const ReadoutField& f) {
-  return m.drawn && m.x == f.x && m.y == f.y && m.color == raster.color &&
-         m.bk_color == raster.bk_color && m.drawn_length == m.length &&
-         std::memcmp(m.drawn_text, m.text, static_cast<std::size_t>(m.length)) == 0;
+// The field's box holds the text last drawn, where and in the colours it would be drawn now.
+bool same_box(const ReadoutFieldMemory& m, const ReadoutField& f) {
+  return m.drawn && m.x == f.x && m.y == f.y && m.drawn_width == f.width &&
+         m.color == raster.color && m.bk_color == raster.bk_color && m.drawn_length == m.length;
+}
+
+// Writes again only the characters of a box that differ from the drawn ones (a step changes
+// one or two digits of a number); returns how many.
+int rewrite_changed_characters(ReadoutFieldMemory& m) {
+  int changed = 0;
+  for (int i = 0; i < m.length; ++i) {
+    if (m.text[i] == m.drawn_text[i]) continue;
+    ZAHLFELD_STELLE(m.x, m.y, i, m.text[i]);
+    m.drawn_text[i] = m.text[i];
+    ++changed;
+  }
+  return changed;
 }
 
 // ZAHLAUSGABE for one field, skipped when the panel is untouched and the field would come out
@@ -110,10 +142,14 @@ void write_field(ReadoutFieldMemory& m, const ReadoutField& f, bool untouched) {
     m.decimals = f.decimals;
     m.length = zahl_text(m.text, f.value, f.width, f.decimals);
   }
-  if (untouched && same_write(m, f)) {
-    // The write would have left the fill style empty, as every primitive expects it.
-    SETFILLSTYLE(FILL_EMPTY, 0);
-    ++readout_memory.kept;
+  if (untouched && same_box(m, f)) {
+    if (rewrite_changed_characters(m) > 0) {
+      ++readout_memory.written;
+    } else {
+      // The write would have left the fill style empty, as every primitive expects it.
+      SETFILLSTYLE(FILL_EMPTY, 0);
+      ++readout_memory.kept;
+    }
     return;
   }
   ZAHLFELD(f.x, f.y, std::string_view(m.text, static_cast<std::size_t>(m.length)), f.width);
@@ -121,6 +157,7 @@ void write_field(ReadoutFieldMemory& m, const ReadoutField& f, bool untouched) {
   m.drawn = true;
   m.x = f.x;
   m.y = f.y;
+  m.drawn_width = f.width;
   m.color = raster.color;
   m.bk_color = raster.bk_color;
   m.drawn_length = m.length;
@@ -146,15 +183,19 @@ int readout_words(ReadoutWord* out, int most) {
 
 }  // namespace
 
+// Runs at every step: the fields come straight from the table, their words are looked up only
+// when asked for (readout_words).
 void AUSGABE() {
-  const ReadoutFields felder = readout_fields(sim, display);
   ReadoutMemory& m = readout_memory;
   int x1 = 0, x2 = 0;
-  columns_of(felder, x1, x2);
+  columns_of(display, x1, x2);
   const bool untouched = panel_untouched(m, x1, x2);
-  for (std::size_t i = 0; i < felder.size(); ++i) write_field(m.fields[i], felder[i], untouched);
+  std::size_t written = 0;
+  for (const readout_layout::Field& f : readout_layout::kFields)
+    if (shown(f, display) && written < m.fields.size())
+      write_field(m.fields[written++], placed(f, sim), untouched);
   words_readout_written(readout_words);
   // A field not written this time may be drawn over by the ones that were.
-  for (std::size_t i = felder.size(); i < m.fields.size(); ++i) m.fields[i].drawn = false;
+  for (std::size_t i = written; i < m.fields.size(); ++i) m.fields[i].drawn = false;
   remember_panel(m, x1, x2);
 }

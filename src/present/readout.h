@@ -54,8 +54,9 @@ ReadoutFields readout_fields(const SimState& state, const DisplayState& shown);
 std::string readout_text(const ReadoutField& field);
 
 // What AUSGABE last wrote into one field, so that a field that would come out the same is left
-// alone. Writing a field clears its box and draws its text, so what it leaves depends only on
-// what is kept here; the fields' boxes never overlap.
+// alone and of one that changed only the changed characters are written again. Writing a field
+// clears its box and draws its text, so what it leaves depends only on what is kept here; the
+// fields' boxes never overlap.
 struct ReadoutFieldMemory {
   // The number last formatted and its text.
   std::uint64_t value_bits = 0;
@@ -65,7 +66,7 @@ struct ReadoutFieldMemory {
   char text[kNumberTextMax] = {};
   // How and where the text was last written; `drawn` is false until then.
   bool drawn = false;
-  int x = 0, y = 0, color = 0, bk_color = 0;
+  int x = 0, y = 0, drawn_width = 0, color = 0, bk_color = 0;
   int drawn_length = 0;
   char drawn_text[kNumberTextMax] = {};
 };

@@ -17,8 +17,6 @@
 
 namespace {
 
-using StepFn = void (*)();
-
 void step_3d() {
   switch (sim.SCHRITTART) {
     case 1:
@@ -48,10 +46,12 @@ void step_2d() {
 }
 
 // The tests come before the readout and the step, so a start inside the Sun or beyond the
-// outer limit ends the run right after its start point.
-void run(StepFn step, bool two_dim) {
+// outer limit ends the run right after its start point. Each kind of run calls its step
+// directly: the loop is the program's hottest.
+template <bool kTwoDim>
+void run() {
   PUNKTSAT(sim.X, sim.Y, sim.Z, display.FARBE1);
-  describe_run_started(shell.paths_started, two_dim);
+  describe_run_started(shell.paths_started, kTwoDim);
   StopReason why = StopReason::User;
   for (;;) {
     if (INTERAKTION()) break;
@@ -64,7 +64,10 @@ void run(StepFn step, bool two_dim) {
       break;
     }
     AUSGABE();
-    step();
+    if constexpr (kTwoDim)
+      step_2d();
+    else
+      step_3d();
     ++shell.steps_made;
     describe_step();
     // A step that could not be made (R = 0, body unmoved) has nothing new to draw; the next
@@ -80,10 +83,10 @@ void run(StepFn step, bool two_dim) {
 }  // namespace
 
 void ITERATION() {
-  run(step_3d, false);
+  run<false>();
 }
 void ITERATION2DIM() {
-  run(step_2d, true);
+  run<true>();
 }
 
 void ABBRUCHBEDINGUNGEN() {

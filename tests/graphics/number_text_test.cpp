@@ -113,6 +113,10 @@ TEST(NumberTextFast, GivesTheFormerTextForEdgeValues) {
       {-0.00004, 7, 4, " 0.0000"},
       {-0.0001, 7, 4, "-0.0001"},
       {1e-300, 12, 5, "     0.00000"},
+      // Around the smallest values whose scaled bits still reach the rounding position.
+      {0x1p-11, 8, 3, "   0.000"},
+      {0x1p-10, 8, 3, "   0.001"},
+      {0x1.fffffffffffffp-65, 8, 3, "   0.000"},
       // Large values and non-finite ones.
       {123456789012.0, 12, 0, "123456789012"},
       {1234567890123.0, 12, 0, "????????????"},
