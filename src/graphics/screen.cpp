@@ -156,6 +156,11 @@ void ZAHLFELD(int XPOS, int YPOS, std::string_view text, int AS) {
 
 void ZAHLFELD_STELLE(int XPOS, int YPOS, int i, char c) {
   const int x = XPOS + 8 * i;
+  if (raster.font == FONT_8X8 && raster.font_size == 1 &&
+      text_cell(x, YPOS + 2, static_cast<std::uint8_t>(c), raster.color, raster.bk_color)) {
+    SETFILLSTYLE(FILL_EMPTY, 0);  // as BLOCK leaves it
+    return;
+  }
   BLOCK(x, YPOS + 2, x + 7, YPOS + 9, 0);
   OUTTEXTXY(x, YPOS + 2, std::string_view(&c, 1));
 }

@@ -310,6 +310,23 @@ void OUTTEXTXY(int x, int y, std::string_view text) {
   raster.write_mode = saved_mode;
 }
 
+bool text_cell(int x, int y, std::uint8_t c, int ink, int paper) {
+  if (!limits().hold(x, y) || !limits().hold(x + 7, y + 7)) return false;
+  const Viewport& v = raster.view;
+  const std::uint64_t inks = 0x0101010101010101ull * static_cast<std::uint8_t>(ink & 15);
+  const std::uint64_t papers = 0x0101010101010101ull * static_cast<std::uint8_t>(paper);
+  const std::uint8_t* rows = glyph_8x8(c);
+  std::uint8_t* p = active() + (y + v.y1) * kScreenWidth + x + v.x1;
+  for (int r = 0; r < 8; ++r, p += kScreenWidth) {
+    const std::uint64_t mask = kRowMasks.m[rows[r]];
+    const std::uint64_t word = (inks & mask) | (papers & ~mask);
+    std::memcpy(p, &word, 8);
+  }
+  ++raster.generation;
+  touch_columns(x + v.x1, x + v.x1 + 7);
+  return true;
+}
+
 int TEXTWIDTH(std::string_view text) {
   if (raster.font == FONT_8X8) return static_cast<int>(text.size()) * 8 * raster.font_size;
   return stroked_text_width(raster.font, raster.font_size, text);

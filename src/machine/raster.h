@@ -85,6 +85,12 @@ void PUTIMAGE(int x, int y, const std::uint8_t* buffer, int mode);
 // Direct access for the presenter, screenshots and tests (screen coordinates, no viewport).
 std::uint8_t screen_pixel(int page, int x, int y);
 
+// One cell of the 8x8 font at size 1 written whole at (x, y), viewport coordinates: the
+// glyph's pixels in INK, the others in PAPER, as BAR over the cell in PAPER and OUTTEXTXY of
+// the character in INK would leave it, in one pass. False, with nothing written, for a cell
+// the limits cut.
+bool text_cell(int x, int y, std::uint8_t c, int ink, int paper);
+
 // The latest stamp of the column strips that screen columns x1..x2 fall in, on `page`: equal
 // to an earlier answer exactly when nothing was written there since.
 std::uint64_t column_stamp(int page, int x1, int x2);

@@ -209,6 +209,47 @@ TEST_F(RasterTest, BitmapTextMatchesPixelByPixelDrawingWhereverItIsCut) {
   }
 }
 
+// A whole character cell is what clearing the cell and drawing the character leave, for every
+// character, in any colours and viewport; a cell the limits cut is left to those two.
+TEST_F(RasterTest, TextCellIsTheClearedCellWithItsCharacter) {
+  const Viewport box{229, 47, 637, 453, true};
+  const struct {
+    int x, y;
+    Viewport view;
+    bool whole;
+  } cells[] = {{4, 62, Viewport{}, true},
+               {632, 472, Viewport{}, true},
+               {633, 10, Viewport{}, false},
+               {0, -1, Viewport{}, false},
+               {0, 0, box, true},
+               {402, 399, box, false},
+               {401, 399, box, true},
+               {-3, 5, box, false}};
+  for (const auto& cell : cells) {
+    for (int c = 0; c < 256; c += 7) {
+      pattern();
+      raster.view = cell.view;
+      SETTEXTSTYLE(FONT_8X8, 0, 1);
+      const std::vector<std::uint8_t> before = raster.pages[0];
+      const auto ch = static_cast<std::uint8_t>(c);
+      const int ink = c % 16, paper = (c / 16 + 5) % 16;
+      ASSERT_EQ(text_cell(cell.x, cell.y, ch, ink, paper), cell.whole) << cell.x << "," << cell.y;
+      if (!cell.whole) {
+        EXPECT_EQ(raster.pages[0], before);
+        continue;
+      }
+      const std::vector<std::uint8_t> drawn = raster.pages[0];
+      raster.pages[0] = before;
+      SETBKCOLOR(paper);
+      SETFILLSTYLE(FILL_EMPTY, 0);
+      BAR(cell.x, cell.y, cell.x + 7, cell.y + 7);
+      SETCOLOR(ink);
+      OUTTEXTXY(cell.x, cell.y, std::string(1, static_cast<char>(ch)));
+      EXPECT_EQ(drawn, raster.pages[0]) << "character " << c << " at " << cell.x << "," << cell.y;
+    }
+  }
+}
+
 // The column stamp moves with every write that reaches the columns asked about, on that page,
 // and with nothing else; a reset raster never answers an earlier stamp again.
 TEST_F(RasterTest, ColumnStampMovesOnlyWithWritesInItsColumns) {
