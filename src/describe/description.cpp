@@ -53,7 +53,6 @@ void restart_detectors() {
     d.wy /= w;
     d.wz /= w;
   }
-  d.along = sim.X * d.ux + sim.Y * d.uy + sim.Z * d.uz;
   d.across = sim.X * d.wx + sim.Y * d.wy + sim.Z * d.wz;
 }
 
@@ -67,7 +66,7 @@ void begin_path(unsigned long long path) {
   restart_detectors();
 }
 
-// The state after the last step, as the next step's events need it.
+// The state a run starts from, as its first step's events and the next run's start need it.
 void keep_state(double rv) {
   Description& d = description;
   d.have_last = true;
@@ -106,45 +105,47 @@ void apsis(EventKind kind) {
   add_event(e);
 }
 
-// A full turn about the Sun: the path crosses the ray through its start position forwards once
-// more than it ever did; its moment is placed within the step where the crossing lies.
-void sweep() {
-  Description& d = description;
-  const double along = sim.X * d.ux + sim.Y * d.uy + sim.Z * d.uz;
-  const double across = sim.X * d.wx + sim.Y * d.wy + sim.Z * d.wz;
-  const bool forward = d.across < 0 && across >= 0, backward = d.across >= 0 && across < 0;
-  if (forward || backward) {
-    const double f = d.across / (d.across - across);  // where in the step the line is crossed
-    if (d.along + f * (along - d.along) > 0) {        // on the ray, not beyond the Sun
-      d.winding += forward ? 1 : -1;
-      if (forward && d.winding > d.turns) {
-        const double when = d.t + f * (sim.T - d.t);
-        OrbitEvent e;
-        e.kind = EventKind::Turn;
-        e.step = d.steps;
-        e.t = when;
-        e.r = sim.R;
-        e.v = sim.V;
-        e.turn = d.winding;
-        e.took = when - d.turn_start;
-        d.turns = d.winding;
-        d.turn_start = when;
-        add_event(e);
-      }
-    }
-  }
-  d.along = along;
-  d.across = across;
+// A position's distance along the start ray's line.
+double along_ray(double x, double y, double z) {
+  const Description& d = description;
+  return x * d.ux + y * d.uy + z * d.uz;
 }
 
-// A closest approach is a distance from the second mass smaller than both its neighbours.
+// A full turn about the Sun: the path crosses the ray through its start position forwards once
+// more than it ever did; its moment is placed within the step where the crossing lies. ACROSS
+// is the present position across the ray, d.across the kept one's.
+void sweep(double across) {
+  Description& d = description;
+  const bool forward = d.across < 0 && across >= 0, backward = d.across >= 0 && across < 0;
+  if (!forward && !backward) return;
+  const double f = d.across / (d.across - across);  // where in the step the line is crossed
+  const double before = along_ray(d.x, d.y, d.z);
+  const bool on_ray = before + f * (along_ray(sim.X, sim.Y, sim.Z) - before) > 0;
+  if (!on_ray) return;  // crossed beyond the Sun
+  d.winding += forward ? 1 : -1;
+  if (!forward || d.winding <= d.turns) return;
+  const double when = d.t + f * (sim.T - d.t);
+  OrbitEvent e;
+  e.kind = EventKind::Turn;
+  e.step = d.steps;
+  e.t = when;
+  e.r = sim.R;
+  e.v = sim.V;
+  e.turn = d.winding;
+  e.took = when - d.turn_start;
+  d.turns = d.winding;
+  d.turn_start = when;
+  add_event(e);
+}
+
+// A closest approach to the second mass: the kept step's distance is smaller than both its
+// neighbours'.
 void approach() {
   Description& d = description;
   double mx = d.mx, my = d.my;
   if (!d.mass_fixed && !second_mass_position(sim.T, mx, my)) return;
-  const double dx = sim.X - mx, dy = sim.Y - my;
-  const double now = dx * dx + dy * dy + sim.Z * sim.Z;  // squared: the root only when said
-  if (d.d_known == 2 && d.d < d.d_before && d.d <= now) {
+  const double now = mass_distance2(mx, my);
+  if (kept_distance_closest(now)) {
     OrbitEvent e;
     e.kind = EventKind::Closest;
     e.step = d.steps - 1;
@@ -155,9 +156,7 @@ void approach() {
     e.d = std::sqrt(d.d);
     add_event(e);
   }
-  d.d_before = d.d;
-  d.d = now;
-  if (d.d_known < 2) ++d.d_known;
+  keep_distance(now);
 }
 
 }  // namespace
@@ -205,26 +204,22 @@ void describe_run_started(unsigned long long path, bool two_dim) {
   }
 }
 
-void describe_step() {
-  Description& d = description;
-  if (!d.on) return;
-  ++d.steps;
-  // A step that could not be made left the body where it was; the run ends at the next test.
-  if (sim.R == 0.0) return;
-  const double rv = sim.X * sim.VX + sim.Y * sim.VY + sim.Z * sim.VZ;
-  if (d.have_last) {
-    if (d.rv < 0 && rv >= 0) apsis(EventKind::Perihelion);
-    if (d.rv > 0 && rv <= 0) apsis(EventKind::Aphelion);
-    sweep();
-    if (d.two_dim && d.mass != SecondMass::None) approach();
-  }
-  keep_state(rv);
+void describe_step_events(double rv, double across) {
+  const Description& d = description;
+  if (!d.have_last) return;
+  if (d.rv < 0 && rv >= 0) apsis(EventKind::Perihelion);
+  if (d.rv > 0 && rv <= 0) apsis(EventKind::Aphelion);
+  sweep(across);
+  if (d.two_dim && d.mass != SecondMass::None) approach();
 }
 
 void describe_run_stopped(StopReason reason) {
   Description& d = description;
   if (!d.on) return;
   d.running = false;
+  d.vx = sim.VX;  // the steps keep the position only
+  d.vy = sim.VY;
+  d.vz = sim.VZ;
   words_running(false);
   announcements_flush();
   OrbitEvent e;

@@ -2,11 +2,10 @@
 #include "describe/say.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/sim_state.h"
 #include "describe/announcements.h"
+#include "describe/fixed_text.h"
 #include "describe/json_text.h"
 #include "describe/orbit_elements.h"
 #include "texts/language.h"
@@ -58,22 +57,31 @@ std::string fill(std::string_view templ, std::initializer_list<std::string_view>
   return out;
 }
 
+namespace {
+
+// Whether |X| with DECIMALS decimals is TEXT.
+bool said_as(double magnitude, int decimals, std::string_view text) {
+  char buf[kFixedTextMax];
+  return std::string_view(buf, static_cast<std::size_t>(fixed_text(buf, magnitude, decimals))) ==
+         text;
+}
+
+}  // namespace
+
 int spoken_decimals(double x) {
-  // Judged on the value as said, three digits: 0.99999 is said "1.00", not "1.000".
-  char said[32];
-  std::snprintf(said, sizeof said, "%.3g", std::fabs(x));
-  const double m = std::atof(said);
-  if (m >= 100) return 0;
-  if (m >= 10) return 1;
-  if (m >= 1) return 2;
+  // Judged on the value as said, three digits: 0.99999 is said "1.00", not "1.000". Below 100,
+  // three digits are the decimals that reach the next power of ten when rounded.
+  const double m = std::fabs(x);
+  if (m >= 100 || said_as(m, 1, "100.0")) return 0;
+  if (m >= 10 || said_as(m, 2, "10.00")) return 1;
+  if (m >= 1 || said_as(m, 3, "1.000")) return 2;
   return 3;
 }
 
 std::string spoken_number(double x, int decimals) {
   if (!std::isfinite(x)) return "-";
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
-  std::string s = buf;
+  char buf[kFixedTextMax];
+  std::string s(buf, static_cast<std::size_t>(fixed_text(buf, x, decimals)));
   if (s == "-0" || s.find_first_not_of("-0.") == std::string::npos) s.erase(0, s[0] == '-');
   const std::string& sign = tx(Tx::SayDecimal);
   const std::size_t dot = s.find('.');

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -187,6 +189,22 @@ TEST(SpokenNumbers, FillAndRounding) {
   EXPECT_EQ(spoken_decimals(0.99999), 2);
   EXPECT_EQ(spoken_decimals(99.97), 0);
   EXPECT_EQ(fill("{a} und {b}, {unknown} {a", {"a", "1", "b", "2"}), "1 und 2, {unknown} {a");
+}
+
+// The decimals follow the value read with three significant digits, also where it rounds up to
+// the next power of ten.
+TEST(SpokenNumbers, DecimalsFollowTheThreeDigitReading) {
+  const auto three_digit_decimals = [](double x) {
+    char said[32];
+    std::snprintf(said, sizeof said, "%.3g", std::fabs(x));
+    const double m = std::atof(said);
+    return m >= 100 ? 0 : m >= 10 ? 1 : m >= 1 ? 2 : 3;
+  };
+  std::vector<double> values = {99.95, 99.949999, 9.995,   9.99499,      0.9995,   0.99949,
+                                1e-9,  0,         -0.9996, std::nan(""), INFINITY, 5.20276};
+  for (double base : {0.1, 1.0, 10.0, 100.0})
+    for (int i = -2000; i <= 2000; ++i) values.push_back(base * (1 + i * 1e-6));
+  for (double x : values) EXPECT_EQ(spoken_decimals(x), three_digit_decimals(x)) << x;
 }
 
 }  // namespace
