@@ -56,12 +56,28 @@ void words_list_opened(const std::array<std::string, 23>& entries, int n) {
   changed();
 }
 
+bool separator_row(std::string_view text) {
+  bool dashes = false;
+  for (const char c : text) {
+    if (c != ' ' && c != '-' && c != '\xC4') return false;  // 0xC4: a box-drawing line
+    dashes = dashes || c != ' ';
+  }
+  return dashes;
+}
+
 void words_list_highlight(int i) {
   if (!description.on || !words.list_open || words.list_active == i) return;
   words.list_active = i;
   changed();
-  if (i >= 1 && i < static_cast<int>(words.list.size()))
-    say_entry(words.list[static_cast<std::size_t>(i)], i, static_cast<int>(words.list.size()) - 1);
+  if (i < 1 || i >= static_cast<int>(words.list.size())) return;
+  // The rows of dashes that part a list are no choices: the entry is counted among the others.
+  int place = 0, choices = 0;
+  for (int k = 1; k < static_cast<int>(words.list.size()); ++k) {
+    if (separator_row(words.list[static_cast<std::size_t>(k)])) continue;
+    ++choices;
+    if (k <= i) place = choices;
+  }
+  say_entry(words.list[static_cast<std::size_t>(i)], place, choices);
 }
 
 void words_list_closed() {

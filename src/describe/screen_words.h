@@ -72,6 +72,8 @@ void words_bar_highlight(int k);
 // Lists: opened with ENTRIES[0..n], entry I highlighted (0: none), closed.
 void words_list_opened(const std::array<std::string, 23>& entries, int n);
 void words_list_highlight(int i);
+// A row of only dashes (and blanks), which parts a list on the screen.
+bool separator_row(std::string_view text);
 void words_list_closed();
 
 // A dialog window opens, a text is written into it at (X, Y), it closes.

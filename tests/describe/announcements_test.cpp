@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -105,6 +106,31 @@ TEST_F(Announcements, AWaitingOneGoesOutWhenTheRunEndsBeforeTheStop) {
   announce(Announce::kEntry, "a");
   announce(Announce::kEntry, "b");
   EXPECT_EQ(heard.size(), 5u);
+}
+
+// A list's entry is said with its place among the choices: the row of dashes that parts the
+// list is none.
+TEST_F(Announcements, AListEntryIsCountedAmongTheChoicesWithoutTheRowOfDashes) {
+  std::array<std::string, 23> rows{};
+  rows[0] = " Modell ";
+  rows[1] = " Erdbahn ";
+  rows[2] = " Halley ";
+  rows[3] = "---------";
+  rows[4] = " Programm beenden ";
+  words_list_opened(rows, 4);
+  words_list_highlight(2);
+  words_list_highlight(4);
+  words_list_highlight(1);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Halley, 2 von 3", "Programm beenden, 3 von 3",
+                                               "Erdbahn, 1 von 3"}));
+  for (const auto& [text, parts] : std::vector<std::pair<std::string, bool>>{{"---------", true},
+                                                                             {"  ----  ", true},
+                                                                             {"\xC4\xC4\xC4", true},
+                                                                             {"", false},
+                                                                             {"    ", false},
+                                                                             {"- Rand -", false},
+                                                                             {"-1.5", false}})
+    EXPECT_EQ(separator_row(text), parts) << "'" << text << "'";
 }
 
 TEST_F(Announcements, TextsComeFromTheChosenCatalogueWithItsDecimalSign) {

@@ -30,10 +30,11 @@ module.exports = function register(test, {check}) {
                   'the bar is not announced');
     await page.keyboard.press('Enter');
     await page.keyboard.press('ArrowDown');
-    // The list's length is the model menu's: the topics and the end.
+    // The choices are the model menu's topics and its end, without the row of dashes between.
     await waitFor(() => window.heard.some(([k, t]) => {
       const w = window.wordsSeen[window.wordsSeen.length - 1];
-      return k === 'entry' && w && w.list && t === `Erhaltungssätze, 2 von ${w.list.items.length}`;
+      const choices = w && w.list && w.list.items.filter((e) => /\w/.test(e)).length;
+      return k === 'entry' && choices === 18 && t === `Erhaltungssätze, 2 von ${choices}`;
     }), 'the second topic is not announced');
     await waitFor(() => {
       const w = window.wordsSeen[window.wordsSeen.length - 1];
