@@ -7,6 +7,7 @@
 // slower, depending on where the stack happened to lie relative to the state.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -104,9 +105,30 @@ inline double jupiter_omega() {
   return std::sqrt(GAMMA / sim.AJUP) / sim.AJUP;
 }
 
+// Jupiter's places as last worked out. In a step the force law asks for its place at the
+// step's start, middle and end, the step's description for the end, and the drawing takes
+// Jupiter away from the step's start and puts it at its end: kept, the three places cost one
+// square root, two divisions, a sine and a cosine each once rather than six times.
+struct JupiterOrtMemo {
+  struct Entry {
+    bool valid = false;
+    double T = 0.0, phase = 0.0, a = 0.0;
+    MassenOrt ort;
+  };
+  std::array<Entry, 3> entries{};
+  std::size_t next = 0;  // the entry the next new place replaces
+};
+inline JupiterOrtMemo jupiter_ort_memo;
+
 inline MassenOrt jupiter_ort(const kraft::JupiterBewegt& law, double T) {
+  JupiterOrtMemo& m = jupiter_ort_memo;
+  for (const JupiterOrtMemo::Entry& e : m.entries)
+    if (e.valid && e.T == T && e.phase == law.phase && e.a == sim.AJUP) return e.ort;
   const double phi = law.phase + jupiter_omega() * T;
-  return {sim.AJUP * std::cos(phi), sim.AJUP * std::sin(phi)};
+  JupiterOrtMemo::Entry& e = m.entries[m.next];
+  m.next = (m.next + 1) % m.entries.size();
+  e = {true, T, law.phase, sim.AJUP, {sim.AJUP * std::cos(phi), sim.AJUP * std::sin(phi)}};
+  return e.ort;
 }
 
 // The Sun and Jupiter moving on its circle: Jupiter pulls from where it stands at T, and EPOT
