@@ -3,8 +3,7 @@
 #include "machine/cp437.h"
 
 #ifdef UMLAUF_CATALOGUE_FILES
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <list>
 
 #include "texts/catalogue_file.h"
@@ -29,10 +28,21 @@ const TextCatalogue& catalogue_de();
 
 namespace {
 
+// Read with the C library: a file stream would bring the standard library's locales into the
+// page, some 30 KB of its transfer for one file.
+bool read_file(const std::string& path, std::string& text) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  char chunk[4096];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) text.append(chunk, n);
+  const bool read = !std::ferror(f);
+  std::fclose(f);
+  return read;
+}
+
 const TextCatalogue* read_from_file(const std::string& code) {
-  std::ifstream in("/" + catalogue_file_name(code), std::ios::binary);
-  if (!in) return nullptr;
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  std::string text;
+  if (!read_file("/" + catalogue_file_name(code), text)) return nullptr;
   static std::list<TextCatalogue> kept;  // where they stay: their key caps view into them
   TextCatalogue c;
   std::string error;
