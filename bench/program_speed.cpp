@@ -107,7 +107,10 @@ int measure(int topic, long long steps, bool with_mouse, const Describing& descr
   description.on = describing.on;
   if (describing.on)
     host = std::make_unique<harness::Describer>(std::move(host), describing.transcript);
+  // At an unlimited pace, as --speed 0 runs: a topic's load keeps it (its own pace would pace
+  // the run on the virtual clock, a path of its own through every poll).
   machine::start(std::move(host), 0, with_mouse);
+  machine::hold_pace(0);
   try {
     PROGRAMM();
   } catch (const machine::ExitRequest&) {

@@ -37,10 +37,17 @@ async function stop(env) {
   }
 }
 
+// The folders the native runs wrote in, removed when the tests end.
+const nativeFolders = [];
+process.on('exit', () => {
+  for (const dir of nativeFolders) fs.rmSync(dir, {recursive: true, force: true});
+});
+
 // Runs the native program headless on a script in a fresh folder beside the intro's pictures;
 // returns the folder, where the script's `shot` and `state` files are.
 function runNative(script, args = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'umlauf-web-'));
+  nativeFolders.push(dir);
   for (const p of PICTURES) fs.symlinkSync(path.join(NATIVE_BUILD, p), path.join(dir, p));
   const run = spawnSync(path.join(NATIVE_BUILD, 'umlaufkurven'),
                         ['--headless', ...args, '--script', path.join(SCRIPTS, script)],
