@@ -75,7 +75,7 @@ function(umlauf_web_page)
       # the description, the second mass's drawing, and the host's clock and frame, which
       # pass through the harness's layers. Marked, they run as plain code.
       "'NYSTROEM*','AUTONYSTROEM*','nystroem_*','KRAFTGESETZ*','ZWEITE_MASSE*'"
-      "'*::step_2d*','*::step_3d*','AUSGABE*','readout_fields*'"
+      "'*::step_2d*','*::step_3d*','AUSGABE()','readout_fields*'"
       "'describe_*','say_*','*::apsis*','*::approach*'"
       "'BEWEGTE_MASSE*','*masse_zeichnen*','*zweite_masse*'"
       "'harness::*::now_ms*','harness::*::present*','machine::present_if_due*','*::present_when_due*'"

@@ -338,24 +338,34 @@ test('trace: with &trace the run data go from the start, and the strip\'s "Bahnd
   await page.context().close();
 });
 
-test('keyboard: keys typed on the page drive the program as a script does', async (env) => {
-  const file = path.join(lib.SCRIPTS, '.keys.txt');
-  fs.writeFileSync(file, PASS_TITLE + 'key Enter\nkey Down\nkey Down\npolls 2\nshot keys.png\n');
-  let native;
-  try {
-    native = lib.readShot(path.join(lib.runNative('.keys.txt', ['--no-mouse']), 'keys.png'));
-  } finally {
-    fs.unlinkSync(file);
-  }
-  const page = await lib.openPage(env, 'no-mouse');
-  for (const k of ['Escape', 'Escape', 'Escape', 'Escape', 'Enter', 'ArrowDown', 'ArrowDown']) {
-    await page.keyboard.press(k);
-    await page.waitForTimeout(150);
-  }
-  const d = await until(async () => lib.compare(await lib.canvasPixels(page, native.palette), native.pixels));
-  check(d.count === 0, `canvas: ${describe(d)}`);
-  await page.context().close();
-});
+// Keys typed on the page, as the script names them; between them the program waits for the
+// next, so that its code in every list and menu on the way must be able to wait.
+const TYPED = [
+  ['the model list', ['Enter', 'Down', 'Down']],
+  ['the readout switches', ['Right', 'Right', 'Right', 'Enter', 'Down', 'Enter', 'Down', 'Enter', 'Down', 'Down']],
+];
+const PAGE_KEY = {Enter: 'Enter', Down: 'ArrowDown', Right: 'ArrowRight'};
+for (const [name, keys] of TYPED) {
+  test(`keyboard: keys typed on the page drive the program as a script does (${name})`, async (env) => {
+    const file = path.join(lib.SCRIPTS, '.keys.txt');
+    fs.writeFileSync(file, PASS_TITLE + keys.map((k) => `key ${k}\n`).join('') + 'polls 2\nshot keys.png\n');
+    let native;
+    try {
+      native = lib.readShot(path.join(lib.runNative('.keys.txt', ['--no-mouse']), 'keys.png'));
+    } finally {
+      fs.unlinkSync(file);
+    }
+    const page = await lib.openPage(env, 'no-mouse');
+    for (const k of ['Escape', 'Escape', 'Escape', 'Escape', ...keys.map((k) => PAGE_KEY[k])]) {
+      await page.keyboard.press(k);
+      await page.waitForTimeout(150);
+    }
+    const d = await until(async () => lib.compare(await lib.canvasPixels(page, native.palette), native.pixels));
+    check(d.count === 0, `canvas: ${describe(d)}`);
+    check(page.errors.length === 0, page.errors.join('; '));
+    await page.context().close();
+  });
+}
 
 // Keys pressed on the page and the bytes the program's READKEY gets for them, as in the window.
 const KEYS = [
