@@ -85,12 +85,21 @@ void expect_page(const Page& expected, const char* what) {
 
 }  // namespace
 
+// The loaders read from the current folder: a folder of our own, gone when the fuzzer ends
+// (a crash leaves it, with the input that made it).
+namespace {
+std::filesystem::path fuzz_folder;
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The loaders read from the current folder: a folder of our own.
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("umlauf_fuzz_pictures_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::filesystem::current_path(dir);
+  fuzz_folder = std::filesystem::temp_directory_path() /
+                ("umlauf_fuzz_pictures_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(fuzz_folder);
+  std::filesystem::current_path(fuzz_folder);
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(fuzz_folder, ignored);
+  });
   INITGRAPHIK();
   return 0;
 }
