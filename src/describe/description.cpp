@@ -69,17 +69,10 @@ void begin_path(unsigned long long path) {
 // The state a run starts from, as its first step's events and the next run's start need it.
 void keep_state(double rv) {
   Description& d = description;
-  d.have_last = true;
-  d.x = sim.X;
-  d.y = sim.Y;
-  d.z = sim.Z;
+  keep_position(rv);
   d.vx = sim.VX;
   d.vy = sim.VY;
   d.vz = sim.VZ;
-  d.t = sim.T;
-  d.r = sim.R;
-  d.v = sim.V;
-  d.rv = rv;
 }
 
 bool same_state_as_kept() {

@@ -106,6 +106,20 @@ inline void keep_distance(double now) {
   if (d.d_known < 2) ++d.d_known;
 }
 
+// What the next step's events need of the present state: where and when the body is, r, v and
+// r·v (the velocity only at a run's start and stop).
+inline void keep_position(double rv) {
+  Description& d = description;
+  d.have_last = true;
+  d.x = sim.X;
+  d.y = sim.Y;
+  d.z = sim.Z;
+  d.t = sim.T;
+  d.r = sim.R;
+  d.v = sim.V;
+  d.rv = rv;
+}
+
 // One step of the run was made. Inline, as the run loop makes millions a second and most pass
 // no event: only a sign of r·v or of the position across the start ray that turned, or a
 // closest approach to a second mass, is looked at further.
@@ -128,14 +142,7 @@ inline void describe_step() {
       keep_distance(now);
   }
   if (owed) describe_step_events(rv, across);
-  d.have_last = true;
-  d.x = sim.X;
-  d.y = sim.Y;
-  d.z = sim.Z;
-  d.t = sim.T;
-  d.r = sim.R;
-  d.v = sim.V;
-  d.rv = rv;
+  keep_position(rv);
   d.across = across;
 }
 // The run loop ended; REASON says why.
